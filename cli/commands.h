@@ -1,0 +1,27 @@
+#pragma once
+// Commands of velmora-cli. Each takes its arguments (without the command word) and writes JSON or
+// text to `out`, German error lines to `err`, and returns the exit code (2 for bad input).
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace velmora::cli {
+
+using Args = std::vector<std::string>;
+
+struct Command {
+    const char* name;
+    int (*run)(const Args& args, std::ostream& out, std::ostream& err);
+    const char* usage;
+};
+
+int runRow(const Args& args, std::ostream& out, std::ostream& err);
+
+// Every command, for the dispatcher and the usage text.
+const std::vector<Command>& commands();
+
+// Runs a whole command line (argv without the program name).
+int runCommandLine(const Args& argv, std::ostream& out, std::ostream& err);
+
+}  // namespace velmora::cli

@@ -1,0 +1,41 @@
+#include <ostream>
+
+#include "cli/commands.h"
+
+namespace velmora::cli {
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> list{
+        {"row", runRow, "row N|ROW        Reihennummer <-> Tippreihe"},
+    };
+    return list;
+}
+
+namespace {
+void printUsage(std::ostream& out) {
+    out << "Aufruf: velmora-cli --version | BEFEHL ...\n";
+    for (const auto& c : commands()) out << "  " << c.usage << "\n";
+}
+}  // namespace
+
+int runCommandLine(const Args& argv, std::ostream& out, std::ostream& err) {
+    if (argv.empty()) {
+        printUsage(err);
+        return 2;
+    }
+    if (argv[0] == "--version") {
+        out << "velmora-cli " << VELMORA_VERSION << "\n";
+        return 0;
+    }
+    if (argv[0] == "--help" || argv[0] == "-h") {
+        printUsage(out);
+        return 0;
+    }
+    for (const auto& c : commands())
+        if (argv[0] == c.name) return c.run(Args(argv.begin() + 1, argv.end()), out, err);
+    err << "Unbekannter Befehl: " << argv[0] << "\n";
+    printUsage(err);
+    return 2;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,8 @@
+#include <iostream>
+
+#include "cli/commands.h"
+
+int main(int argc, char** argv) {
+    velmora::cli::Args args(argv + 1, argv + argc);
+    return velmora::cli::runCommandLine(args, std::cout, std::cerr);
+}

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-namespace velmora::testing {
+namespace velmora::test_support {
 
 class TempDir {
 public:
@@ -27,4 +27,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace velmora::testing
+}  // namespace velmora::test_support

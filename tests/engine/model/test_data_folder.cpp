@@ -7,7 +7,7 @@
 #include "tests/support/temp_dir.h"
 
 using namespace velmora;
-using velmora::testing::TempDir;
+using velmora::test_support::TempDir;
 namespace fs = std::filesystem;
 
 TEST(DataFolder, CreatesTheTwelveFoldersAndReusesOtherSpellings) {

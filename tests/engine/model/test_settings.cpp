@@ -5,7 +5,7 @@
 #include "tests/support/temp_dir.h"
 
 using namespace velmora;
-using velmora::testing::TempDir;
+using velmora::test_support::TempDir;
 
 TEST(Settings, MissingFileGivesDefaultsAndReadingCreatesNothing) {
     TempDir dir;

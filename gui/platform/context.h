@@ -13,6 +13,7 @@
 namespace velmora::gui {
 
 class WindowRegistry;
+class PictureWindows;
 
 struct Context {
     AppState& state;
@@ -24,6 +25,7 @@ struct Context {
     std::function<void()> endProgram;              // set by the shell
     std::function<void(int topic)> showHelp;       // set by the shell
     std::function<void()> showHelpSearch;          // set by the shell
+    PictureWindows* pictures = nullptr;            // the picture windows, set by the shell
 
     Settings settings() const { return state.settings(); }
 };

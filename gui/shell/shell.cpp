@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "engine/model/lists.h"
+#include "gui/output/picture_window.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/info_window.h"
 #include "gui/shell/main_window.h"
@@ -42,7 +43,10 @@ WindowRegistry::Factory factory(Context& ctx) {
 
 Shell::Shell(AppState& state, Dialogs& dialogs, HttpClient& http, const Clock& clock, Desktop& desktop,
              std::function<void()> quit)
-    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}}, quit_(std::move(quit)) {
+    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}, nullptr},
+      quit_(std::move(quit)),
+      pictures_(std::make_unique<PictureWindows>(ctx_)) {
+    ctx_.pictures = pictures_.get();
     ctx_.endProgram = [this] { endProgram(); };
     ctx_.showHelp = [this](int topic) { showHelp(topic); };
     ctx_.showHelpSearch = [this] { showHelpSearch(); };
@@ -51,6 +55,7 @@ Shell::Shell(AppState& state, Dialogs& dialogs, HttpClient& http, const Clock& c
 
 Shell::~Shell() {
     if (start_) delete start_.data();
+    pictures_.reset();
 }
 
 void Shell::registerWindows() {

@@ -13,6 +13,7 @@
 namespace velmora::gui {
 
 class HelpViewer;
+class PictureWindows;
 class StartWindow;
 class TFAuswertung;
 
@@ -42,6 +43,7 @@ public:
     void showHelp(int topic);
     void showHelpSearch();
     HelpViewer* helpViewer() const { return help_.get(); }
+    PictureWindows& pictures() { return *pictures_; }
     StartWindow* startWindow() const;
     TFAuswertung* mainWindow() const;
 
@@ -55,6 +57,7 @@ private:
     Context ctx_;
     std::function<void()> quit_;
     std::unique_ptr<HelpViewer> help_;
+    std::unique_ptr<PictureWindows> pictures_;
     QPointer<StartWindow> start_;
     bool ending_ = false;
 };

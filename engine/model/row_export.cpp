@@ -78,7 +78,8 @@ std::optional<TAnalyseArray> rowOfLine(std::string_view line) {
 }  // namespace
 
 RowTextResult readRowText(std::string_view bytes) {
-    const std::string text = userTextToUtf8(bytes);
+    std::string text = userTextToUtf8(bytes);
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // byte-order mark of UTF-8 editors
     RowTextResult result;
     std::size_t lineNumber = 0;
     std::size_t pos = 0;

@@ -169,7 +169,7 @@ IoResult exportXlsx(const fs::path& path, const TextGrid& grid, std::string_view
             f = workbook_add_format(book);
             if (s.align == Align::Center) format_set_align(f, LXW_ALIGN_CENTER);
             if (s.align == Align::Right) format_set_align(f, LXW_ALIGN_RIGHT);
-            if (s.text) format_set_num_format(f, "@");
+            if (s.text) format_set_num_format_index(f, 49);  // built-in "@"
         }
         return f;
     };

@@ -18,7 +18,8 @@ std::optional<TextSeparator> separatorNamed(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     for (int i = 0; i < 4; ++i) {
         std::string known(kTextSeparatorNames[i]);
-        std::transform(known.begin(), known.end(), known.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(known.begin(), known.end(), known.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         if (name == known) return separatorOfIndex(i);
     }
     return std::nullopt;
@@ -65,7 +66,8 @@ int convert(const Args& args, std::ostream& err) {
         }
         const auto named = separatorNamed(value);
         if (!named) {
-            printErrorLine(err, "Unbekannter Trenner \"" + value + "\": erlaubt sind komma, semikolon, leerzeichen und ohne.");
+            printErrorLine(err, "Unbekannter Trenner \"" + value +
+                                    "\": erlaubt sind komma, semikolon, leerzeichen und ohne.");
             return 2;
         }
         separator = *named;

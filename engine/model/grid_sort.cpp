@@ -50,7 +50,8 @@ void sortGridByDecimal(TextGrid& grid, std::size_t column, bool descending) {
         for (std::size_t line = 1; line < grid.size(); ++line)
             if (column < grid[line].size()) std::erase(grid[line][column], '.');
     std::vector<Keyed> keyed;
-    for (std::size_t line = 1; line < grid.size(); ++line) keyed.push_back({decimalOf(cellOf(grid, column, line)), line});
+    for (std::size_t line = 1; line < grid.size(); ++line)
+        keyed.push_back({decimalOf(cellOf(grid, column, line)), line});
     // Ascending: by value, later lines first among equals; descending: the exact mirror.
     std::sort(keyed.begin(), keyed.end(), [descending](const Keyed& a, const Keyed& b) {
         if (!a.value || !b.value) {

@@ -33,7 +33,8 @@ IoResult readImpSysFile(const std::filesystem::path& path, TImpSys& record) {
     Bytes bytes;
     if (IoResult r = readFile(path, bytes); !r) return r;
     if (bytes.size() < kImpSysRecordSize)
-        return IoResult::failure(recordTooShortMessage(path, bytes.size(), kImpSysRecordSize, "ein importiertes System"));
+        return IoResult::failure(
+            recordTooShortMessage(path, bytes.size(), kImpSysRecordSize, "ein importiertes System"));
     record = decodeImpSys(bytes.data());
     return {};
 }

@@ -7,7 +7,8 @@ namespace off = matchday_offset;
 Bytes encodeMatchday(const TSpieltag& r) {
     RecordWriter w(kMatchdayRecordSize);
     w.f64(off::Datum, r.Datum);
-    for (std::size_t i = 0; i < r.Team.size(); ++i) w.shortString(off::Team + 31 * i, kTeamNameCapacity, r.Team[i]);
+    for (std::size_t i = 0; i < r.Team.size(); ++i)
+        w.shortString(off::Team + 31 * i, kTeamNameCapacity, r.Team[i]);
     for (std::size_t i = 0; i < 39; ++i) {
         w.f64(off::Proz + 8 * i, r.Proz[i]);
         w.u8(off::Folge + i, r.Folge[i]);
@@ -38,7 +39,8 @@ TSpieltag decodeMatchday(const std::uint8_t* data) {
     const RecordReader rd(data);
     TSpieltag r;
     r.Datum = rd.f64(off::Datum);
-    for (std::size_t i = 0; i < r.Team.size(); ++i) r.Team[i] = rd.shortString(off::Team + 31 * i, kTeamNameCapacity);
+    for (std::size_t i = 0; i < r.Team.size(); ++i)
+        r.Team[i] = rd.shortString(off::Team + 31 * i, kTeamNameCapacity);
     for (std::size_t i = 0; i < 39; ++i) {
         r.Proz[i] = rd.f64(off::Proz + 8 * i);
         r.Folge[i] = rd.u8(off::Folge + i);
@@ -67,15 +69,17 @@ TSpieltag decodeMatchday(const std::uint8_t* data) {
 
 std::string recordTooShortMessage(const std::filesystem::path& path, std::size_t size, std::size_t recordSize,
                                   std::string_view what) {
-    return "E/A-Fehler beim Lesen der Datei \"" + displayName(path) + "\": die Datei ist mit " + std::to_string(size) +
-           " Bytes zu kurz für " + std::string(what) + " (" + std::to_string(recordSize) + " Bytes).";
+    return "E/A-Fehler beim Lesen der Datei \"" + displayName(path) + "\": die Datei ist mit " +
+           std::to_string(size) + " Bytes zu kurz für " + std::string(what) + " (" +
+           std::to_string(recordSize) + " Bytes).";
 }
 
 IoResult readMatchdayFile(const std::filesystem::path& path, TSpieltag& record) {
     Bytes bytes;
     if (IoResult r = readFile(path, bytes); !r) return r;
     if (bytes.size() < kMatchdayRecordSize)
-        return IoResult::failure(recordTooShortMessage(path, bytes.size(), kMatchdayRecordSize, "einen Spieltag"));
+        return IoResult::failure(
+            recordTooShortMessage(path, bytes.size(), kMatchdayRecordSize, "einen Spieltag"));
     record = decodeMatchday(bytes.data());
     return {};
 }
@@ -84,6 +88,8 @@ IoResult writeMatchdayFile(const std::filesystem::path& path, const TSpieltag& r
     return saveFile(path, encodeMatchday(record));
 }
 
-std::string matchdayFileName(TDate datum) { return formatDateCompact(datum) + ".sptag"; }
+std::string matchdayFileName(TDate datum) {
+    return formatDateCompact(datum) + ".sptag";
+}
 
 }  // namespace velmora

@@ -13,11 +13,14 @@ std::optional<int> parseClockField(std::string_view text, int max) {
     if (text.empty() || text.size() > 2) return std::nullopt;
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || value < 0 || value > max) return std::nullopt;
+    if (ec != std::errc{} || end != text.data() + text.size() || value < 0 || value > max)
+        return std::nullopt;
     return value;
 }
 
-bool startsWithDigit(std::string_view text) { return !text.empty() && text.front() >= '0' && text.front() <= '9'; }
+bool startsWithDigit(std::string_view text) {
+    return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
 }  // namespace
 
 std::optional<TDate> parseTimeOfDay(std::string_view text) {
@@ -26,8 +29,10 @@ std::optional<TDate> parseTimeOfDay(std::string_view text) {
     if (c1 == std::string_view::npos) return std::nullopt;
     const std::size_t c2 = text.find(':', c1 + 1);
     const auto h = parseClockField(text.substr(0, c1), 23);
-    const auto m = parseClockField(text.substr(c1 + 1, c2 == std::string_view::npos ? std::string_view::npos : c2 - c1 - 1), 59);
-    const auto s = c2 == std::string_view::npos ? std::optional<int>(0) : parseClockField(text.substr(c2 + 1), 59);
+    const auto m = parseClockField(
+        text.substr(c1 + 1, c2 == std::string_view::npos ? std::string_view::npos : c2 - c1 - 1), 59);
+    const auto s =
+        c2 == std::string_view::npos ? std::optional<int>(0) : parseClockField(text.substr(c2 + 1), 59);
     if (!h || !m || !s) return std::nullopt;
     return encodeTime(*h, *m, *s);
 }
@@ -78,12 +83,15 @@ std::array<double, 4> payoutsFromCells(const std::array<std::string, 4>& cells) 
     return payouts;
 }
 
-bool payoutsShown(TDate datum, TDate now) { return now - datum >= 1; }
+bool payoutsShown(TDate datum, TDate now) {
+    return now - datum >= 1;
+}
 
 std::optional<std::array<std::string, 4>> payoutTexts(const TSpieltag& record) {
     if (!(record.Quote[3] > 0)) return std::nullopt;
     std::array<std::string, 4> texts;
-    for (int i = 0; i < 4; ++i) texts[i] = record.Quote[i] > 0 ? formatNumber(record.Quote[i], 2) : "unbesetzt";
+    for (int i = 0; i < 4; ++i)
+        texts[i] = record.Quote[i] > 0 ? formatNumber(record.Quote[i], 2) : "unbesetzt";
     return texts;
 }
 
@@ -101,12 +109,15 @@ std::uint8_t countOrUnknown(std::string_view text) {
 }  // namespace
 
 MatchdayBuildResult buildMatchdayRecord(const MatchdayFields& fields, const TSpieltag& previous, TDate now) {
-    const auto fail = [](std::string message) { return MatchdayBuildResult{std::nullopt, std::move(message)}; };
+    const auto fail = [](std::string message) {
+        return MatchdayBuildResult{std::nullopt, std::move(message)};
+    };
     for (int g = 1; g <= kGames; ++g) {
         const MatchdayGameFields& game = fields.games[g - 1];
         if (!game.substitute && !isTimeText(game.time))
-            return fail("Für die Anstoß-Zeit bei Spiel " + std::to_string(g) +
-                        " wurde kein lesbares Format, wie z. B. \"15:30\", angegeben.\r\rIch breche erst einmal ab.");
+            return fail(
+                "Für die Anstoß-Zeit bei Spiel " + std::to_string(g) +
+                " wurde kein lesbares Format, wie z. B. \"15:30\", angegeben.\r\rIch breche erst einmal ab.");
     }
 
     TSpieltag r = previous;
@@ -119,7 +130,8 @@ MatchdayBuildResult buildMatchdayRecord(const MatchdayFields& fields, const TSpi
         for (int k = 1; k <= 3; ++k) {
             r.Proz[idx3(g, k)] = readDecimalDotsRemoved(game.percent[k - 1]);
             r.Grad[idx3(g, k)] = readGradeLetter(game.grade[k - 1]);
-            r.Rang[idx3(g, k)] = static_cast<std::uint8_t>(std::clamp(readNumberOrDefault(game.rank[k - 1]), 0, 39));
+            r.Rang[idx3(g, k)] =
+                static_cast<std::uint8_t>(std::clamp(readNumberOrDefault(game.rank[k - 1]), 0, 39));
         }
         const auto home = readGoals(game.goals1);
         const auto away = readGoals(game.goals2);
@@ -130,7 +142,8 @@ MatchdayBuildResult buildMatchdayRecord(const MatchdayFields& fields, const TSpi
         r.Ers[g - 1] = game.substitute ? 1 : 0;
         const auto result = readOutcomeDigit(game.result);
         if (!result || *result < 0 || *result > 2)
-            return fail("Das Ergebnis bei Spiel " + number + " ist keins der Zeichen 1, 0, 2.\r\rIch breche erst einmal ab.");
+            return fail("Das Ergebnis bei Spiel " + number +
+                        " ist keins der Zeichen 1, 0, 2.\r\rIch breche erst einmal ab.");
         r.Erg[g - 1] = static_cast<std::uint8_t>(*result);
         const TDate time = game.substitute ? 0 : *parseTimeOfDay(game.time);
         r.Anstoss[g - 1] = kickOff(fields.datum, game.weekday, time, fields.fridayBefore, game.substitute);

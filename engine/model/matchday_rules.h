@@ -14,7 +14,9 @@ namespace velmora {
 
 // Time of day of a text such as "15:30", "9:05" or "15:30:00"; none when unreadable.
 std::optional<TDate> parseTimeOfDay(std::string_view text);
-inline bool isTimeText(std::string_view text) { return parseTimeOfDay(text).has_value(); }
+inline bool isTimeText(std::string_view text) {
+    return parseTimeOfDay(text).has_value();
+}
 
 // Days from the matchday's Saturday: "Sa" 0, "So" 1, "Mo" 2, "Di" 3, "Mi" 4, "Do" 5, "Fr" 6 (the
 // following Friday) or −1 (the Friday before); any other text counts as Saturday.

@@ -9,7 +9,9 @@
 namespace velmora {
 
 namespace {
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::optional<int> parseInteger(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -47,7 +49,9 @@ std::optional<int> readGoals(std::string_view text) {
     return parseInteger(text);
 }
 
-std::string goalsText(int goals) { return goals < 0 ? "E" : std::to_string(goals); }
+std::string goalsText(int goals) {
+    return goals < 0 ? "E" : std::to_string(goals);
+}
 
 int readNumberOrDefault(std::string_view text, bool minusOneOtherwise) {
     text = stripped(text);
@@ -101,18 +105,29 @@ double readDecimalOrMinusOne(std::string_view text) {
 std::uint8_t readGradeLetter(std::string_view text) {
     if (text.empty()) return 0;
     switch (text.front()) {
-        case 'A': return 1;
-        case 'B': return 2;
-        case 'C': return 3;
-        case 'D': return 4;
-        default: return 0;
+        case 'A':
+            return 1;
+        case 'B':
+            return 2;
+        case 'C':
+            return 3;
+        case 'D':
+            return 4;
+        default:
+            return 0;
     }
 }
 
-std::string gradeLetter(int grade) { return grade >= 1 && grade <= 4 ? std::string(1, "ABCD"[grade - 1]) : ""; }
+std::string gradeLetter(int grade) {
+    return grade >= 1 && grade <= 4 ? std::string(1, "ABCD"[grade - 1]) : "";
+}
 
-std::string countText(long long n) { return n == 0 ? "-" : std::to_string(n); }
-std::string countTextOrEmpty(long long n) { return n == 0 ? "" : std::to_string(n); }
+std::string countText(long long n) {
+    return n == 0 ? "-" : std::to_string(n);
+}
+std::string countTextOrEmpty(long long n) {
+    return n == 0 ? "" : std::to_string(n);
+}
 
 double roundHalfEven(double x, int decimals) {
     const double scale = std::pow(10.0, decimals);
@@ -130,7 +145,8 @@ std::string formatNumber(double x, int decimals) {
     // 309 integer digits.
     char buffer[400];
     const int len = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
-    std::string plain(buffer, static_cast<std::size_t>(std::clamp(len, 0, static_cast<int>(sizeof buffer) - 1)));
+    std::string plain(buffer,
+                      static_cast<std::size_t>(std::clamp(len, 0, static_cast<int>(sizeof buffer) - 1)));
 
     bool negative = !plain.empty() && plain.front() == '-';
     if (negative) plain.erase(0, 1);

@@ -27,7 +27,8 @@ IoResult readResultsFile(const std::filesystem::path& path, TErgebnisRecord& rec
     Bytes bytes;
     if (IoResult r = readFile(path, bytes); !r) return r;
     if (bytes.size() < kResultsRecordSize)
-        return IoResult::failure(recordTooShortMessage(path, bytes.size(), kResultsRecordSize, "eine Ergebnis-Datei"));
+        return IoResult::failure(
+            recordTooShortMessage(path, bytes.size(), kResultsRecordSize, "eine Ergebnis-Datei"));
     record = decodeResults(bytes.data());
     return {};
 }
@@ -36,6 +37,8 @@ IoResult writeResultsFile(const std::filesystem::path& path, const TErgebnisReco
     return saveFile(path, encodeResults(record));
 }
 
-std::string resultsFileName(TDate datum) { return formatDate(datum) + ".erg"; }
+std::string resultsFileName(TDate datum) {
+    return formatDate(datum) + ".erg";
+}
 
 }  // namespace velmora

@@ -8,10 +8,14 @@ namespace velmora {
 
 std::string_view separatorText(TextSeparator separator) {
     switch (separator) {
-        case TextSeparator::Komma: return ",";
-        case TextSeparator::Semikolon: return ";";
-        case TextSeparator::Leerzeichen: return " ";
-        case TextSeparator::Ohne: return "";
+        case TextSeparator::Komma:
+            return ",";
+        case TextSeparator::Semikolon:
+            return ";";
+        case TextSeparator::Leerzeichen:
+            return " ";
+        case TextSeparator::Ohne:
+            return "";
     }
     return "";
 }
@@ -47,7 +51,9 @@ IoResult writeUploadExport(const std::filesystem::path& path, const TextGrid& gr
 }
 
 namespace {
-bool isSeparator(char c) { return c == ',' || c == ';' || c == ' ' || c == '\t'; }
+bool isSeparator(char c) {
+    return c == ',' || c == ';' || c == ' ' || c == '\t';
+}
 
 std::optional<TAnalyseArray> rowOfLine(std::string_view line) {
     std::vector<std::string> values;
@@ -95,8 +101,8 @@ RowTextResult readRowText(std::string_view bytes) {
         const auto row = rowOfLine(line);
         if (!row) {
             result.rows.clear();
-            result.error = "Zeile " + std::to_string(lineNumber) + " enthält keine Tippreihe aus 13 Zeichen 1, 0, 2: \"" +
-                           std::string(line) + "\"";
+            result.error = "Zeile " + std::to_string(lineNumber) +
+                           " enthält keine Tippreihe aus 13 Zeichen 1, 0, 2: \"" + std::string(line) + "\"";
             return result;
         }
         result.rows.push_back(*row);
@@ -108,7 +114,8 @@ IoResult readRowTextFile(const std::filesystem::path& path, std::vector<TAnalyse
     std::string bytes;
     if (IoResult r = readTextFile(path, bytes); !r) return r;
     RowTextResult read = readRowText(bytes);
-    if (!read.error.empty()) return IoResult::failure("Die Datei \"" + displayName(path) + "\" ist unlesbar: " + read.error + ".");
+    if (!read.error.empty())
+        return IoResult::failure("Die Datei \"" + displayName(path) + "\" ist unlesbar: " + read.error + ".");
     rows = std::move(read.rows);
     return {};
 }

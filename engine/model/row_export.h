@@ -19,7 +19,8 @@ namespace velmora {
 
 // The separator choice "Trenner", index 0..3.
 enum class TextSeparator { Komma = 0, Semikolon = 1, Leerzeichen = 2, Ohne = 3 };
-inline constexpr std::array<std::string_view, 4> kTextSeparatorNames{"Komma", "Semikolon", "Leerzeichen", "ohne"};
+inline constexpr std::array<std::string_view, 4> kTextSeparatorNames{"Komma", "Semikolon", "Leerzeichen",
+                                                                     "ohne"};
 
 std::string_view separatorText(TextSeparator separator);  // ",", ";", " ", ""
 std::optional<TextSeparator> separatorOfIndex(int index);

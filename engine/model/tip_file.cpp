@@ -45,8 +45,8 @@ TipRecordsResult tipRecordsFromGrid(const TextGrid& grid) {
             const std::optional<int> digit = readOutcomeDigit(cell);
             if (!digit || *digit < 0 || *digit > 2) {
                 result.records.clear();
-                result.error = "\"" + cell + "\" in Zeile " + std::to_string(line) + ", Spiel " + std::to_string(g) +
-                               " ist kein Tippzeichen 1, 0 oder 2.";
+                result.error = "\"" + cell + "\" in Zeile " + std::to_string(line) + ", Spiel " +
+                               std::to_string(g) + " ist kein Tippzeichen 1, 0 oder 2.";
                 return result;
             }
             record.ja[elementOf(g, positionOfDigit(*digit)) - 1] = 1;
@@ -56,7 +56,8 @@ TipRecordsResult tipRecordsFromGrid(const TextGrid& grid) {
     return result;
 }
 
-IoResult writeTipFile(const std::filesystem::path& path, const TextGrid& grid, std::vector<TScheinOffen>* written) {
+IoResult writeTipFile(const std::filesystem::path& path, const TextGrid& grid,
+                      std::vector<TScheinOffen>* written) {
     TipRecordsResult converted = tipRecordsFromGrid(grid);
     if (!converted.error.empty()) return IoResult::failure(converted.error);
     if (converted.records.empty()) return IoResult::failure(kNothingToSaveMessage);

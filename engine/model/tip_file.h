@@ -20,7 +20,8 @@ namespace velmora {
 inline constexpr std::size_t kTipRecordSize = 40;
 
 // Shown by a window asked to save a grid without rows; nothing is written then.
-inline constexpr const char* kNothingToSaveMessage = "Es gibt nichts zu speichern.\r\rIch breche erst einmal ab.";
+inline constexpr const char* kNothingToSaveMessage =
+    "Es gibt nichts zu speichern.\r\rIch breche erst einmal ab.";
 
 Bytes encodeTipRecords(const std::vector<TScheinOffen>& records);
 

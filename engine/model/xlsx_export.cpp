@@ -32,8 +32,8 @@ std::string columnLetters(std::size_t column) {
 
 namespace {
 std::size_t utf8Length(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
-                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Cuts after `n` characters without splitting a UTF-8 sequence.
@@ -77,11 +77,14 @@ CellStyle styleOf(int kind, std::size_t row, std::size_t col, std::size_t rowCou
             if (col <= 1) s.align = Align::Right;
             break;
         case 6:
-            if (col <= 6) s.align = Align::Center;
-            else if (col <= 8) s.align = Align::Right;
+            if (col <= 6)
+                s.align = Align::Center;
+            else if (col <= 8)
+                s.align = Align::Right;
             if (row < 1000 && col <= 8) s.text = true;
             break;
-        default: break;
+        default:
+            break;
     }
     return s;
 }
@@ -96,10 +99,14 @@ CellStyle columnStyleOf(int kind, std::size_t col) {
 // Columns whose widths are fitted to their content, zero-based, inclusive ranges.
 std::vector<std::pair<std::size_t, std::size_t>> fittedColumns(int kind) {
     switch (kind) {
-        case 2: return {{0, 0}, {2, 25}};
-        case 3: return {{0, 20}};
-        case 5: return {{0, 12}};
-        default: return {};
+        case 2:
+            return {{0, 0}, {2, 25}};
+        case 3:
+            return {{0, 20}};
+        case 5:
+            return {{0, 12}};
+        default:
+            return {};
     }
 }
 
@@ -146,18 +153,19 @@ std::string validSheetName(std::string_view name) {
     return out.empty() ? "Tabelle1" : out;
 }
 
-IoResult exportXlsx(const fs::path& path, const TextGrid& grid, std::string_view sheetName, std::size_t lastColumn,
-                    bool withHeaders, int layoutKind) {
+IoResult exportXlsx(const fs::path& path, const TextGrid& grid, std::string_view sheetName,
+                    std::size_t lastColumn, bool withHeaders, int layoutKind) {
     const std::size_t first = withHeaders ? 0 : 1;
     const std::size_t rows = grid.size() > first ? grid.size() - first : 0;
     const std::size_t cols = lastColumn + 1 > first ? lastColumn + 1 - first : 0;
     if (rows > LXW_ROW_MAX || cols > LXW_COL_MAX)
-        return IoResult::failure("Die Tabelle ist mit " + std::to_string(rows) + " Zeilen und " + std::to_string(cols) +
-                                 " Spalten zu groß für eine Excel-Datei.");
+        return IoResult::failure("Die Tabelle ist mit " + std::to_string(rows) + " Zeilen und " +
+                                 std::to_string(cols) + " Spalten zu groß für eine Excel-Datei.");
 
     const std::string temp = tempPathBeside(path);
     lxw_workbook* book = workbook_new(temp.c_str());
-    if (!book) return IoResult::failure("Die Excel-Datei \"" + displayName(path) + "\" kann nicht angelegt werden.");
+    if (!book)
+        return IoResult::failure("Die Excel-Datei \"" + displayName(path) + "\" kann nicht angelegt werden.");
     const std::string name = validSheetName(sheetName);
     lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
 
@@ -192,7 +200,8 @@ IoResult exportXlsx(const fs::path& path, const TextGrid& grid, std::string_view
             if (number)
                 ok = worksheet_write_number(sheet, row, col, *number, f) == LXW_NO_ERROR;
             else
-                ok = worksheet_write_string(sheet, row, col, utf8Prefix(cell, kMaxCellChars).c_str(), f) == LXW_NO_ERROR;
+                ok = worksheet_write_string(sheet, row, col, utf8Prefix(cell, kMaxCellChars).c_str(), f) ==
+                     LXW_NO_ERROR;
         }
     }
     if (ok) {
@@ -212,8 +221,8 @@ IoResult exportXlsx(const fs::path& path, const TextGrid& grid, std::string_view
     const lxw_error closed = workbook_close(book);
     IoResult result;
     if (!ok || closed != LXW_NO_ERROR) {
-        result = IoResult::failure("Die Excel-Datei \"" + displayName(path) + "\" konnte nicht geschrieben werden (" +
-                                   lxw_strerror(closed) + ").");
+        result = IoResult::failure("Die Excel-Datei \"" + displayName(path) +
+                                   "\" konnte nicht geschrieben werden (" + lxw_strerror(closed) + ").");
     } else {
         Bytes bytes;
         result = readFile(temp, bytes);

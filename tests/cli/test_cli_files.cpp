@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-#include <cstdlib>
-#include <sstream>
 #include <sys/wait.h>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "cli/commands.h"
 #include "tests/engine/model/fixture.h"
@@ -47,14 +47,14 @@ TEST(CliMatchday, ShowsEveryFieldUnderItsRecordName) {
     b.f64(0, 46025);
     b.str(8, "1. FC K\xF6ln");
     b.str(8 + 31 * 25, "Bayern");
-    b.f64(816 + 8, 30.5);       // Proz game 1 `0`
-    b.u8(1206 + 38, 13);        // RangSpiel rank 39
-    b.i32(1284 + 8, -1);        // Tor game 2 home
-    b.u8(1388 + 12, 2);         // Erg game 13
-    b.u8(1401, 1);              // Fix game 1
-    b.u8(1414 + 1, 1);          // Ers game 2
-    b.f64(1432, 46024.8125);    // Friday 19:30
-    b.i32(1536 + 48, -1);       // Liga game 13
+    b.f64(816 + 8, 30.5);     // Proz game 1 `0`
+    b.u8(1206 + 38, 13);      // RangSpiel rank 39
+    b.i32(1284 + 8, -1);      // Tor game 2 home
+    b.u8(1388 + 12, 2);       // Erg game 13
+    b.u8(1401, 1);            // Fix game 1
+    b.u8(1414 + 1, 1);        // Ers game 2
+    b.f64(1432, 46024.8125);  // Friday 19:30
+    b.i32(1536 + 48, -1);     // Liga game 13
     b.f64(1592, 1000.5);
     b.f64(1600 + 24, 12.5);
     b.u8(1632 + 3, 255);
@@ -69,14 +69,15 @@ TEST(CliMatchday, ShowsEveryFieldUnderItsRecordName) {
     const auto j = nlohmann::ordered_json::parse(r.out);
     std::vector<std::string> keys;
     for (const auto& [key, value] : j.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Datum", "Team", "Proz", "Folge", "Rang", "RangSpiel", "Grad", "Tor", "Erg",
-                                              "Fix", "Ers", "Anstoss", "Liga", "Einsatz", "Quote", "GradAnz", "ZeichenAnz",
-                                              "Wechsel", "QFaktor"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Datum", "Team", "Proz", "Folge", "Rang", "RangSpiel", "Grad",
+                                              "Tor", "Erg", "Fix", "Ers", "Anstoss", "Liga", "Einsatz",
+                                              "Quote", "GradAnz", "ZeichenAnz", "Wechsel", "QFaktor"}));
     EXPECT_EQ(j["Datum"], 46025.0);
     ASSERT_EQ(j["Team"].size(), 13u);
     EXPECT_EQ(j["Team"][0], (nlohmann::json{"1. FC Köln", ""}));
     EXPECT_EQ(j["Team"][12], (nlohmann::json{"", "Bayern"}));
-    for (const char* key : {"Proz", "Folge", "Rang", "RangSpiel", "Grad"}) EXPECT_EQ(j[key].size(), 39u) << key;
+    for (const char* key : {"Proz", "Folge", "Rang", "RangSpiel", "Grad"})
+        EXPECT_EQ(j[key].size(), 39u) << key;
     EXPECT_EQ(j["Proz"][1], 30.5);
     EXPECT_EQ(j["RangSpiel"][38], 13);
     EXPECT_EQ(j["Tor"].size(), 26u);
@@ -179,7 +180,8 @@ TEST(CliTip, BadInputWritesNothing) {
     test::writeBytes(dir / "kaputt.tt13", broken);
     expectBadInput(run({"tip", "convert", (dir / "kaputt.tt13").string(), out.string()}), "kaputt.tt13");
     test::writeBytes(dir / "leer.tt13", {});
-    expectBadInput(run({"tip", "convert", (dir / "leer.tt13").string(), out.string()}), "nichts zu speichern");
+    expectBadInput(run({"tip", "convert", (dir / "leer.tt13").string(), out.string()}),
+                   "nichts zu speichern");
     {
         std::ofstream text(dir / "zeilen.txt", std::ios::binary);
         text << "1021000111222\r\n10210001112\r\n";

@@ -105,6 +105,7 @@ TEST(MatchdayFinder, FindsFilesOfExactlyOneRecordAtAnyDepth) {
         EXPECT_TRUE(p.is_absolute());
         relative.push_back(std::filesystem::relative(p, dir.path()).generic_string());
     }
-    EXPECT_EQ(relative, (std::vector<std::string>{"03012026.sptag", "2025/herbst/alt/06092025.sptag", "2025/ohne-endung"}));
+    EXPECT_EQ(relative, (std::vector<std::string>{"03012026.sptag", "2025/herbst/alt/06092025.sptag",
+                                                  "2025/ohne-endung"}));
     EXPECT_TRUE(findMatchdayFiles(dir / "gibt-es-nicht").empty());
 }

@@ -36,26 +36,31 @@ TEST(MatchdayRules, KickOffFromWeekdayAndTime) {
         bool fridayBefore;
         int days;
     };
-    for (const Case c : {Case{"Sa", false, 0}, Case{"So", false, 1}, Case{"Mo", false, 2}, Case{"Di", false, 3},
-                         Case{"Mi", false, 4}, Case{"Do", false, 5}, Case{"Fr", false, 6}, Case{"Fr", true, -1},
-                         Case{"So", true, 1}, Case{"", false, 0}, Case{"xy", false, 0}})
-        EXPECT_DOUBLE_EQ(kickOff(kSaturday, c.weekday, t, c.fridayBefore, false), kSaturday + c.days + t) << c.weekday;
+    for (const Case c :
+         {Case{"Sa", false, 0}, Case{"So", false, 1}, Case{"Mo", false, 2}, Case{"Di", false, 3},
+          Case{"Mi", false, 4}, Case{"Do", false, 5}, Case{"Fr", false, 6}, Case{"Fr", true, -1},
+          Case{"So", true, 1}, Case{"", false, 0}, Case{"xy", false, 0}})
+        EXPECT_DOUBLE_EQ(kickOff(kSaturday, c.weekday, t, c.fridayBefore, false), kSaturday + c.days + t)
+            << c.weekday;
     EXPECT_EQ(kickOff(kSaturday, "Fr", t, true, true), 0);
     EXPECT_EQ(kickOffText(kSaturday - 1 + t), (KickOffText{"Fr", "20:30"}));
     EXPECT_EQ(kickOffText(-1), (KickOffText{"", "Los"}));
 }
 
 TEST(MatchdayRules, TimesAndLastSaturday) {
-    for (const char* good : {"15:30", "9:05", " 15:30 ", "23:59:59", "0:00"}) EXPECT_TRUE(isTimeText(good)) << good;
-    for (const char* bad : {"", "15", "24:00", "15:60", "15.30", "ab:cd", "15:3x", "-1:30"}) EXPECT_FALSE(isTimeText(bad)) << bad;
+    for (const char* good : {"15:30", "9:05", " 15:30 ", "23:59:59", "0:00"})
+        EXPECT_TRUE(isTimeText(good)) << good;
+    for (const char* bad : {"", "15", "24:00", "15:60", "15.30", "ab:cd", "15:3x", "-1:30"})
+        EXPECT_FALSE(isTimeText(bad)) << bad;
     EXPECT_DOUBLE_EQ(*parseTimeOfDay("15:30"), 15.5 / 24);
 
     struct Case {
         TDate day;
         TDate saturday;
     };
-    for (const Case c : {Case{kSaturday, kSaturday}, Case{kSaturday + 0.75, kSaturday}, Case{kSaturday + 1, kSaturday},
-                         Case{kSaturday + 6.9, kSaturday}, Case{kSaturday - 1, kSaturday - 7}, Case{kSaturday + 7, kSaturday + 7}})
+    for (const Case c : {Case{kSaturday, kSaturday}, Case{kSaturday + 0.75, kSaturday},
+                         Case{kSaturday + 1, kSaturday}, Case{kSaturday + 6.9, kSaturday},
+                         Case{kSaturday - 1, kSaturday - 7}, Case{kSaturday + 7, kSaturday + 7}})
         EXPECT_EQ(lastSaturday(c.day), c.saturday) << c.day;
 }
 
@@ -64,7 +69,7 @@ TEST(MatchdayRules, FinalFlagsFollowTheKickOff) {
     struct Case {
         TDate now;
         std::uint8_t fixBefore;
-        std::uint8_t afterRead;  // set 100 minutes after the kick-off
+        std::uint8_t afterRead;   // set 100 minutes after the kick-off
         std::uint8_t beforeSave;  // cleared while the kick-off is more than 1.5 hours away
     };
     for (const Case c : {Case{kick + encodeTime(1, 41), 0, 1, 0}, Case{kick + encodeTime(1, 39), 0, 0, 0},
@@ -172,7 +177,8 @@ TEST(MatchdayRules, UnknownValuesAndFixClearedBeforeTheKickOff) {
     MatchdayFields f = filledFields();
     TSpieltag previous;
     previous.Fix.fill(1);
-    const MatchdayBuildResult built = buildMatchdayRecord(f, previous, kSaturday);  // games start in 15.5 hours
+    const MatchdayBuildResult built =
+        buildMatchdayRecord(f, previous, kSaturday);  // games start in 15.5 hours
     ASSERT_TRUE(built.record);
     EXPECT_EQ(built.record->Quote, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(built.record->Einsatz, 0);
@@ -188,9 +194,10 @@ TEST(MatchdayRules, UnreadableFieldsStopTheBuild) {
     f.games[4].time = "15.30";
     MatchdayBuildResult r = buildMatchdayRecord(f, {}, kSaturday);
     EXPECT_FALSE(r.record);
-    EXPECT_EQ(r.error,
-              "Für die Anstoß-Zeit bei Spiel 5 wurde kein lesbares Format, wie z. B. \"15:30\", angegeben.\r\r"
-              "Ich breche erst einmal ab.");
+    EXPECT_EQ(
+        r.error,
+        "Für die Anstoß-Zeit bei Spiel 5 wurde kein lesbares Format, wie z. B. \"15:30\", angegeben.\r\r"
+        "Ich breche erst einmal ab.");
     f = filledFields();
     f.games[6].goals2 = "zwei";
     r = buildMatchdayRecord(f, {}, kSaturday);

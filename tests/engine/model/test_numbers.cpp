@@ -13,9 +13,10 @@ TEST(Numbers, DecimalReaders) {
         double dotsRemoved;
         double orMinusOne;
     };
-    for (const Case c : {Case{"1.234,5", 1234.5, 1234.5}, Case{"x", 0, -1}, Case{"", 0, -1}, Case{" 12,25\t", 12.25, 12.25},
-                         Case{"7", 7, 7}, Case{"1.234", 1234, -1}, Case{"-3,5", 0, -1}, Case{",5", 0, -1},
-                         Case{"12,5 EUR", 0, -1}, Case{"1.234.567,89", 1234567.89, 1234567.89}}) {
+    for (const Case c :
+         {Case{"1.234,5", 1234.5, 1234.5}, Case{"x", 0, -1}, Case{"", 0, -1}, Case{" 12,25\t", 12.25, 12.25},
+          Case{"7", 7, 7}, Case{"1.234", 1234, -1}, Case{"-3,5", 0, -1}, Case{",5", 0, -1},
+          Case{"12,5 EUR", 0, -1}, Case{"1.234.567,89", 1234567.89, 1234567.89}}) {
         EXPECT_DOUBLE_EQ(readDecimalDotsRemoved(c.text), c.dotsRemoved) << c.text;
         EXPECT_DOUBLE_EQ(readDecimalOrMinusOne(c.text), c.orMinusOne) << c.text;
     }
@@ -26,11 +27,13 @@ TEST(Numbers, IntegerReaders) {
         const char* text;
         std::optional<int> goals;
     };
-    for (const Goals c : {Goals{"A", -1}, Goals{"E", -1}, Goals{"", 0}, Goals{"-", 0}, Goals{"---", 0}, Goals{"3", 3},
-                          Goals{" 3", std::nullopt}, Goals{"e", std::nullopt}, Goals{"x", std::nullopt}})
+    for (const Goals c :
+         {Goals{"A", -1}, Goals{"E", -1}, Goals{"", 0}, Goals{"-", 0}, Goals{"---", 0}, Goals{"3", 3},
+          Goals{" 3", std::nullopt}, Goals{"e", std::nullopt}, Goals{"x", std::nullopt}})
         EXPECT_EQ(readGoals(c.text), c.goals) << c.text;
 
-    for (const Goals c : {Goals{" 2 ", 2}, Goals{"", 0}, Goals{"-", 0}, Goals{"---", 0}, Goals{"1", 1}, Goals{"x", std::nullopt}})
+    for (const Goals c : {Goals{" 2 ", 2}, Goals{"", 0}, Goals{"-", 0}, Goals{"---", 0}, Goals{"1", 1},
+                          Goals{"x", std::nullopt}})
         EXPECT_EQ(readOutcomeDigit(c.text), c.goals) << c.text;
 
     EXPECT_EQ(goalsText(-1), "E");
@@ -64,8 +67,9 @@ TEST(Numbers, RoundHalfToEven) {
         int n;
         double expected;
     };
-    for (const Case c : {Case{2.5, 0, 2}, Case{3.5, 0, 4}, Case{-2.5, 0, -2}, Case{-3.5, 0, -4}, Case{0.125, 2, 0.12},
-                         Case{0.375, 2, 0.38}, Case{2.4, 0, 2}, Case{2.6, 0, 3}, Case{1234.5, -1, 1230}, Case{1235, -1, 1240}})
+    for (const Case c : {Case{2.5, 0, 2}, Case{3.5, 0, 4}, Case{-2.5, 0, -2}, Case{-3.5, 0, -4},
+                         Case{0.125, 2, 0.12}, Case{0.375, 2, 0.38}, Case{2.4, 0, 2}, Case{2.6, 0, 3},
+                         Case{1234.5, -1, 1230}, Case{1235, -1, 1240}})
         EXPECT_DOUBLE_EQ(roundHalfEven(c.x, c.n), c.expected) << c.x << " " << c.n;
 }
 
@@ -75,9 +79,10 @@ TEST(Numbers, GermanFormatting) {
         int decimals;
         const char* text;
     };
-    for (const Case c : {Case{1234.5, 2, "1.234,50"}, Case{0, 2, "0,00"}, Case{1234567.891, 2, "1.234.567,89"},
-                         Case{-1234.5, 1, "-1.234,5"}, Case{999.999, 2, "1.000,00"}, Case{2469135, 0, "2.469.135"},
-                         Case{0.125, 2, "0,12"}, Case{-0.001, 2, "0,00"}, Case{123.45678, 4, "123,4568"}})
+    for (const Case c :
+         {Case{1234.5, 2, "1.234,50"}, Case{0, 2, "0,00"}, Case{1234567.891, 2, "1.234.567,89"},
+          Case{-1234.5, 1, "-1.234,5"}, Case{999.999, 2, "1.000,00"}, Case{2469135, 0, "2.469.135"},
+          Case{0.125, 2, "0,12"}, Case{-0.001, 2, "0,00"}, Case{123.45678, 4, "123,4568"}})
         EXPECT_EQ(formatNumber(c.x, c.decimals), c.text) << c.x;
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/model/imported_system.h"
 #include "engine/model/matchday_file.h"
 #include "engine/model/results_file.h"
-#include "engine/model/imported_system.h"
 #include "tests/engine/model/fixture.h"
 
 using namespace velmora;
@@ -17,8 +17,8 @@ constexpr double kFridayKickOff = 46024.0 + 20.5 / 24;  // 02.01.2026 20:30
 ByteImage handMadeMatchday() {
     ByteImage b(1648);
     b.f64(0, kSaturday);
-    b.str(8, "1. FC K\xF6ln");   // game 1 home, Windows-1252 ö
-    b.str(8 + 31, "Mainz 05");    // game 1 away
+    b.str(8, "1. FC K\xF6ln");     // game 1 home, Windows-1252 ö
+    b.str(8 + 31, "Mainz 05");     // game 1 away
     b.str(8 + 31 * 25, "Bayern");  // game 13 away
     b.f64(816, 45.5);              // Proz game 1 `1`
     b.f64(816 + 8 * 38, 12.25);    // Proz game 13 `2`
@@ -40,9 +40,9 @@ ByteImage handMadeMatchday() {
     b.u8(1401, 1);  // Fix game 1
     b.u8(1415, 1);  // Ers game 2
     b.f64(1432, kFridayKickOff);
-    b.f64(1432 + 8, 0);                  // substitute: no kick-off time
-    b.f64(1432 + 8 * 12, -1);            // game 13: no kick-off
-    b.i32(1536, 3);                      // Liga game 1
+    b.f64(1432 + 8, 0);        // substitute: no kick-off time
+    b.f64(1432 + 8 * 12, -1);  // game 13: no kick-off
+    b.i32(1536, 3);            // Liga game 1
     for (int g = 1; g < 13; ++g) b.i32(1536 + 4 * g, -1);
     b.f64(1592, 1234567.5);  // Einsatz
     b.f64(1600, 0);          // rank 1 unbesetzt
@@ -76,7 +76,8 @@ TEST(MatchdayFile, FieldsComeFromTheirOffsetsAndGoBackToThem) {
     EXPECT_EQ(r.RangSpiel[38], 13);
     EXPECT_EQ(r.Grad[0], 1);
     EXPECT_EQ(r.Grad[38], 4);
-    EXPECT_EQ((std::array<int, 4>{r.Tor[0], r.Tor[1], r.Tor[2], r.Tor[3]}), (std::array<int, 4>{2, 1, -1, -1}));
+    EXPECT_EQ((std::array<int, 4>{r.Tor[0], r.Tor[1], r.Tor[2], r.Tor[3]}),
+              (std::array<int, 4>{2, 1, -1, -1}));
     EXPECT_EQ(r.Erg[1], 2);
     EXPECT_EQ(r.Fix[0], 1);
     EXPECT_EQ(r.Ers[1], 1);

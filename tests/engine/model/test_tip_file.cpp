@@ -65,9 +65,9 @@ TEST(TipFile, SeveralTicksReadAsTheFirstInOrder102AndMissingTicksPerForm) {
     EXPECT_EQ(cells[0], "1");
     EXPECT_EQ(cells[1], "2");
     EXPECT_EQ(cells[2], "0");
-    EXPECT_EQ(cells[3], "");                                       // grid: empty cell
+    EXPECT_EQ(cells[3], "");                                                 // grid: empty cell
     EXPECT_EQ(analyseToText(tipRecordToAnalyse(read[0])), "1200000111222");  // array: draw
-    const TErg set = tipRecordToErg(read[0]);                      // set: no element of game 4
+    const TErg set = tipRecordToErg(read[0]);                                // set: no element of game 4
     EXPECT_EQ(set.size(), 12);
     EXPECT_TRUE((set & gameMask(4)).empty());
 }
@@ -137,10 +137,11 @@ TEST(TextExport, SeparatorsCrLfAndFurtherColumns) {
         TextSeparator sep;
         const char* expected;
     };
-    for (const Case c : {Case{TextSeparator::Ohne, "1021000111222\r\n222222222222212\r\n"},
-                         Case{TextSeparator::Komma, "1,0,2,1,0,0,0,1,1,1,2,2,2,\r\n2,2,2,2,2,2,2,2,2,2,2,2,2,12\r\n"},
-                         Case{TextSeparator::Semikolon, "1;0;2;1;0;0;0;1;1;1;2;2;2;\r\n2;2;2;2;2;2;2;2;2;2;2;2;2;12\r\n"},
-                         Case{TextSeparator::Leerzeichen, "1 0 2 1 0 0 0 1 1 1 2 2 2 \r\n2 2 2 2 2 2 2 2 2 2 2 2 2 12\r\n"}})
+    for (const Case c :
+         {Case{TextSeparator::Ohne, "1021000111222\r\n222222222222212\r\n"},
+          Case{TextSeparator::Komma, "1,0,2,1,0,0,0,1,1,1,2,2,2,\r\n2,2,2,2,2,2,2,2,2,2,2,2,2,12\r\n"},
+          Case{TextSeparator::Semikolon, "1;0;2;1;0;0;0;1;1;1;2;2;2;\r\n2;2;2;2;2;2;2;2;2;2;2;2;2;12\r\n"},
+          Case{TextSeparator::Leerzeichen, "1 0 2 1 0 0 0 1 1 1 2 2 2 \r\n2 2 2 2 2 2 2 2 2 2 2 2 2 12\r\n"}})
         EXPECT_EQ(textExport(grid, c.sep), c.expected);
 }
 
@@ -166,7 +167,9 @@ TEST(RowText, ReadsEveryExportFormEncodingAndLineEnd) {
         {"1;0;2;1;0;0;0;1;1;1;2;2;2;12\n", {"1021000111222"}},  // a further column is ignored
         {" 1 0 2 1 0 0 0 1 1 1 2 2 2 \n", {"1021000111222"}},
         {"1\t0\t2\t1\tX\tx\t0\t1\t1\t1\t2\t2\t2\n", {"1021000111222"}},
-        {"\xEF\xBB\xBF" "1021000111222\n", {"1021000111222"}},
+        {"\xEF\xBB\xBF"
+         "1021000111222\n",
+         {"1021000111222"}},
         {"", {}},
     };
     for (const Case& c : cases) {
@@ -179,12 +182,17 @@ TEST(RowText, ReadsEveryExportFormEncodingAndLineEnd) {
 }
 
 TEST(RowText, LineWithoutRowIsReportedByNumber) {
-    for (const char* bad : {"1021000111222\n102100011122\n", "1021000111222\n1,0,2\n", "1021000111222\r\nGr\xFC\xDF" "e\r\n",
+    for (const char* bad : {"1021000111222\n102100011122\n", "1021000111222\n1,0,2\n",
+                            "1021000111222\r\nGr\xFC\xDF"
+                            "e\r\n",
                             "1021000111222\n1,0,2,1,0,0,0,1,1,1,2,2,3\n"}) {
         const RowTextResult r = readRowText(bad);
         EXPECT_NE(r.error.find("Zeile 2"), std::string::npos) << r.error;
         EXPECT_TRUE(r.rows.empty());
     }
     // Windows-1252 text comes out as UTF-8 in the message.
-    EXPECT_NE(readRowText("Gr\xFC\xDF" "e").error.find("Grüße"), std::string::npos);
+    EXPECT_NE(readRowText("Gr\xFC\xDF"
+                          "e")
+                  .error.find("Grüße"),
+              std::string::npos);
 }

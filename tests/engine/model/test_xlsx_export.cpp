@@ -53,8 +53,8 @@ TEST(XlsxExport, ColumnLetters) {
         std::size_t column;
         const char* letters;
     };
-    for (const Case c : {Case{1, "A"}, Case{26, "Z"}, Case{27, "AA"}, Case{52, "AZ"}, Case{53, "BA"}, Case{300, "KN"},
-                         Case{702, "ZZ"}, Case{703, "AAA"}, Case{16384, "XFD"}})
+    for (const Case c : {Case{1, "A"}, Case{26, "Z"}, Case{27, "AA"}, Case{52, "AZ"}, Case{53, "BA"},
+                         Case{300, "KN"}, Case{702, "ZZ"}, Case{703, "AAA"}, Case{16384, "XFD"}})
         EXPECT_EQ(columnLetters(c.column), c.letters) << c.column;
 }
 
@@ -89,11 +89,13 @@ TEST(XlsxExport, RowListOf300ColumnsReadsBackWithSheetNameAndCells) {
 }
 
 TEST(XlsxExport, HeadersAndTheFormatsOfALayoutKind) {
-    TextGrid grid{{"Nr.", "Datum", "Reihe"}, {"1", "03.01.2026", "1021000111222"}, {"2", "", "0000000000000"}};
+    TextGrid grid{
+        {"Nr.", "Datum", "Reihe"}, {"1", "03.01.2026", "1021000111222"}, {"2", "", "0000000000000"}};
     test::TempDir dir;
     const auto file = dir / "eigen.xlsx";
     ASSERT_TRUE(exportXlsx(file, grid, "Mein Titel: [Auswertung]", 2, true, 6));
-    EXPECT_NE(unzipMember(file, "xl/workbook.xml").find("name=\"Mein Titel_ _Auswertung_\""), std::string::npos);
+    EXPECT_NE(unzipMember(file, "xl/workbook.xml").find("name=\"Mein Titel_ _Auswertung_\""),
+              std::string::npos);
     const std::string sheet = unzipMember(file, "xl/worksheets/sheet1.xml");
     const std::string strings = unzipMember(file, "xl/sharedStrings.xml");
     const std::string styles = unzipMember(file, "xl/styles.xml");

@@ -7,22 +7,17 @@
 
 #include "cli/commands.h"
 #include "tests/engine/model/fixture.h"
+#include "tests/support/cli_run.h"
 
 using namespace velmora;
 using velmora::test::ByteImage;
 using velmora::test::TempDir;
 
 namespace {
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
+using test_support::CliRun;
 
 CliRun run(const cli::Args& args) {
-    std::ostringstream out, err;
-    const int code = cli::runCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
+    return test_support::runCli(args);
 }
 
 // One German line on stderr, nothing on stdout, exit code 2.

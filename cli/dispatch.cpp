@@ -7,6 +7,11 @@ namespace velmora::cli {
 const std::vector<Command>& commands() {
     static const std::vector<Command> list{
         {"row", runRow, "row N|ROW        Reihennummer <-> Tippreihe"},
+        {"matchday", runMatchday, "matchday show DATEI   Spieltag-Datei (.sptag) als JSON"},
+        {"results", runResults, "results show DATEI    Ergebnis-Datei (.erg) als JSON"},
+        {"tip", runTip,
+         "tip show DATEI | tip convert EIN AUS [--sep komma|semikolon|leerzeichen|ohne]\n"
+         "                   Spielschein (.tt13) zeigen, in Text wandeln oder aus Text erzeugen"},
     };
     return list;
 }

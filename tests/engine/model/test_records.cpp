@@ -44,3 +44,22 @@ TEST(Records, FullSystemOfAStructure) {
     EXPECT_EQ(s.kind(2), StructureKind::TwoWay);
     EXPECT_EQ(s.fullSystemRows(), 6u);
 }
+
+#include "engine/model/quote_factor.h"
+
+TEST(QuoteFactor, ProductOfTheRowsTendencies) {
+    std::array<double, 39> proz{};
+    for (int g = 1; g <= kGames; ++g) {
+        proz[idx3(g, 1)] = 100.0 / 3;
+        proz[idx3(g, 2)] = 100.0 / 3;
+        proz[idx3(g, 3)] = 100.0 / 3;
+    }
+    EXPECT_NEAR(quoteFactor(proz, *textToErg("1021000111222")), 1.0, 1e-9) << "a random row";
+    proz[idx3(1, 1)] = 50;
+    proz[idx3(1, 3)] = 100.0 / 6;
+    EXPECT_NEAR(quoteFactor(proz, *textToErg("1111111111111")), 1.5, 1e-9);
+    EXPECT_NEAR(quoteFactor(proz, *textToErg("2111111111111")), 0.5, 1e-9);
+    EXPECT_NEAR(quoteFactorSingle(proz, *textToErg("2111111111111")), 0.5f, 1e-5);
+    proz[idx3(7, 2)] = 0;  // unknown tendency
+    EXPECT_EQ(quoteFactor(proz, *textToErg("1111110111111")), 0.0);
+}

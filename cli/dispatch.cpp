@@ -12,6 +12,12 @@ const std::vector<Command>& commands() {
         {"tip", runTip,
          "tip show DATEI | tip convert EIN AUS [--sep komma|semikolon|leerzeichen|ohne]\n"
          "                   Spielschein (.tt13) zeigen, in Text wandeln oder aus Text erzeugen"},
+        {"analyse", runAnalyse,
+         "analyse DATEI.tt13|REIHEN.txt [--guarantee 10|11|12]\n"
+         "                   Treffer-Analyse über alle Reihen der Tipp-Struktur oder Garantie prüfen"},
+        {"qcheck", runQcheck,
+         "qcheck --matchday SPIELTAG.sptag TIPP.tt13|REIHEN.txt\n"
+         "                   Quoten-Faktor jeder Reihe und die zwölf Faktor-Klassen"},
     };
     return list;
 }

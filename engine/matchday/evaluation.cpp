@@ -50,3 +50,22 @@ std::string quoteFactorText(double factor) {
 }
 
 }  // namespace velmora
+
+namespace velmora {
+
+MatchdayEvaluation evaluateMatchday(const TSpieltag& record, double dLimit) {
+    MatchdayEvaluation m;
+    m.grades = computeGrades(record.Proz, dLimit);
+    m.folge = hasTendencies(record.Proz) ? computeFolge(record.Proz) : record.Folge;
+    m.ranks = computeRanks(record.Proz, m.folge);
+    for (int g = 1; g <= kGames; ++g) {
+        const int digit = record.Erg[static_cast<std::size_t>(g - 1)];
+        m.resultRow += digit <= 2 ? static_cast<char>('0' + digit) : '0';
+    }
+    std::array<std::string, 39> letters;
+    for (int e = 0; e < 39; ++e) letters[static_cast<std::size_t>(e)] = gradeLetter(m.grades[static_cast<std::size_t>(e)]);
+    m.result = evaluateResultRow(m.resultRow, letters, record.Proz);
+    return m;
+}
+
+}  // namespace velmora

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/matchday/tendencies.h"
+#include "engine/model/records.h"
 
 namespace velmora {
 
@@ -32,5 +33,20 @@ std::string quoteFactorText(double factor);
 
 // Sign changes of a result text: games g = 2..13 whose character differs from game g − 1.
 int signChangesOfText(std::string_view row);
+
+}  // namespace velmora
+
+namespace velmora {
+
+// What the editor writes from a record's tendencies and results: grades (with the D-limit), the
+// outcome order, ranks, and the evaluation of the result row made of the record's `Erg`.
+struct MatchdayEvaluation {
+    OutcomeBytes grades{};
+    OutcomeBytes folge{};
+    Ranks ranks;
+    std::string resultRow;
+    ResultRowEvaluation result;
+};
+MatchdayEvaluation evaluateMatchday(const TSpieltag& record, double dLimit);
 
 }  // namespace velmora

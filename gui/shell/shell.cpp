@@ -6,6 +6,7 @@
 
 #include "engine/model/lists.h"
 #include "gui/matchday/matchday_editor.h"
+#include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
 #include "gui/platform/sound.h"
 #include "gui/shell/help_viewer.h"
@@ -68,6 +69,7 @@ void Shell::registerWindows() {
     windows_.add(QStringLiteral("TFMenuleiste"), factory<TFMenuleiste>(ctx_));
     windows_.add(QStringLiteral("TFInfo"), factory<TFInfo>(ctx_));
     windows_.add(QStringLiteral("TFspTagVerw"), factory<TFspTagVerw>(ctx_));
+    windows_.add(QStringLiteral("TFToolQuoZuProz"), factory<TFToolQuoZuProz>(ctx_));
 }
 
 StartWindow* Shell::startWindow() const { return start_.data(); }

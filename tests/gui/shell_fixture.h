@@ -12,6 +12,7 @@
 #include "gui/platform/desktop.h"
 #include "gui/platform/dialogs.h"
 #include "gui/shell/shell.h"
+#include "tests/gui/qt_print.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora::gui::test {

@@ -53,7 +53,7 @@ int runQcheck(const Args& args, std::ostream& out, std::ostream& err) {
         rows = std::move(text.rows);
         skipped = text.skippedLines;
     }
-    if (!hasTendencies(day.Proz)) {
+    if (!hasFirstTendency(day.Proz)) {
         printErrorLine(err, kNoTendencyMessage);
         return 2;
     }

@@ -20,7 +20,7 @@ std::string lineFactorText(double f) { return formatNumber(f, f < 1 ? 4 : 2); }
 }  // namespace
 
 Permutations permutationsOf(const TAnalyseArray& given, TErg excluded, const std::array<double, 39>* proz) {
-    const bool withFactors = proz && hasTendencies(*proz);
+    const bool withFactors = proz && hasFirstTendency(*proz);
     const TErg givenRow = analyseToErg(given);
     std::vector<std::pair<std::uint32_t, PermutationLine>> found;
     auto allowed = [&](TErg row) { return (row & excluded).empty(); };

@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-bool hasTendencies(const std::array<double, 39>& proz) { return proz[0] != 0; }
+bool hasFirstTendency(const std::array<double, 39>& proz) { return proz[0] != 0; }
 
 std::string factorText(double factor) { return formatNumber(factor, 4); }
 
@@ -120,7 +120,7 @@ std::vector<std::string> rowTextLines(const TextGrid& grid, TextSeparator separa
 
 GridCheck checkGrid(TextGrid& grid, const std::array<double, 39>& proz) {
     GridCheck result;
-    if (!hasTendencies(proz)) {
+    if (!hasFirstTendency(proz)) {
         result.error = kNoTendencyMessage;
         return result;
     }

@@ -31,8 +31,8 @@ inline constexpr const char* kNoRowsToCheckMessage =
 inline constexpr const char* kPopupHint =
     "Tippreihe mit linker Maustaste auswählen, dann mit rechter Maustaste dieses Menü aufrufen";
 
-// A matchday has tendencies when game 1 outcome `1` has one.
-bool hasTendencies(const std::array<double, 39>& proz);
+// The quote factors can be computed when game 1 outcome `1` has a tendency.
+bool hasFirstTendency(const std::array<double, 39>& proz);
 
 struct FactorClass {
     double lower = 0, upper = 0;  // [lower, upper)

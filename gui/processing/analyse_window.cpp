@@ -1,0 +1,495 @@
+#include "gui/processing/analyse_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "engine/model/numbers.h"
+#include "engine/processing/row_files.h"
+#include "gui/platform/grid_export.h"
+#include "gui/platform/snapshot.h"
+#include "gui/platform/string_grid.h"
+#include "gui/platform/window_registry.h"
+#include "gui/processing/gauge_progress.h"
+
+// The structure window joins the program in its own change; until then its button stays disabled.
+#if __has_include("gui/construction/structure_window.h")
+#include "gui/construction/structure_window.h"
+#define VELMORA_HAS_STRUCTURE_WINDOW 1
+#endif
+
+namespace velmora::gui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kSection = "Analyse";
+
+QPixmap resultPicture(TFAnalyse::Picture picture) {
+    QPixmap pix(48, 48);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = picture == TFAnalyse::Picture::Passed   ? QColor(0x3C, 0x9F, 0x0B)
+                          : picture == TFAnalyse::Picture::Failed ? QColor(0xD0, 0x20, 0x20)
+                                                                  : QColor(0xA8, 0xA8, 0xA8);
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(3, 3, 42, 42);
+    p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
+    if (picture == TFAnalyse::Picture::Passed) {
+        p.drawLine(14, 25, 21, 33);
+        p.drawLine(21, 33, 35, 15);
+    } else if (picture == TFAnalyse::Picture::Failed) {
+        p.drawLine(16, 16, 32, 32);
+        p.drawLine(32, 16, 16, 32);
+    } else {
+        QFont f = p.font();
+        f.setPixelSize(28);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(3, 3, 42, 42), Qt::AlignCenter, QStringLiteral("?"));
+    }
+    return pix;
+}
+
+StringGrid* fixedGrid(QWidget* parent, const QString& name, int cols, int rows) {
+    auto* g = new StringGrid(parent, cols, rows, 1, 1);
+    g->setObjectName(name);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFixedHeight(rows * 19 + 4);
+    return g;
+}
+
+void fitWidth(StringGrid* g) {
+    int w = 4;
+    for (int c = 0; c < g->colCount(); ++c) w += g->columnWidth(c);
+    g->setFixedWidth(w);
+}
+
+QLabel* note(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+void fillGrid(StringGrid* g, const TextGrid& text) {
+    for (std::size_t r = 0; r < text.size(); ++r)
+        for (std::size_t c = 0; c < text[r].size(); ++c)
+            g->setCell(static_cast<int>(c), static_cast<int>(r), q(text[r][c]));
+}
+}  // namespace
+
+TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QStringLiteral("TFAnalyse")) {
+    placeNavigation({QStringLiteral("BFDruck"), QStringLiteral("BFUpdate"), QStringLiteral("BFQuote"),
+                     QStringLiteral("BFGarantieXL"), QStringLiteral("BFLive")});
+    const auto addButton = [this](QWidget* parent, const char* name, const QString& caption, void (TFAnalyse::*action)()) {
+        auto* b = new QPushButton(caption, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
+        buttons_.push_back(b);
+        return b;
+    };
+
+    auto* title = new QLabel(QStringLiteral("Tipp-Struktur & Treffer-Analyse"), this);
+    QFont tf = title->font();
+    tf.setPointSize(tf.pointSize() + 4);
+    tf.setBold(true);
+    title->setFont(tf);
+    contentLayout()->addWidget(title);
+
+    auto* body = new QHBoxLayout();
+    contentLayout()->addLayout(body, 1);
+
+    // ---- Structure -----------------------------------------------------------------------
+    auto* left = new QVBoxLayout();
+    body->addLayout(left);
+    pStruktur_ = new QWidget(this);
+    pStruktur_->setObjectName(QStringLiteral("PStruktur"));
+    auto* ps = new QVBoxLayout(pStruktur_);
+    lStruktur_ = new QLabel(QStringLiteral("Tipp-Struktur"), pStruktur_);
+    lStruktur_->setObjectName(QStringLiteral("LStruktur"));
+    QFont bold = lStruktur_->font();
+    bold.setBold(true);
+    lStruktur_->setFont(bold);
+    ps->addWidget(lStruktur_);
+    lDatei_ = new QLabel(pStruktur_);
+    lDatei_->setObjectName(QStringLiteral("LDatei"));
+    ps->addWidget(lDatei_);
+
+    g2_ = fixedGrid(pStruktur_, QStringLiteral("G2"), 14, 4);
+    g2_->setColWidth(0, 40);
+    for (int c = 1; c <= 13; ++c) g2_->setColWidth(c, 26);
+    g2_->setCell(0, 0, QStringLiteral("Tipp"));
+    for (int g = 1; g <= 13; ++g) g2_->setCell(g, 0, QString::number(g));
+    for (int k = 1; k <= 3; ++k) g2_->setCell(0, k, QString(QChar::fromLatin1(charOfPosition(k))));
+    g2_->setCellStyle([this](int col, int row) {
+        CellStyle st;
+        if (col < 1 || row < 1) return st;
+        st.align = CellAlign::Centre;
+        st.background = QColor(Qt::white);
+        if (!structureDone_) return st;
+        const int n = structure_.count(col, row);
+        if (n == structure_.rows) st.background = QColor(0xB3, 0xFF, 0xB3);
+        if (n == 0) st.background = QColor(0xFF, 0x59, 0x59);
+        return st;
+    });
+    fitWidth(g2_);
+    ps->addWidget(g2_);
+
+    g3_ = fixedGrid(pStruktur_, QStringLiteral("G3"), 3, 4);
+    g3_->setColWidth(0, 70);
+    g3_->setColWidth(1, 52);
+    g3_->setColWidth(2, 148);
+    fitWidth(g3_);
+    ps->addWidget(g3_);
+
+    g5_ = fixedGrid(pStruktur_, QStringLiteral("G5"), 4, 15);
+    g5_->setColWidth(0, 65);
+    for (int c = 1; c <= 3; ++c) g5_->setColWidth(c, 45);
+    g5_->setCellStyle([](int col, int row) {
+        CellStyle st;
+        if (col >= 1 && row >= 1) st.align = CellAlign::Right;
+        return st;
+    });
+    fitWidth(g5_);
+    ps->addWidget(g5_);
+    left->addWidget(pStruktur_);
+
+    auto* structureButtons = new QHBoxLayout();
+    addButton(this, "BOpenAuswerten", QStringLiteral("Spielschein analysieren..."), &TFAnalyse::BOpenAuswertenClick);
+    structureButtons->addWidget(buttons_.back());
+    addButton(this, "bsSkinSpeedButton1", QStringLiteral("Excel- Export"), &TFAnalyse::exportFrequencyClick);
+    structureButtons->addWidget(buttons_.back());
+    addButton(this, "BFoto", QStringLiteral("Foto"), &TFAnalyse::BFotoClick);
+    buttons_.back()->setToolTip(QStringLiteral("Abbild der Tipp-Struktur"));
+    structureButtons->addWidget(buttons_.back());
+    left->addLayout(structureButtons);
+    addButton(this, "BZudenFiltern", QStringLiteral("Mit dieser Struktur zum Baukasten"), &TFAnalyse::BZudenFilternClick);
+    left->addWidget(buttons_.back());
+    addButton(this, "BFilter", QStringLiteral("Mit dieser Struktur zu den Filtern"), &TFAnalyse::BFilterClick);
+    left->addWidget(buttons_.back());
+    addButton(this, "BZurOptimierung", QStringLiteral("Mit der Struktur zur Tipp-Optimierung"),
+              &TFAnalyse::BZurOptimierungClick);
+    left->addWidget(buttons_.back());
+    left->addStretch(1);
+
+    // ---- Hit analysis --------------------------------------------------------------------
+    auto* right = new QVBoxLayout();
+    body->addLayout(right, 1);
+    auto* choice = new QGroupBox(this);
+    auto* cl = new QGridLayout(choice);
+    cl->addWidget(note(QStringLiteral("lediglich Trefferga- rantie prüfen für "), choice), 0, 0);
+    auto* rg = new QGroupBox(QStringLiteral("Richtige"), choice);
+    rg->setObjectName(QStringLiteral("RGGarantie"));
+    auto* rgl = new QHBoxLayout(rg);
+    rgGarantie_ = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new QRadioButton(QString::number(10 + i), rg);
+        rgGarantie_->addButton(r, i);
+        rgl->addWidget(r);
+    }
+    rgGarantie_->button(0)->setChecked(true);
+    cl->addWidget(rg, 0, 1);
+    cl->addWidget(new QLabel(QStringLiteral("o d e r"), choice), 1, 0);
+    cbAlles_ = new QCheckBox(QStringLiteral("Alles prüfen"), choice);
+    cbAlles_->setObjectName(QStringLiteral("cbAlles"));
+    cbAlles_->setChecked(true);
+    cl->addWidget(cbAlles_, 1, 1);
+    right->addWidget(choice);
+
+    auto* run = new QHBoxLayout();
+    addButton(this, "BAnalyse", QStringLiteral("Analyse starten"), &TFAnalyse::BAnalyseClick);
+    run->addWidget(buttons_.back());
+    addButton(this, "BStoppen1", QStringLiteral("Analysieren stoppen"), &TFAnalyse::BStoppen1Click);
+    buttons_.back()->hide();
+    run->addWidget(buttons_.back());
+    gauge_ = new QProgressBar(this);
+    gauge_->setObjectName(QStringLiteral("Gauge1"));
+    gauge_->setRange(0, 1);
+    gauge_->setValue(0);
+    run->addWidget(gauge_, 1);
+    right->addLayout(run);
+
+    p1_ = new QWidget(this);
+    p1_->setObjectName(QStringLiteral("P1"));
+    auto* p1l = new QHBoxLayout(p1_);
+    g4_ = fixedGrid(p1_, QStringLiteral("G4"), 3, 15);
+    g4_->setColWidth(0, 44);
+    g4_->setColWidth(1, 55);
+    g4_->setColWidth(2, 65);
+    g4_->setCellStyle([](int col, int row) {
+        CellStyle st;
+        if (row >= 1) st.align = col == 0 ? CellAlign::Centre : CellAlign::Right;
+        return st;
+    });
+    fitWidth(g4_);
+    fillGrid(g4_, TextGrid{{"Richtig", "Anzahl", "in %"}});
+    for (int k = 0; k <= 13; ++k) g4_->setCell(0, k + 1, QString::number(k));
+    p1l->addWidget(g4_);
+    auto* resultSide = new QVBoxLayout();
+    img0_ = new QLabel(p1_);
+    img0_->setObjectName(QStringLiteral("Img0"));
+    resultSide->addWidget(img0_);
+    resultSide->addWidget(new QLabel(QStringLiteral("Trefferquote:"), p1_));
+    lQuote_ = new QLabel(p1_);
+    lQuote_->setObjectName(QStringLiteral("LQuote"));
+    lQuote_->setFont(bold);
+    resultSide->addWidget(lQuote_);
+    resultSide->addStretch(1);
+    p1l->addLayout(resultSide);
+    right->addWidget(p1_);
+
+    auto* outputs = new QHBoxLayout();
+    addButton(this, "bsSkinSpeedButton3", QStringLiteral("Analyse- Abbild"), &TFAnalyse::pictureClick);
+    outputs->addWidget(buttons_.back());
+    addButton(this, "bsSkinSpeedButton4", QStringLiteral("Excel- Export"), &TFAnalyse::exportAnalysisClick);
+    outputs->addWidget(buttons_.back());
+    outputs->addStretch(1);
+    right->addLayout(outputs);
+
+    right->addWidget(note(QStringLiteral("Was heißt \"der höchste Trefferwert wird gezählt\"?"), this));
+    right->addWidget(note(QStringLiteral("Bei der Treffer-Analyse wird jede - nach der Tipp-Struktur - mögliche "
+                                         "Tippreihe mit jeder einzelnen Reihe Ihres Tipps auf Treffer geprüft. Der "
+                                         "höchste Trefferwert wird gezählt."),
+                          this));
+    right->addWidget(note(QStringLiteral("Ziel der Optimierung ist es, die \"0\" in der Treffer-Analyse in Richtung 13 "
+                                         "\"hochzutreiben\" oder die Treffer auf einer Stufe zu maximieren."),
+                          this));
+    right->addStretch(1);
+
+    setPicture(Picture::Neutral);
+    refreshHandOverButtons();
+}
+
+TFAnalyse::~TFAnalyse() { stopRequested_ = true; }
+
+QPushButton* TFAnalyse::button(const QString& name) const {
+    for (QPushButton* b : buttons_)
+        if (b->objectName() == name) return b;
+    return nullptr;
+}
+
+void TFAnalyse::readSettings() {
+    const Settings st = ctx_.settings();
+    cbAlles_->setChecked(st.readBool(kSection, "Alles", true));
+    const int g = st.readInt(kSection, "Garantie", 0);
+    rgGarantie_->button(g >= 0 && g <= 2 ? g : 0)->setChecked(true);
+}
+
+void TFAnalyse::writeSettings() {
+    const Settings st = ctx_.settings();
+    IoResult r = st.writeBool(kSection, "Alles", cbAlles_->isChecked());
+    if (r) r = st.writeInt(kSection, "Garantie", std::max(0, rgGarantie_->checkedId()));
+    if (!r) ctx_.dialogs.error(q(r.error));
+}
+
+void TFAnalyse::showEvent(QShowEvent* event) {
+    refreshHandOverButtons();
+    ToolWindow::showEvent(event);
+}
+
+void TFAnalyse::refreshHandOverButtons() {
+#ifdef VELMORA_HAS_STRUCTURE_WINDOW
+    button(QStringLiteral("BZudenFiltern"))->setEnabled(ctx_.windows.available(QStringLiteral("TFBaukasten")));
+#else
+    button(QStringLiteral("BZudenFiltern"))->setEnabled(false);
+#endif
+    button(QStringLiteral("BFilter"))->setEnabled(ctx_.windows.available(QStringLiteral("TFFilter1")));
+    button(QStringLiteral("BZurOptimierung"))->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
+}
+
+void TFAnalyse::setPicture(Picture p) {
+    picture_ = p;
+    img0_->setPixmap(resultPicture(p));
+}
+
+// ---- Rows and structure ---------------------------------------------------------------------
+
+void TFAnalyse::takeRows(const std::vector<TAnalyseArray>& rows, const QString& fileLabel) {
+    rows_ = rows;
+    if (!fileLabel.isNull()) lDatei_->setText(fileLabel);
+    ctx_.windows.open(registryName());
+    TippStruktur();
+    if (rows_.empty()) return;
+    if (running_) {
+        // Rows handed in while a run is going: that run stops and the new rows are analysed.
+        stopRequested_ = true;
+        rerunPending_ = true;
+        return;
+    }
+    Trefferanalyse();
+}
+
+void TFAnalyse::TippStruktur() {
+    structure_ = analyseStructure(rows_);
+    structureDone_ = true;
+    fillGrid(g5_, frequencyTable(structure_));
+    lStruktur_->setText(q(structureHeadline(structure_.rows)));
+    for (int g = 1; g <= 13; ++g)
+        for (int k = 1; k <= 3; ++k) g2_->setCell(g, k, QString::number(structure_.count(g, k)));
+    g2_->viewport()->update();
+    fillGrid(g3_, structureTable(structure_));
+}
+
+void TFAnalyse::BOpenAuswertenClick() {
+    const QString file = ctx_.dialogs.openFile(QStringLiteral("Spielscheindatei einlesen"),
+                                               q(ctx_.state.paths.spielscheine.string()),
+                                               QStringLiteral("Spielschein|*.tt13"));
+    if (file.isEmpty()) return;
+    std::vector<TAnalyseArray> rows;
+    const IoResult r = readTipFileRows(file.toStdString(), rows);
+    if (!r) {
+        ctx_.dialogs.error(q(r.error));
+        return;
+    }
+    tipFile_ = file;
+    takeRows(rows, QFileInfo(file).fileName());
+}
+
+// ---- Hit analysis ---------------------------------------------------------------------------
+
+void TFAnalyse::fillHitTable(const HitCounts& hits) { fillGrid(g4_, hitTable(hits, true)); }
+
+void TFAnalyse::finishRun() {
+    QApplication::restoreOverrideCursor();
+    button(QStringLiteral("BAnalyse"))->show();
+    button(QStringLiteral("BStoppen1"))->hide();
+    running_ = false;
+    stopRequested_ = false;
+}
+
+void TFAnalyse::Trefferanalyse() {
+    if (running_) return;
+    if (rows_.empty()) {
+        ctx_.dialogs.info(QString::fromUtf8(kNoRowsNoStructureMessage));
+        return;
+    }
+    if (!structureDone_) TippStruktur();
+    running_ = true;
+    stopRequested_ = false;
+    button(QStringLiteral("BAnalyse"))->hide();
+    button(QStringLiteral("BStoppen1"))->show();
+
+    std::vector<TErg> tip;
+    tip.reserve(rows_.size());
+    for (const TAnalyseArray& row : rows_) tip.push_back(analyseToErg(row));
+    const std::uint64_t candidates = structure_.candidateCount();
+    for (int r = 1; r <= 14; ++r) {
+        g4_->setCell(1, r, QString());
+        g4_->setCell(2, r, QString());
+    }
+    lQuote_->clear();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setPicture(Picture::Neutral);
+    const std::optional<int> target =
+        cbAlles_->isChecked() ? std::nullopt : std::optional<int>(10 + std::max(0, rgGarantie_->checkedId()));
+    const int gaugeMax = static_cast<int>(std::max<std::uint64_t>(candidates, 1) - 1);
+
+    QPointer<TFAnalyse> self(this);
+    GaugeProgress progress(gauge_, gaugeMax, stopRequested_);
+    const HitAnalysis result = analyseHits(tip, target, &progress);
+    if (!self) return;  // the window went while the interface processed events
+
+    if (result.stopped) {
+        finishRun();
+        if (rerunPending_) {
+            rerunPending_ = false;
+            Trefferanalyse();
+        }
+        return;
+    }
+    gauge_->setValue(gaugeMax);
+    if (!result.passed) {
+        setPicture(Picture::Failed);
+        finishRun();
+        return;
+    }
+    if (target) setPicture(Picture::Passed);
+    fillHitTable(result.hits);
+    lQuote_->setText(q(formatNumber(hitScore(result.hits, rows_.size(), result.candidates), 4)));
+    finishRun();
+}
+
+// ---- Hand-overs -----------------------------------------------------------------------------
+
+bool TFAnalyse::prepareHandOver() {
+    if (rows_.empty()) {
+        ctx_.dialogs.info(QString::fromUtf8(kNoRowsNoStructureMessage));
+        return false;
+    }
+    if (!structureDone_) TippStruktur();
+    handOver_ = handOverStructure(ctx_.state, structure_);
+    if (ToolWindow* tool = ctx_.windows.find(QStringLiteral("TFBaukasten")); tool && tool->isVisible())
+        if (auto* label = tool->findChild<QLabel*>(QStringLiteral("LDatei0"))) label->setText(lDatei_->text());
+    return true;
+}
+
+void TFAnalyse::BFilterClick() {
+    if (!ctx_.windows.available(QStringLiteral("TFFilter1")) || !prepareHandOver()) return;
+    ToolWindow* filters = ctx_.windows.open(QStringLiteral("TFFilter1"));
+    if (!filters) return;
+    if (auto* l = filters->findChild<QLabel*>(QStringLiteral("LAusgang"))) l->setText(filterDescription());
+    if (auto* l = filters->findChild<QLabel*>(QStringLiteral("LStartPool")))
+        l->setText(QString::number(handOver_.poolSize));
+}
+
+void TFAnalyse::BZurOptimierungClick() {
+    if (!ctx_.windows.available(QStringLiteral("TFOptimier")) || !prepareHandOver()) return;
+    ctx_.windows.open(QStringLiteral("TFOptimier"));
+}
+
+void TFAnalyse::BZudenFilternClick() {
+#ifdef VELMORA_HAS_STRUCTURE_WINDOW
+    auto* tool = qobject_cast<TFBaukasten*>(ctx_.windows.instance(QStringLiteral("TFBaukasten")));
+    if (!tool) return;
+    if (!structureDone_) TippStruktur();
+    TTippVerteilung counts{};
+    for (int e = 0; e < kElements; ++e) counts[static_cast<std::size_t>(e)] = structure_.counts[static_cast<std::size_t>(e)];
+    tool->writeCounts(counts);
+    tool->setWantedRows(structure_.rows);
+    tool->BStrukturNeuClick();
+    ctx_.windows.open(QStringLiteral("TFBaukasten"));
+#endif
+}
+
+// ---- Outputs --------------------------------------------------------------------------------
+
+void TFAnalyse::exportFrequencyClick() {
+    exportGridToSpreadsheet(ctx_, *g5_, QStringLiteral("TZ-Verteilung"), g5_->colCount() - 1, true, 0);
+}
+
+void TFAnalyse::exportAnalysisClick() {
+    // The counts go without thousands points, so that the sheet reads them as numbers.
+    StringGrid plain(nullptr, 3, 15, 1, 1);
+    const auto rows = g4_->rowsText(0, 14);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            std::string cell = rows[r][c];
+            if (c == 1 && r > 0) std::erase(cell, '.');
+            plain.setCell(static_cast<int>(c), static_cast<int>(r), q(cell));
+        }
+    exportGridToSpreadsheet(ctx_, plain, QStringLiteral("Analyse"), 2, true, 5);
+}
+
+void TFAnalyse::pictureClick() {
+    if (ctx_.pictures) snapshotBottomCut(*ctx_.pictures, p1_, lDatei_->text(), 0, 20);
+}
+
+void TFAnalyse::BFotoClick() {
+    if (ctx_.pictures) snapshotBottomCut(*ctx_.pictures, pStruktur_, QFileInfo(tipFile_).completeBaseName(), 0, 20);
+}
+
+}  // namespace velmora::gui

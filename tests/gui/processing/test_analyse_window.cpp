@@ -1,0 +1,219 @@
+#include <QCheckBox>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "gui/platform/string_grid.h"
+#include "gui/platform/window_registry.h"
+#include "gui/processing/analyse_window.h"
+#include "tests/engine/model/fixture.h"
+#include "tests/gui/shell_fixture.h"
+
+using namespace velmora;
+using namespace velmora::gui;
+using velmora::gui::test::ShellFixture;
+
+namespace {
+
+std::vector<TAnalyseArray> rows(std::initializer_list<const char*> texts) {
+    std::vector<TAnalyseArray> out;
+    for (const char* t : texts) out.push_back(*textToAnalyse(t));
+    return out;
+}
+
+// Banker `1` on games 1 and 2, a two-way 1/0 on game 13, three-ways elsewhere.
+const std::initializer_list<const char*> kTip{"1111111111111", "1100000000000", "1122222222220"};
+
+class AnalyseWindowTest : public ShellFixture {
+protected:
+    TFAnalyse* window() {
+        if (!started_) {
+            EXPECT_TRUE(start());
+            started_ = true;
+        }
+        return qobject_cast<TFAnalyse*>(shell->windows().find("TFAnalyse"));
+    }
+    std::vector<std::uint8_t> tipFile(std::initializer_list<const char*> texts) {
+        std::vector<std::uint8_t> b;
+        for (const char* row : texts) {
+            std::vector<std::uint8_t> r(40, 0);
+            for (int g = 1; g <= 13; ++g) r[3 * (g - 1) + (row[g - 1] == '1' ? 1 : row[g - 1] == '0' ? 2 : 3)] = 1;
+            b.insert(b.end(), r.begin(), r.end());
+        }
+        return b;
+    }
+    bool started_ = false;
+};
+
+// A stand-in for a window that is not in the program yet, with the labels a hand-over fills.
+class StandIn : public ToolWindow {
+public:
+    StandIn(Context& ctx, const QString& name) : ToolWindow(ctx, name) {
+        for (const char* label : {"LAusgang", "LStartPool"}) {
+            auto* l = new QLabel(this);
+            l->setObjectName(QString::fromLatin1(label));
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(AnalyseWindowTest, IsCreatedAtStartAndHandsOverOnlyToWindowsThatExist) {
+    TFAnalyse* w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->button("BFilter")->isEnabled());
+    EXPECT_FALSE(w->button("BZurOptimierung")->isEnabled());
+    EXPECT_EQ(w->button("BZudenFiltern")->isEnabled(), shell->windows().available("TFBaukasten"));
+    EXPECT_TRUE(w->button("BStoppen1")->isHidden());
+    EXPECT_TRUE(w->cbAlles()->isChecked()) << "default of Analyse/Alles";
+    EXPECT_EQ(w->RGGarantie()->checkedId(), 0);
+}
+
+TEST_F(AnalyseWindowTest, HandedInRowsShowStructureAndEveryBestHit) {
+    TFAnalyse* w = window();
+    w->takeRows(rows(kTip), "drei.tt13");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->LDatei()->text(), "drei.tt13");
+    EXPECT_EQ(w->LStruktur()->text(), "Tipp-Struktur der 3 Tippreihen");
+    // G2: counts, light green for all rows, red for none.
+    EXPECT_EQ(w->G2()->cell(1, 1), "3");
+    EXPECT_EQ(w->G2()->cell(13, 2), "2");
+    EXPECT_EQ(w->G2()->styleOf(1, 1).background, QColor(0xB3, 0xFF, 0xB3));
+    EXPECT_EQ(w->G2()->styleOf(1, 2).background, QColor(0xFF, 0x59, 0x59));
+    EXPECT_EQ(w->G2()->styleOf(5, 1).background, QColor(Qt::white));
+    EXPECT_EQ(w->G3()->cell(1, 1), "2");
+    EXPECT_EQ(w->G3()->cell(2, 1), "1 2");
+    EXPECT_EQ(w->G3()->cell(2, 2), "13");
+    EXPECT_EQ(w->G3()->cell(1, 3), "10");
+    EXPECT_EQ(w->G5()->cell(1, 14), "1") << "one row holds thirteen `1`";
+    // G4 over the 118098 candidates.
+    EXPECT_EQ(w->G4()->cell(1, 14), "3");
+    EXPECT_EQ(w->G4()->cell(2, 14), "0,0025 %");
+    EXPECT_EQ(w->G4()->cell(1, 1), "0");
+    EXPECT_EQ(w->G4()->cell(2, 1), "0 %");
+    EXPECT_EQ(w->G4()->cell(1, 9), "34.020") << "7 hits";
+    EXPECT_EQ(w->LQuote()->text(), "-0,0180");
+    EXPECT_EQ(w->picture(), TFAnalyse::Picture::Neutral);
+    EXPECT_EQ(w->Gauge1()->value(), w->Gauge1()->maximum());
+    EXPECT_TRUE(w->button("BStoppen1")->isHidden());
+    EXPECT_FALSE(w->button("BAnalyse")->isHidden());
+}
+
+TEST_F(AnalyseWindowTest, GuaranteeCheckShowsFailedOrPassed) {
+    TFAnalyse* w = window();
+    w->cbAlles()->setChecked(false);
+    w->RGGarantie()->button(2)->setChecked(true);  // 12
+    w->takeRows(rows(kTip));
+    EXPECT_EQ(w->picture(), TFAnalyse::Picture::Failed);
+    EXPECT_EQ(w->G4()->cell(1, 14), "") << "a failed check shows no counts";
+    EXPECT_EQ(w->LQuote()->text(), "");
+
+    // Every row of a structure of two two-ways passes every guarantee.
+    w->takeRows(rows({"1111111111111", "1111111111110", "1111111111101", "1111111111100"}));
+    EXPECT_EQ(w->picture(), TFAnalyse::Picture::Passed);
+    EXPECT_EQ(w->G4()->cell(1, 14), "4");
+    EXPECT_EQ(w->G4()->cell(2, 14), "100,0000 %");
+}
+
+TEST_F(AnalyseWindowTest, StopDuringAFullSpaceRunLeavesTheTableEmpty) {
+    TFAnalyse* w = window();
+    w->takeRows(rows({"1111111111111", "0000000000000", "2222222222222"}));
+    ASSERT_EQ(w->G4()->cell(1, 14), "3");
+    bool stopShown = false, startHidden = false;
+    QTimer::singleShot(0, w, [&] {
+        stopShown = !w->button("BStoppen1")->isHidden();
+        startHidden = w->button("BAnalyse")->isHidden();
+        w->button("BStoppen1")->click();
+    });
+    w->button("BAnalyse")->click();
+    EXPECT_TRUE(stopShown);
+    EXPECT_TRUE(startHidden);
+    EXPECT_EQ(w->G4()->cell(1, 14), "");
+    EXPECT_EQ(w->LQuote()->text(), "");
+    EXPECT_LT(w->Gauge1()->value(), w->Gauge1()->maximum());
+    EXPECT_TRUE(w->button("BStoppen1")->isHidden());
+    EXPECT_FALSE(w->button("BAnalyse")->isHidden());
+    EXPECT_FALSE(w->running());
+
+    w->button("BAnalyse")->click();
+    EXPECT_EQ(w->G4()->cell(1, 14), "3") << "the next run is not stopped";
+}
+
+TEST_F(AnalyseWindowTest, OpensATipFileAndRefusesWithoutRows) {
+    TFAnalyse* w = window();
+    w->button("BAnalyse")->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Ohne Tippreihen kann ich keine Tippstruktur erkennen.\r\rIch breche erst einmal ab.");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
+
+    const auto file = state.paths.spielscheine / "eins.tt13";
+    velmora::test::writeBytes(file, tipFile({"1021021021021"}));
+    dialogs.fileNames.push_back(QString::fromStdString(file.string()));
+    w->button("BOpenAuswerten")->click();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].title, "Spielscheindatei einlesen");
+    EXPECT_EQ(dialogs.fileRequests[0].folder, QString::fromStdString(state.paths.spielscheine.string()));
+    EXPECT_EQ(w->LDatei()->text(), "eins.tt13");
+    EXPECT_EQ(w->LStruktur()->text(), "Tipp-Struktur der 1 Tippreihen");
+    EXPECT_EQ(w->G3()->cell(1, 1), "13");
+    EXPECT_EQ(w->G4()->cell(1, 14), "1");
+    EXPECT_EQ(w->G4()->cell(2, 14), "100,0000 %");
+
+    std::vector<std::uint8_t> broken = tipFile({"1021021021021"});
+    broken.resize(45);
+    velmora::test::writeBytes(state.paths.spielscheine / "kaputt.tt13", broken);
+    dialogs.fileNames.push_back(QString::fromStdString((state.paths.spielscheine / "kaputt.tt13").string()));
+    w->button("BOpenAuswerten")->click();
+    EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Error);
+    EXPECT_EQ(w->LDatei()->text(), "eins.tt13") << "nothing changes";
+}
+
+TEST_F(AnalyseWindowTest, SettingsAreReadAtCreationAndWrittenOnClose) {
+    std::filesystem::create_directories(dir.path() / "daten" / "Einstellungen");
+    settings().writeBool("Analyse", "Alles", false);
+    settings().writeInt("Analyse", "Garantie", 1);
+    TFAnalyse* w = window();
+    EXPECT_FALSE(w->cbAlles()->isChecked());
+    EXPECT_EQ(w->RGGarantie()->checkedId(), 1);
+    w->cbAlles()->setChecked(true);
+    w->RGGarantie()->button(2)->setChecked(true);
+    w->show();
+    w->close();
+    EXPECT_TRUE(settings().readBool("Analyse", "Alles", false));
+    EXPECT_EQ(settings().readInt("Analyse", "Garantie", 0), 2);
+}
+
+TEST_F(AnalyseWindowTest, StructureGoesToTheFilterStages) {
+    shell->windows().add("TFFilter1", [this]() -> ToolWindow* { return new StandIn(shell->context(), "TFFilter1"); });
+    TFAnalyse* w = window();
+    w->show();  // the buttons look again for their windows
+    ASSERT_TRUE(w->button("BFilter")->isEnabled());
+    w->button("BFilter")->click();
+    EXPECT_EQ(dialogs.lastText(), "Ohne Tippreihen kann ich keine Tippstruktur erkennen.\r\rIch breche erst einmal ab.");
+    EXPECT_FALSE(shell->windows().find("TFFilter1")->isVisible());
+
+    w->takeRows(rows(kTip));
+    w->button("BFilter")->click();
+    ASSERT_EQ(state.slot(1).size(), 118098u);
+    EXPECT_EQ(*ergToText(state.slot(1).front()), "1111111111111");
+    EXPECT_EQ(*ergToText(state.slot(1).back()), "1122222222220");
+    EXPECT_EQ(state.currentSlot, 1);
+    ToolWindow* filters = shell->windows().find("TFFilter1");
+    ASSERT_NE(filters, nullptr);
+    EXPECT_TRUE(filters->isVisible());
+    EXPECT_EQ(filters->findChild<QLabel*>("LAusgang")->text(),
+              "Ihre Tippstruktur mit 2 Bänken und einem Zweiweg nimmt 1.476.225 Reihen aus dem Pool.");
+    EXPECT_EQ(filters->findChild<QLabel*>("LStartPool")->text(), "118098");
+}
+
+TEST_F(AnalyseWindowTest, SpreadsheetExportsOfBothTables) {
+    TFAnalyse* w = window();
+    w->takeRows(rows(kTip));
+    w->button("bsSkinSpeedButton4")->click();
+    w->button("bsSkinSpeedButton1")->click();
+    ASSERT_EQ(desktop.files.size(), 2);
+    EXPECT_TRUE(QFileInfo(desktop.files[0]).fileName().startsWith("Analyse-"));
+    EXPECT_TRUE(QFileInfo(desktop.files[1]).fileName().startsWith("TZ-Verteilung-"));
+}

@@ -10,6 +10,7 @@
 #include "gui/output/picture_window.h"
 #include "gui/platform/sound.h"
 #include "gui/processing/analyse_window.h"
+#include "gui/processing/qcheck_window.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/info_window.h"
 #include "gui/shell/main_window.h"
@@ -72,6 +73,7 @@ void Shell::registerWindows() {
     windows_.add(QStringLiteral("TFspTagVerw"), factory<TFspTagVerw>(ctx_));
     windows_.add(QStringLiteral("TFToolQuoZuProz"), factory<TFToolQuoZuProz>(ctx_));
     windows_.add(QStringLiteral("TFAnalyse"), factory<TFAnalyse>(ctx_));
+    windows_.add(QStringLiteral("TFQCheck"), factory<TFQCheck>(ctx_));
 }
 
 StartWindow* Shell::startWindow() const { return start_.data(); }

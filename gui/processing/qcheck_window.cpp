@@ -1,0 +1,565 @@
+#include "gui/processing/qcheck_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "engine/model/matchday_file.h"
+#include "engine/model/numbers.h"
+#include "engine/model/tip_file.h"
+#include "engine/processing/row_files.h"
+#include "gui/platform/snapshot.h"
+#include "gui/platform/string_grid.h"
+#include "gui/platform/window_registry.h"
+#include "gui/processing/analyse_window.h"
+
+namespace velmora::gui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+constexpr const char* kSection = "SpieltagEinlesen";
+constexpr int kPanelWidth = 157;
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+}  // namespace
+
+TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCheck")) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    placeNavigation({QStringLiteral("BFQuote"), QStringLiteral("BFZeigen"), QStringLiteral("BFSpTagVerw"),
+                     QStringLiteral("BFQcheck"), QStringLiteral("BFEingabe"), QStringLiteral("BFUpdate"),
+                     QStringLiteral("BFAnalyse"), QStringLiteral("BFLive")});
+    const auto addButton = [this](QWidget* parent, const char* name, const QString& caption, void (TFQCheck::*action)()) {
+        auto* b = new QPushButton(caption, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
+        buttons_.push_back(b);
+        return b;
+    };
+    const auto addLabel = [this](QWidget* parent, const char* name, const QString& text = {}) {
+        auto* l = new QLabel(text, parent);
+        l->setObjectName(QString::fromLatin1(name));
+        labels_.push_back(l);
+        return l;
+    };
+
+    auto* body = new QHBoxLayout();
+    contentLayout()->addLayout(body, 1);
+
+    // ---- Rows -----------------------------------------------------------------------------
+    auto* left = new QVBoxLayout();
+    body->addLayout(left);
+    auto* fileLine = new QHBoxLayout();
+    fileLine->addWidget(addLabel(this, "LDatei"), 1);
+    fileLine->addWidget(new QLabel(QStringLiteral("Tippreihen:"), this));
+    fileLine->addWidget(addLabel(this, "LReihen", QStringLiteral("0")));
+    left->addLayout(fileLine);
+    g1_ = new StringGrid(this, 15, 2, 1, 1);
+    g1_->setObjectName(QStringLiteral("G1"));
+    g1_->setColWidth(0, 40);
+    for (int c = 1; c <= 13; ++c) g1_->setColWidth(c, 20);
+    g1_->setColWidth(14, 62);
+    g1_->setCell(0, 0, QStringLiteral("Tipp"));
+    for (int c = 1; c <= 13; ++c) g1_->setCell(c, 0, QString::number(c));
+    g1_->setCell(14, 0, QStringLiteral("Quote ↕"));
+    g1_->setMinimumWidth(40 + 13 * 20 + 62 + 24);
+    g1_->setCellStyle([this](int col, int row) {
+        CellStyle st;
+        if (row < 1 || col < 1) return st;
+        st.align = col == 14 ? CellAlign::Centre : CellAlign::Right;
+        st.background = QColor(Qt::white);
+        if (!sortedByFactor_ && check_) {
+            const QString number = g1_->cell(0, row);
+            if (!number.isEmpty() && number == largestRowNumber_) st.background = QColor(0xB7, 0xDB, 0xDB);
+            else if (!number.isEmpty() && number == smallestRowNumber_) st.background = QColor(0xFF, 0xCA, 0xFF);
+        }
+        return st;
+    });
+    g1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    pop1Menu_ = new QMenu(this);
+    pop1Menu_->setObjectName(QStringLiteral("Pop1Menu"));
+    popupEntry_ = pop1Menu_->addAction(QString::fromUtf8(kPopupHint));
+    connect(popupEntry_, &QAction::triggered, this, [this] { removeSelectedRow(); });
+    connect(g1_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { pop1Menu_->popup(g1_->viewport()->mapToGlobal(pos)); });
+    connect(g1_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { selectionChanged(row); });
+    connect(g1_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (row == 0) headerClick(col);
+    });
+    left->addWidget(g1_, 1);
+
+    auto* inputs = new QHBoxLayout();
+    inputs->addWidget(addButton(this, "bsSkinSpeedButton1", QStringLiteral("Spielschein- datei öffnen..."),
+                                &TFQCheck::openTipFileClick));
+    inputs->addWidget(addButton(this, "bsSkinSpeedButton2", QStringLiteral("Textdatei öffnen..."),
+                                &TFQCheck::openTextFileClick));
+    left->addLayout(inputs);
+
+    // ---- Matchday, check, sliders, distribution ---------------------------------------------
+    auto* right = new QVBoxLayout();
+    body->addLayout(right, 1);
+    auto* dayLine = new QHBoxLayout();
+    dayLine->addWidget(addButton(this, "BOpen", QStringLiteral("Spieltag einlesen..."), &TFQCheck::BOpenClick));
+    dayLine->addWidget(addLabel(this, "LTag"));
+    right->addLayout(dayLine);
+    cbSpTagAuto_ = new QCheckBox(QStringLiteral("Mit Programmstart einlesen (Häkchen vorher setzen)"), this);
+    cbSpTagAuto_->setObjectName(QStringLiteral("cbSpTagAuto"));
+    connect(cbSpTagAuto_, &QCheckBox::toggled, this, [this](bool on) {
+        if (loadingSettings_) return;
+        const IoResult r = ctx_.settings().writeBool(kSection, "QCheckJa", on);
+        if (!r) ctx_.dialogs.error(q(r.error));
+    });
+    right->addWidget(cbSpTagAuto_);
+    right->addWidget(addButton(this, "BCheckstart", QStringLiteral("Quoten- Faktor-Check"), &TFQCheck::BCheckstartClick));
+
+    auto* summary = new QGridLayout();
+    summary->addWidget(new QLabel(QStringLiteral("Ø-Quote"), this), 0, 0);
+    summary->addWidget(addLabel(this, "LDQuote"), 0, 1);
+    summary->addWidget(new QLabel(QStringLiteral("Minwert"), this), 1, 0);
+    summary->addWidget(addLabel(this, "LMin"), 1, 1);
+    summary->addWidget(new QLabel(QStringLiteral("Maxwert"), this), 2, 0);
+    summary->addWidget(addLabel(this, "LMax"), 2, 1);
+    right->addLayout(summary);
+
+    p1_ = new QWidget(this);
+    p1_->setObjectName(QStringLiteral("P1"));
+    auto* p1l = new QVBoxLayout(p1_);
+    auto* help = new QLabel(QStringLiteral("Durch jeden der beiden Schieber können Sie Tippreihen aussortieren. Links die "
+                                           "riskanten, rechts die Volkstipps."),
+                            p1_);
+    help->setWordWrap(true);
+    p1l->addWidget(help);
+    auto* bounds = new QHBoxLayout();
+    bounds->addWidget(new QLabel(QStringLiteral("Minwert"), p1_));
+    bounds->addWidget(addLabel(p1_, "LMinW"));
+    bounds->addStretch(1);
+    bounds->addWidget(new QLabel(QStringLiteral("Maxwert"), p1_));
+    bounds->addWidget(addLabel(p1_, "LMaxW"));
+    p1l->addLayout(bounds);
+    auto* scissors = new QWidget(p1_);
+    scissors->setFixedSize(kPanelWidth, 14);
+    scissors->setStyleSheet(QStringLiteral("background: #C8FAAF;"));
+    pLeft_ = new QWidget(scissors);
+    pLeft_->setObjectName(QStringLiteral("Pleft"));
+    pLeft_->setStyleSheet(QStringLiteral("background: #FF6A6A;"));
+    pLeft_->setGeometry(0, 0, 0, 14);
+    pRight_ = new QWidget(scissors);
+    pRight_->setObjectName(QStringLiteral("Pright"));
+    pRight_->setStyleSheet(QStringLiteral("background: #FFB347;"));
+    pRight_->setGeometry(kPanelWidth, 0, 0, 14);
+    p1l->addWidget(scissors);
+    bar1_ = new QSlider(Qt::Horizontal, p1_);
+    bar1_->setObjectName(QStringLiteral("Bar1"));
+    bar2_ = new QSlider(Qt::Horizontal, p1_);
+    bar2_->setObjectName(QStringLiteral("Bar2"));
+    for (QSlider* b : {bar1_, bar2_}) {
+        b->setRange(0, 0);
+        b->setFixedWidth(kPanelWidth);
+        connect(b, &QSlider::valueChanged, this, [this] { barChanged(); });
+        p1l->addWidget(b);
+    }
+    p1l->addWidget(new QLabel(QStringLiteral("                  >= bleibt              Restreihen           <= bleibt"), p1_));
+    auto* barLine = new QHBoxLayout();
+    barLine->addWidget(addLabel(p1_, "LBar1"));
+    barLine->addStretch(1);
+    barLine->addWidget(addLabel(p1_, "LRest"));
+    barLine->addStretch(1);
+    barLine->addWidget(addLabel(p1_, "LBar2"));
+    p1l->addLayout(barLine);
+    auto* chart = new QGroupBox(QStringLiteral("Quotenfaktor-Verteilung"), p1_);
+    chart->setObjectName(QStringLiteral("PChart"));
+    auto* cl = new QGridLayout(chart);
+    for (int k = 1; k <= kFactorClasses; ++k) {
+        auto* frame = new QWidget(chart);
+        frame->setObjectName(QStringLiteral("frChart%1").arg(k));
+        auto* fl = new QHBoxLayout(frame);
+        fl->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(frame);
+        label->setObjectName(QStringLiteral("LWerte"));
+        label->setMinimumWidth(110);
+        auto* gauge = new QProgressBar(frame);
+        gauge->setObjectName(QStringLiteral("Gauge1"));
+        gauge->setRange(0, 1);
+        gauge->setValue(0);
+        gauge->setFormat(QStringLiteral("%v"));
+        fl->addWidget(label);
+        fl->addWidget(gauge, 1);
+        cl->addWidget(frame, k - 1, 0);
+        gauges_[static_cast<std::size_t>(k - 1)] = gauge;
+        classLabels_[static_cast<std::size_t>(k - 1)] = label;
+    }
+    p1l->addWidget(chart);
+    right->addWidget(p1_);
+
+    auto* cutLine = new QHBoxLayout();
+    cutLine->addWidget(addButton(this, "Braus", QStringLiteral("Tippreihen aussortieren"), &TFQCheck::BrausClick));
+    cutLine->addWidget(addButton(this, "BUndo", QStringLiteral("Rückgängig"), &TFQCheck::BUndoClick));
+    button(QStringLiteral("BUndo"))->setEnabled(false);
+    cutLine->addWidget(addButton(this, "bsSkinSpeedButton3", QStringLiteral("Abbild"), &TFQCheck::pictureClick));
+    right->addLayout(cutLine);
+
+    // ---- Outputs --------------------------------------------------------------------------
+    auto* outputs = new QGridLayout();
+    outputs->addWidget(addButton(this, "BSave", QStringLiteral("Als Spielschein speichern..."), &TFQCheck::BSaveClick), 0, 0);
+    outputs->addWidget(addButton(this, "BSavetxt", QStringLiteral("Als Text speichern..."), &TFQCheck::BSavetxtClick), 0, 1);
+    outputs->addWidget(addButton(this, "bsSkinSpeedButton4", QStringLiteral("Upload- Format..."), &TFQCheck::uploadClick), 0, 2);
+    auto* rg = new QGroupBox(QStringLiteral("Text- Trenner:"), this);
+    rg->setObjectName(QStringLiteral("RGT"));
+    auto* rgl = new QHBoxLayout(rg);
+    rgt_ = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto* r = new QRadioButton(q(std::string(kTextSeparatorNames[static_cast<std::size_t>(i)])), rg);
+        rgt_->addButton(r, i);
+        rgl->addWidget(r);
+    }
+    rgt_->button(0)->setChecked(true);
+    outputs->addWidget(rg, 1, 0, 1, 3);
+    outputs->addWidget(addButton(this, "BCopy2", QStringLiteral("Tippreihen in Zwischenablage"), &TFQCheck::BCopy2Click), 2, 0);
+    outputs->addWidget(addButton(this, "bsSkinSpeedButton5", QStringLiteral("Zur Tipp- anpassung"), &TFQCheck::toWorkbenchClick), 2, 1);
+    outputs->addWidget(addButton(this, "BAnalyse", QStringLiteral("Tippreihen- Analyse"), &TFQCheck::BAnalyseClick), 2, 2);
+    button(QStringLiteral("bsSkinSpeedButton5"))->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
+    right->addLayout(outputs);
+    right->addStretch(1);
+
+    setClientSize(750, 577);
+}
+
+QPushButton* TFQCheck::button(const QString& name) const {
+    for (QPushButton* b : buttons_)
+        if (b->objectName() == name) return b;
+    return nullptr;
+}
+
+QLabel* TFQCheck::label(const QString& name) const {
+    for (QLabel* l : labels_)
+        if (l->objectName() == name) return l;
+    return nullptr;
+}
+
+void TFQCheck::setLabel(const QString& name, const QString& text) {
+    if (QLabel* l = label(name)) l->setText(text);
+}
+
+// ---- Settings and matchday ------------------------------------------------------------------
+
+void TFQCheck::readSettings() {
+    const Settings st = ctx_.settings();
+    loadingSettings_ = true;
+    cbSpTagAuto_->setChecked(st.readBool(kSection, "QCheckJa", false));
+    loadingSettings_ = false;
+    const std::string named = st.readString(kSection, "QCheck", "");
+    if (cbSpTagAuto_->isChecked() && fileExists(named)) {
+        SpieltagEinlesen(q(named));
+        return;
+    }
+    if (!named.empty() && !fileExists(named)) {
+        const IoResult r = st.writeString(kSection, "QCheck", "");
+        if (!r) ctx_.dialogs.error(q(r.error));
+    }
+    // The matchday the structure window loads at start.
+    const std::string structureDay = st.readString(kSection, "Baukasten", "");
+    if (st.readBool(kSection, "BaukastenJa", false) && fileExists(structureDay)) SpieltagEinlesen(q(structureDay));
+}
+
+void TFQCheck::BOpenClick() {
+    const QString file = ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
+                                               QStringLiteral("Spieltag-Datei|*.sptag"));
+    if (file.isEmpty()) return;
+    if (!SpieltagEinlesen(file)) return;
+    if (cbSpTagAuto_->isChecked()) {
+        const Settings st = ctx_.settings();
+        IoResult r = st.writeString(kSection, "QCheck", s(file));
+        if (r) r = st.writeBool(kSection, "QCheckJa", true);
+        if (!r) ctx_.dialogs.error(q(r.error));
+    }
+    if (hasFirstTendency(day_.Proz) && hasRow()) BCheckstartClick();
+}
+
+bool TFQCheck::SpieltagEinlesen(const QString& file) {
+    if (!QFileInfo::exists(file)) {
+        ctx_.dialogs.error(QStringLiteral("Die Datei ") + QFileInfo(file).fileName() +
+                           QStringLiteral(" wurde nicht gefunden, kann somit nicht eingelesen werden."));
+        return false;
+    }
+    TSpieltag record;
+    const IoResult r = readMatchdayFile(s(file), record);
+    if (!r) {
+        ctx_.dialogs.error(q(r.error));
+        return false;
+    }
+    day_ = record;
+    setLabel(QStringLiteral("LTag"), q(formatDate(day_.Datum)));
+    return true;
+}
+
+// ---- Grid -----------------------------------------------------------------------------------
+
+TextGrid TFQCheck::gridText() const { return g1_->rowsText(0, g1_->rowCount() - 1); }
+
+void TFQCheck::setGridText(const TextGrid& grid) {
+    g1_->setRowCount(std::max<int>(2, static_cast<int>(grid.size())));
+    g1_->clearDataCells();
+    for (int r = 1; r < g1_->rowCount(); ++r) g1_->setCell(0, r, QString());
+    for (std::size_t r = 1; r < grid.size(); ++r)
+        for (std::size_t c = 0; c < grid[r].size() && c <= kFactorColumn; ++c)
+            g1_->setCell(static_cast<int>(c), static_cast<int>(r), q(grid[r][c]));
+    g1_->viewport()->update();
+}
+
+bool TFQCheck::hasRow() const { return rowsInGrid(gridText()) > 0; }
+
+std::vector<TAnalyseArray> TFQCheck::rows() const { return gridRows(gridText()); }
+
+void TFQCheck::loadRows(const TextGrid& grid, const QString& fileLabel) {
+    if (!fileLabel.isNull()) setLabel(QStringLiteral("LDatei"), fileLabel);
+    check_.reset();
+    sortedByFactor_ = false;
+    descendingNext_ = true;
+    setGridText(grid);
+    setLabel(QStringLiteral("LReihen"), QString::number(rowsInGrid(grid)));
+    undo_.clear();
+    button(QStringLiteral("BUndo"))->setEnabled(false);
+    BCheckstartClick();
+}
+
+void TFQCheck::takeRows(const std::vector<TAnalyseArray>& rows) {
+    loadRows(rowGrid(rows), QString());
+    ctx_.windows.open(registryName());
+}
+
+void TFQCheck::openTipFileClick() {
+    const QString file = ctx_.dialogs.openFile(QStringLiteral("Spielscheindatei einlesen"),
+                                               q(ctx_.state.paths.spielscheine.string()), QStringLiteral("Spielschein|*.tt13"));
+    if (file.isEmpty()) return;
+    std::vector<TScheinOffen> records;
+    const IoResult r = readTipFile(s(file), records);
+    if (!r) {
+        ctx_.dialogs.error(q(r.error));
+        return;
+    }
+    loadRows(tipRecordsToGrid(records), QFileInfo(file).fileName());
+}
+
+void TFQCheck::openTextFileClick() {
+    const QString file = ctx_.dialogs.openFile(QStringLiteral("Eine Text-Datei einlesen"),
+                                               q(ctx_.state.paths.pools.string()), QStringLiteral("Text-Dateien|*.txt;*.csv"));
+    if (file.isEmpty()) return;
+    QuoteTextRows text;
+    const IoResult r = readQuoteCheckTextFile(s(file), text);
+    if (!r) {
+        ctx_.dialogs.error(q(r.error));
+        return;
+    }
+    if (text.skippedLines > 0)
+        ctx_.dialogs.info(QString::number(text.skippedLines) +
+                          QStringLiteral(" Zeile(n) ohne Tippreihe aus 13 Zeichen 1, 0, 2 habe ich übergangen."));
+    loadRows(rowGrid(text.rows), QFileInfo(file).fileName());
+}
+
+// ---- Check, sliders, cutting ----------------------------------------------------------------
+
+void TFQCheck::BCheckstartClick() {
+    TextGrid g = gridText();
+    GridCheck c = checkGrid(g, day_.Proz);
+    if (!c.error.empty()) {
+        ctx_.dialogs.error(q(c.error));
+        return;
+    }
+    setGridText(g);
+    const QuoteCheck& qc = *c.check;
+    const int n = static_cast<int>(qc.factors.size());
+    removedByHand_ = 0;
+    largestRowNumber_ = q(c.rowNumbers[qc.largestRow]);
+    smallestRowNumber_ = q(c.rowNumbers[qc.smallestRow]);
+    check_ = std::move(c);
+    setLabel(QStringLiteral("LReihen"), QString::number(n));
+    setLabel(QStringLiteral("LDQuote"), q(factorText(qc.average)));
+    for (const char* name : {"LMin", "LBar1", "LMinW"}) setLabel(QString::fromLatin1(name), q(factorText(qc.smallest)));
+    for (const char* name : {"LMax", "LBar2", "LMaxW"}) setLabel(QString::fromLatin1(name), q(factorText(qc.largest)));
+    setLabel(QStringLiteral("LRest"), QString::number(n));
+    for (int k = 0; k < kFactorClasses; ++k) {
+        const FactorClass& fc = check_->check->classes[static_cast<std::size_t>(k)];
+        classLabels_[static_cast<std::size_t>(k)]->setText(q(fc.label));
+        gauges_[static_cast<std::size_t>(k)]->setRange(0, n);
+        gauges_[static_cast<std::size_t>(k)]->setValue(fc.count);
+    }
+    for (QSlider* b : {bar1_, bar2_}) {
+        const QSignalBlocker block(b);
+        b->setRange(0, n - 1);
+    }
+    {
+        const QSignalBlocker block1(bar1_), block2(bar2_);
+        bar1_->setValue(0);
+        bar2_->setValue(n - 1);
+    }
+    pLeft_->setGeometry(0, 0, 0, pLeft_->height());
+    pRight_->setGeometry(kPanelWidth, 0, 0, pRight_->height());
+    g1_->viewport()->update();
+}
+
+void TFQCheck::barChanged() {
+    if (!check_) return;
+    // The sliders do not cross: the left one stops at the right one and the other way round.
+    if (sender() == bar1_ && bar1_->value() > bar2_->value()) bar1_->setValue(bar2_->value());
+    if (sender() == bar2_ && bar2_->value() < bar1_->value()) bar2_->setValue(bar1_->value());
+    const QuoteCheck& qc = *check_->check;
+    const int n = static_cast<int>(qc.factors.size());
+    const int b1 = bar1_->value(), b2 = bar2_->value();
+    const int leftWidth = sliderPanelWidth(b1, n), rightWidth = sliderPanelWidth(n - b2 - 1, n);
+    pLeft_->setGeometry(0, 0, leftWidth, pLeft_->height());
+    pRight_->setGeometry(kPanelWidth - rightWidth, 0, rightWidth, pRight_->height());
+    setLabel(QStringLiteral("LBar1"), q(factorText(qc.factors[qc.ranking[static_cast<std::size_t>(b1)]])));
+    setLabel(QStringLiteral("LBar2"), q(factorText(qc.factors[qc.ranking[static_cast<std::size_t>(b2)]])));
+    setLabel(QStringLiteral("LRest"), QString::number(rowsBetweenSliders(b1, b2, removedByHand_)));
+}
+
+void TFQCheck::pushUndo() {
+    undo_.push_back(gridText());
+    button(QStringLiteral("BUndo"))->setEnabled(true);
+}
+
+void TFQCheck::BrausClick() {
+    if (!check_) return;
+    if (bar1_->value() == 0 && bar2_->value() == bar2_->maximum()) return;
+    TextGrid g = gridText();
+    const TextGrid before = g;
+    if (!cutOutsideSliders(g, *check_, bar1_->value(), bar2_->value())) return;
+    undo_.push_back(before);
+    button(QStringLiteral("BUndo"))->setEnabled(true);
+    setGridText(g);
+    setLabel(QStringLiteral("LReihen"), QString::number(rowsInGrid(g)));
+}
+
+void TFQCheck::selectionChanged(int line) {
+    if (line > 0) popupEntry_->setText(q(removeRowCaption(static_cast<std::size_t>(line), sortedByFactor_)));
+}
+
+void TFQCheck::removeSelectedRow() {
+    const int line = g1_->currentRow();
+    if (line <= 0 || line >= g1_->rowCount()) return;
+    pushUndo();
+    TextGrid g = gridText();
+    emptyLine(g, static_cast<std::size_t>(line));
+    setGridText(g);
+    popupEntry_->setText(QString::fromUtf8(kPopupHint));
+    ++removedByHand_;
+    const QString left = QString::number(rowsInGrid(g));
+    setLabel(QStringLiteral("LReihen"), left);
+    setLabel(QStringLiteral("LRest"), left);
+}
+
+void TFQCheck::BUndoClick() {
+    if (undo_.empty()) return;
+    setGridText(undo_.back());
+    undo_.pop_back();
+    button(QStringLiteral("BUndo"))->setEnabled(!undo_.empty());
+    const QString lines = QString::number(rowsInGrid(gridText()));
+    setLabel(QStringLiteral("LRest"), lines);
+    setLabel(QStringLiteral("LReihen"), lines);
+    BCheckstartClick();
+}
+
+void TFQCheck::headerClick(int column) {
+    if (column != 0 && column != static_cast<int>(kFactorColumn)) return;
+    TextGrid g = gridText();
+    if (column == 0) {
+        sortByRowNumber(g);
+        sortedByFactor_ = false;
+        descendingNext_ = true;
+    } else {
+        sortByFactor(g, descendingNext_);
+        descendingNext_ = !descendingNext_;
+        sortedByFactor_ = true;
+    }
+    setGridText(g);
+}
+
+// ---- Outputs --------------------------------------------------------------------------------
+
+QString TFQCheck::askSaveName(const QString& title, const QString& folder, const QString& filter) {
+    if (!hasRow()) {
+        ctx_.dialogs.error(QString::fromUtf8(kNothingToSaveMessage));
+        return {};
+    }
+    return ctx_.dialogs.saveFile(title, folder, filter);
+}
+
+void TFQCheck::BSaveClick() {
+    const QString file = askSaveName(QStringLiteral("Spielschein speichern"), q(ctx_.state.paths.spielscheine.string()),
+                                     QStringLiteral("Spielschein-Datei|*.tt13"));
+    if (file.isEmpty()) return;
+    const IoResult r = writeTipFile(s(file), outcomeColumnsOnly(gridText()));
+    if (!r) ctx_.dialogs.error(q(r.error));
+}
+
+void TFQCheck::BSavetxtClick() {
+    const QString file = askSaveName(QStringLiteral("Text-Datei speichern"), q(ctx_.state.paths.pools.string()),
+                                     QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
+    if (file.isEmpty()) return;
+    const auto separator = separatorOfIndex(std::max(0, rgt_->checkedId())).value_or(TextSeparator::Komma);
+    const IoResult r = writeTextExport(s(file), outcomeColumnsOnly(gridText()), separator);
+    if (!r) ctx_.dialogs.error(q(r.error));
+}
+
+void TFQCheck::uploadClick() {
+    const QString file = askSaveName(QStringLiteral("Für WESTLOTTO speichern"), q(ctx_.state.paths.spielscheine.string()),
+                                     QStringLiteral("CSV-Datei|*.csv"));
+    if (file.isEmpty()) return;
+    const IoResult r = writeUploadExport(s(file), outcomeColumnsOnly(gridText()));
+    if (!r) ctx_.dialogs.error(q(r.error));
+}
+
+void TFQCheck::BCopy2Click() {
+    const auto separator = separatorOfIndex(std::max(0, rgt_->checkedId())).value_or(TextSeparator::Komma);
+    QStringList lines;
+    for (const std::string& line : rowTextLines(gridText(), separator)) lines << q(line);
+    QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
+}
+
+void TFQCheck::toWorkbenchClick() {
+    if (!ctx_.windows.available(QStringLiteral("TFOptimier"))) return;
+    ctx_.state.reihen = rows();
+    ToolWindow* bench = ctx_.windows.open(QStringLiteral("TFOptimier"));
+    if (!bench) return;
+    if (auto* grid = bench->findChild<StringGrid*>(QStringLiteral("GSys2"))) {
+        const TextGrid g = rowGrid(ctx_.state.reihen);
+        grid->setRowCount(std::max<int>(2, static_cast<int>(g.size())));
+        grid->clearDataCells();
+        for (std::size_t r = 1; r < g.size(); ++r)
+            for (std::size_t c = 0; c < g[r].size(); ++c) grid->setCell(static_cast<int>(c), static_cast<int>(r), q(g[r][c]));
+    }
+    if (auto* l = bench->findChild<QLabel*>(QStringLiteral("LReihen2")))
+        l->setText(QString::number(ctx_.state.reihen.size()));
+    bench->showPage(2);
+}
+
+void TFQCheck::BAnalyseClick() {
+    ctx_.state.reihen = rows();
+    if (auto* analysis = qobject_cast<TFAnalyse*>(ctx_.windows.instance(QStringLiteral("TFAnalyse"))))
+        analysis->takeRows(ctx_.state.reihen, label(QStringLiteral("LDatei"))->text());
+}
+
+void TFQCheck::pictureClick() {
+    if (!ctx_.pictures) return;
+    snapshotBottomCut(*ctx_.pictures, p1_,
+                      QFileInfo(label(QStringLiteral("LDatei"))->text()).completeBaseName() + QStringLiteral("-QF-Spanne"), 0,
+                      20);
+}
+
+}  // namespace velmora::gui

@@ -1,0 +1,113 @@
+#pragma once
+// The quote check window TFQCheck ("Quotencheck", "Quoten-Schere"): the quote factor of every row
+// of a tip, the distribution of the factors in twelve classes, and the two sliders that cut the
+// riskiest and the most popular rows away.
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/model/records.h"
+#include "engine/processing/quote_check.h"
+#include "gui/platform/tool_window.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+
+namespace velmora::gui {
+
+class StringGrid;
+
+class TFQCheck : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit TFQCheck(Context& context);
+
+    // ---- Operations other windows call ----------------------------------------------------
+    // Fills G1 with the rows, writes their number into LReihen, runs the check and shows the window.
+    void takeRows(const std::vector<TAnalyseArray>& rows);
+    bool SpieltagEinlesen(const QString& file);
+    const TSpieltag& matchday() const { return day_; }
+
+    // ---- Actions --------------------------------------------------------------------------
+    void openTipFileClick();   // "Spielschein- datei öffnen..."
+    void openTextFileClick();  // "Textdatei öffnen..."
+    void BOpenClick();         // "Spieltag einlesen..."
+    void BCheckstartClick();   // "Quoten- Faktor-Check"
+    void BrausClick();         // "Tippreihen aussortieren"
+    void BUndoClick();         // "Rückgängig"
+    void removeSelectedRow();  // the popup entry
+    void headerClick(int column);
+    void BSaveClick();
+    void BSavetxtClick();
+    void uploadClick();
+    void BCopy2Click();
+    void toWorkbenchClick();  // "Zur Tipp- anpassung"
+    void BAnalyseClick();     // "Tippreihen- Analyse"
+    void pictureClick();
+
+    // ---- Controls -------------------------------------------------------------------------
+    StringGrid* G1() const { return g1_; }
+    QSlider* Bar1() const { return bar1_; }
+    QSlider* Bar2() const { return bar2_; }
+    QLabel* label(const QString& name) const;
+    QPushButton* button(const QString& name) const;
+    QCheckBox* cbSpTagAuto() const { return cbSpTagAuto_; }
+    QButtonGroup* RGT() const { return rgt_; }
+    QAction* popupEntry() const { return popupEntry_; }
+    QProgressBar* classGauge(int k) const { return gauges_[static_cast<std::size_t>(k - 1)]; }
+    QLabel* classLabel(int k) const { return classLabels_[static_cast<std::size_t>(k - 1)]; }
+    QWidget* Pleft() const { return pLeft_; }
+    QWidget* Pright() const { return pRight_; }
+    bool sortedByFactor() const { return sortedByFactor_; }
+    std::size_t undoDepth() const { return undo_.size(); }
+
+protected:
+    void readSettings() override;
+    void writeSettings() override {}
+
+private:
+    TextGrid gridText() const;
+    void setGridText(const TextGrid& grid);
+    void loadRows(const TextGrid& grid, const QString& fileLabel);
+    void pushUndo();
+    void barChanged();
+    void selectionChanged(int line);
+    bool hasRow() const;
+    std::vector<TAnalyseArray> rows() const;
+    QString askSaveName(const QString& title, const QString& folder, const QString& filter);
+    void setLabel(const QString& name, const QString& text);
+
+    TSpieltag day_{};
+    std::optional<GridCheck> check_;
+    int removedByHand_ = 0;
+    std::vector<TextGrid> undo_;
+    bool sortedByFactor_ = false;
+    bool descendingNext_ = true;
+    QString largestRowNumber_, smallestRowNumber_;
+    bool loadingSettings_ = false;
+
+    StringGrid* g1_ = nullptr;
+    QSlider* bar1_ = nullptr;
+    QSlider* bar2_ = nullptr;
+    QCheckBox* cbSpTagAuto_ = nullptr;
+    QButtonGroup* rgt_ = nullptr;
+    QMenu* pop1Menu_ = nullptr;
+    QAction* popupEntry_ = nullptr;
+    QWidget* p1_ = nullptr;
+    QWidget* pLeft_ = nullptr;
+    QWidget* pRight_ = nullptr;
+    std::array<QProgressBar*, kFactorClasses> gauges_{};
+    std::array<QLabel*, kFactorClasses> classLabels_{};
+    std::vector<QPushButton*> buttons_;
+    std::vector<QLabel*> labels_;
+};
+
+}  // namespace velmora::gui

@@ -1,0 +1,257 @@
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+#include "engine/model/matchday_file.h"
+#include "gui/platform/string_grid.h"
+#include "gui/platform/window_registry.h"
+#include "gui/processing/analyse_window.h"
+#include "gui/processing/qcheck_window.h"
+#include "tests/engine/model/fixture.h"
+#include "tests/gui/shell_fixture.h"
+
+using namespace velmora;
+using namespace velmora::gui;
+using velmora::gui::test::ShellFixture;
+
+namespace {
+
+std::vector<TAnalyseArray> rows(std::initializer_list<const char*> texts) {
+    std::vector<TAnalyseArray> out;
+    for (const char* t : texts) out.push_back(*textToAnalyse(t));
+    return out;
+}
+
+// 50 / 30 / 20 in every game: 1111111111111 is the most popular row, 2222222222222 the riskiest.
+TSpieltag matchday() {
+    TSpieltag d;
+    d.Datum = encodeDate(2026, 1, 3);
+    for (int e = 0; e < 39; ++e) d.Proz[static_cast<std::size_t>(e)] = e % 3 == 0 ? 50 : e % 3 == 1 ? 30 : 20;
+    return d;
+}
+
+const std::initializer_list<const char*> kFive{"1021021021021", "2222222222222", "1111111111111", "0000000000000",
+                                               "1111111111110"};
+
+class QCheckWindowTest : public ShellFixture {
+protected:
+    TFQCheck* window(bool withMatchday = true) {
+        EXPECT_TRUE(start());
+        auto* w = qobject_cast<TFQCheck*>(shell->windows().open("TFQCheck"));
+        if (withMatchday) {
+            const auto file = state.paths.spieltage / "03012026.sptag";
+            EXPECT_TRUE(writeMatchdayFile(file, matchday()));
+            EXPECT_TRUE(w->SpieltagEinlesen(QString::fromStdString(file.string())));
+        }
+        return w;
+    }
+    static QString text(TFQCheck* w, const char* label) { return w->label(QString::fromLatin1(label))->text(); }
+    static QStringList lines(TFQCheck* w) {
+        QStringList out;
+        for (int r = 1; r < w->G1()->rowCount(); ++r) {
+            QString t;
+            for (int c = 1; c <= 13; ++c) t += w->G1()->cell(c, r);
+            out << w->G1()->cell(0, r) + ":" + t;
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(QCheckWindowTest, CheckShowsFactorsClassesAndHighlightsThePopularRow) {
+    TFQCheck* w = window();
+    EXPECT_EQ(text(w, "LTag"), "03.01.2026");
+    w->takeRows(rows(kFive));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(text(w, "LReihen"), "5");
+    EXPECT_EQ(w->G1()->cell(14, 3), "194,6195") << "1594323 × 0.5^13 in %.4n";
+    EXPECT_EQ(text(w, "LMax"), "194,6195");
+    EXPECT_EQ(text(w, "LMaxW"), "194,6195");
+    EXPECT_EQ(text(w, "LBar2"), "194,6195");
+    EXPECT_EQ(text(w, "LMin"), "0,0013");
+    EXPECT_EQ(text(w, "LRest"), "5");
+    EXPECT_EQ(w->Bar1()->maximum(), 4);
+    EXPECT_EQ(w->Bar2()->value(), 4);
+    int counted = 0;
+    for (int k = 1; k <= 12; ++k) counted += w->classGauge(k)->value();
+    EXPECT_EQ(counted, 5);
+    EXPECT_EQ(w->classLabel(1)->text(), "0,00 >= < 16,22");
+    EXPECT_EQ(w->classLabel(12)->text(), "178,42 >= < 195,00");
+    EXPECT_EQ(w->classGauge(12)->value(), 1);
+    EXPECT_EQ(w->classGauge(8)->value(), 1) << "1111111111110: 116,77";
+    EXPECT_EQ(w->classGauge(1)->value(), 3);
+    // The popular row in line 3, the riskiest in line 2.
+    EXPECT_EQ(w->G1()->styleOf(5, 3).background, QColor(0xB7, 0xDB, 0xDB));
+    EXPECT_EQ(w->G1()->styleOf(5, 2).background, QColor(0xFF, 0xCA, 0xFF));
+    EXPECT_EQ(w->G1()->styleOf(5, 1).background, QColor(Qt::white));
+    EXPECT_EQ(w->G1()->styleOf(14, 1).align, CellAlign::Centre);
+
+    w->headerClick(14);
+    EXPECT_TRUE(w->sortedByFactor());
+    EXPECT_EQ(w->G1()->cell(0, 1), "3") << "descending first";
+    EXPECT_EQ(w->G1()->styleOf(5, 1).background, QColor(Qt::white)) << "no highlight while sorted";
+    w->headerClick(14);
+    EXPECT_EQ(w->G1()->cell(0, 1), "2");
+    w->headerClick(0);
+    EXPECT_EQ(lines(w).front(), "1:1021021021021");
+    EXPECT_FALSE(w->sortedByFactor());
+}
+
+TEST_F(QCheckWindowTest, CuttingWithTheSlidersAndUndo) {
+    TFQCheck* w = window();
+    w->takeRows(rows(kFive));
+    const QStringList checked = lines(w);
+    w->button("Braus")->click();
+    EXPECT_EQ(lines(w), checked) << "both sliders at their ends do nothing";
+    EXPECT_EQ(w->undoDepth(), 0u);
+    EXPECT_FALSE(w->button("BUndo")->isEnabled());
+
+    w->Bar1()->setValue(1);  // the riskiest row goes
+    EXPECT_EQ(text(w, "LRest"), "4");
+    EXPECT_EQ(text(w, "LBar1"), w->G1()->cell(14, 4)) << "0000000000000 is second in the ranking";
+    EXPECT_EQ(w->Pleft()->width(), 31) << "157 / 5 × 1";
+    w->button("Braus")->click();
+    EXPECT_EQ(text(w, "LReihen"), "4");
+    const QStringList afterFirst = lines(w);
+    EXPECT_EQ(afterFirst[1], "2:");
+
+    w->Bar2()->setValue(3);  // and the most popular
+    w->button("Braus")->click();
+    EXPECT_EQ(text(w, "LReihen"), "3");
+    EXPECT_EQ(lines(w)[2], "3:");
+    EXPECT_EQ(w->undoDepth(), 2u);
+
+    w->button("BUndo")->click();
+    EXPECT_EQ(w->undoDepth(), 1u);
+    EXPECT_TRUE(w->button("BUndo")->isEnabled());
+    EXPECT_EQ(lines(w), (QStringList{"1:1021021021021", "2:1111111111111", "3:0000000000000", "4:1111111111110"}))
+        << "as before the second cut, checked again: the emptied line is gone";
+    EXPECT_EQ(text(w, "LReihen"), "4");
+    EXPECT_EQ(text(w, "LRest"), "4");
+    EXPECT_EQ(w->Bar2()->value(), 3);
+}
+
+TEST_F(QCheckWindowTest, CuttingAfterSortingHitsTheRankedRows) {
+    TFQCheck* w = window();
+    w->takeRows(rows(kFive));
+    w->headerClick(14);
+    w->Bar1()->setValue(1);
+    w->Bar2()->setValue(3);
+    w->button("Braus")->click();
+    w->headerClick(0);
+    EXPECT_EQ(lines(w), (QStringList{"1:1021021021021", "2:", "3:", "4:0000000000000", "5:1111111111110"}));
+}
+
+TEST_F(QCheckWindowTest, RemovingOneRowByHand) {
+    TFQCheck* w = window();
+    w->takeRows(rows(kFive));
+    w->G1()->setCurrentCell(2, 3);
+    EXPECT_EQ(w->popupEntry()->text(), "Tippreihe 2 aussortieren.");
+    w->popupEntry()->trigger();
+    EXPECT_EQ(lines(w)[1], "2:");
+    EXPECT_EQ(w->popupEntry()->text(),
+              "Tippreihe mit linker Maustaste auswählen, dann mit rechter Maustaste dieses Menü aufrufen");
+    EXPECT_EQ(text(w, "LReihen"), "4");
+    EXPECT_EQ(text(w, "LRest"), "4");
+    w->Bar1()->setValue(1);
+    EXPECT_EQ(text(w, "LRest"), "3") << "Bar2 − Bar1 + 1 − one row removed by hand";
+    EXPECT_TRUE(w->button("BUndo")->isEnabled());
+
+    w->headerClick(14);
+    w->G1()->setCurrentCell(4, 3);
+    EXPECT_EQ(w->popupEntry()->text(), "Tippreihe in Zeile 4 aussortieren.");
+}
+
+TEST_F(QCheckWindowTest, TextFilesWithCommasOrSemicolonsGiveTheSameRows) {
+    TFQCheck* w = window();
+    const std::string comma = "1,0,2,1,0,2,1,0,2,1,0,2,1\r\n2,2,2,2,2,2,2,2,2,2,2,2,2\r\nX,X,X,X,X,X,X,X,X,X,X,X,X\r\n";
+    const std::string semicolon = "1;0;2;1;0;2;1;0;2;1;0;2;1\n2;2;2;2;2;2;2;2;2;2;2;2;2\n0;0;0;0;0;0;0;0;0;0;0;0;0\n";
+    QStringList seen[2];
+    int i = 0;
+    for (const std::string* t : {&comma, &semicolon}) {
+        const auto file = state.paths.pools / (i == 0 ? "komma.csv" : "semikolon.txt");
+        velmora::test::writeBytes(file, std::vector<std::uint8_t>(t->begin(), t->end()));
+        dialogs.fileNames.push_back(QString::fromStdString(file.string()));
+        w->button("bsSkinSpeedButton2")->click();
+        seen[i++] = lines(w);
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(seen[0], (QStringList{"1:1021021021021", "2:2222222222222", "3:0000000000000"}));
+    EXPECT_EQ(text(w, "LDatei"), "semikolon.txt");
+    EXPECT_EQ(dialogs.fileRequests.back().title, "Eine Text-Datei einlesen");
+    EXPECT_EQ(dialogs.fileRequests.back().filter, "Text-Dateien|*.txt;*.csv");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(QCheckWindowTest, RefusesWithoutMatchdayOrRows) {
+    TFQCheck* w = window(false);
+    w->button("BCheckstart")->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Es wurde kein Spieltag mit Prozentwerten für die Tendenzen eingelesen.\r\rDie Quoten-Faktoren kann ich "
+              "daher nicht berechnen.");
+    const auto file = state.paths.spieltage / "03012026.sptag";
+    ASSERT_TRUE(writeMatchdayFile(file, matchday()));
+    dialogs.fileNames.push_back(QString::fromStdString(file.string()));
+    w->button("BOpen")->click();
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "no rows: reading the matchday runs no check";
+    w->button("BCheckstart")->click();
+    EXPECT_EQ(dialogs.lastText(), "Bitte lassen Sie Tippreihen einlesen, die ich checken kann.\r\rIch breche erst einmal ab.");
+    w->button("BSave")->click();
+    EXPECT_EQ(dialogs.lastText(), "Es gibt nichts zu speichern.\r\rIch breche erst einmal ab.");
+    EXPECT_FALSE(w->SpieltagEinlesen(QString::fromStdString((state.paths.spieltage / "fehlt.sptag").string())));
+    EXPECT_EQ(dialogs.lastText(), "Die Datei fehlt.sptag wurde nicht gefunden, kann somit nicht eingelesen werden.");
+}
+
+TEST_F(QCheckWindowTest, MatchdayAtStartFollowsTheSetting) {
+    std::filesystem::create_directories(dir.path() / "daten" / "Spieltage");
+    std::filesystem::create_directories(dir.path() / "daten" / "Einstellungen");
+    const auto file = dir.path() / "daten" / "Spieltage" / "03012026.sptag";
+    ASSERT_TRUE(writeMatchdayFile(file, matchday()));
+    settings().writeBool("SpieltagEinlesen", "QCheckJa", true);
+    settings().writeString("SpieltagEinlesen", "QCheck", file.string());
+    TFQCheck* w = window(false);
+    EXPECT_TRUE(w->cbSpTagAuto()->isChecked());
+    EXPECT_EQ(text(w, "LTag"), "03.01.2026");
+    w->close();  // the window frees itself
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(shell->windows().find("TFQCheck"), nullptr);
+
+    settings().writeString("SpieltagEinlesen", "QCheck", (file.parent_path() / "weg.sptag").string());
+    auto* again = qobject_cast<TFQCheck*>(shell->windows().open("TFQCheck"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->label("LTag")->text(), "");
+    EXPECT_EQ(settings().readString("SpieltagEinlesen", "QCheck", "?"), "") << "a file that is gone is forgotten";
+}
+
+TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {
+    TFQCheck* w = window();
+    w->takeRows(rows({"1021021021021", "2222222222222"}));
+    w->RGT()->button(1)->setChecked(true);
+    const auto text = state.paths.pools / "reihen.txt";
+    dialogs.fileNames.push_back(QString::fromStdString(text.string()));
+    w->button("BSavetxt")->click();
+    EXPECT_EQ(velmora::test::readText(text), "1;0;2;1;0;2;1;0;2;1;0;2;1\r\n2;2;2;2;2;2;2;2;2;2;2;2;2\r\n");
+    const auto tip = state.paths.spielscheine / "reihen.tt13";
+    dialogs.fileNames.push_back(QString::fromStdString(tip.string()));
+    w->button("BSave")->click();
+    EXPECT_EQ(velmora::test::readBytes(tip).size(), 80u);
+    w->RGT()->button(3)->setChecked(true);
+    w->button("BCopy2")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "1021021021021\r\n2222222222222");
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    w->button("BAnalyse")->click();
+    auto* analysis = qobject_cast<TFAnalyse*>(shell->windows().find("TFAnalyse"));
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_TRUE(analysis->isVisible());
+    EXPECT_EQ(analysis->analysisRows(), rows({"1021021021021", "2222222222222"}));
+    EXPECT_EQ(analysis->LStruktur()->text(), "Tipp-Struktur der 2 Tippreihen");
+    EXPECT_FALSE(w->button("bsSkinSpeedButton5")->isEnabled()) << "the workbench is not in the program yet";
+}

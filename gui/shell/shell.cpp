@@ -10,6 +10,7 @@
 #include "gui/output/picture_window.h"
 #include "gui/platform/sound.h"
 #include "gui/processing/analyse_window.h"
+#include "gui/processing/permutation_window.h"
 #include "gui/processing/qcheck_window.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/info_window.h"
@@ -74,6 +75,7 @@ void Shell::registerWindows() {
     windows_.add(QStringLiteral("TFToolQuoZuProz"), factory<TFToolQuoZuProz>(ctx_));
     windows_.add(QStringLiteral("TFAnalyse"), factory<TFAnalyse>(ctx_));
     windows_.add(QStringLiteral("TFQCheck"), factory<TFQCheck>(ctx_));
+    windows_.add(QStringLiteral("TFTool2"), factory<TFTool2>(ctx_));
 }
 
 StartWindow* Shell::startWindow() const { return start_.data(); }

@@ -1,0 +1,51 @@
+#pragma once
+// The permutation window TFTool2 ("Permutationen einer Tippreihe mit deren Quoten-Faktoren"): the
+// rows of the analysed tip's structure that score 12 or 13 hits against one given row, each with
+// the quote factor over the games in which it agrees.
+
+#include <array>
+#include <optional>
+
+#include "engine/processing/permutations.h"
+#include "gui/platform/tool_window.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velmora::gui {
+
+class StringGrid;
+
+class TFTool2 : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit TFTool2(Context& context);
+
+    void evaluateClick();       // "Auswerten"
+    void readStructureClick();  // "Tippstruktur einlesen"
+    void exportClick();         // "Excel- Export"
+
+    QLineEdit* EGewReihe() const { return eGewReihe_; }
+    StringGrid* G1() const { return g1_; }
+    QLabel* LDQuote() const { return lDQuote_; }
+    QLabel* LMax() const { return lMax_; }
+    QLabel* LMin() const { return lMin_; }
+    QLabel* board(int element) const { return board_[static_cast<std::size_t>(element - 1)]; }
+    QPushButton* button(const QString& name) const;
+
+private:
+    const std::array<double, 39>& tendencies() const;
+
+    QLineEdit* eGewReihe_ = nullptr;
+    StringGrid* g1_ = nullptr;
+    QLabel* lDQuote_ = nullptr;
+    QLabel* lMax_ = nullptr;
+    QLabel* lMin_ = nullptr;
+    std::array<QLabel*, 39> board_{};
+    std::vector<QPushButton*> buttons_;
+    Permutations shown_;
+    std::optional<double> smallest_, largest_;
+};
+
+}  // namespace velmora::gui

@@ -53,7 +53,8 @@ int runAnalyse(const Args& args, std::ostream& out, std::ostream& err) {
     nlohmann::ordered_json j;
     if (target) {
         j["passed"] = result.passed;
-        j["first_failing"] = result.firstFailingRow ? nlohmann::json(*ergToText(*result.firstFailingRow)) : nullptr;
+        j["first_failing"] =
+            result.firstFailingRow ? nlohmann::json(*ergToText(*result.firstFailingRow)) : nullptr;
     } else {
         j["rows"] = rows.size();
         j["candidates"] = result.candidates;

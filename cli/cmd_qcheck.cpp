@@ -72,7 +72,8 @@ int runQcheck(const Args& args, std::ostream& out, std::ostream& err) {
     j["largest"] = q.largest;
     j["classes"] = nlohmann::json::array();
     for (const FactorClass& c : q.classes)
-        j["classes"].push_back(nlohmann::ordered_json{{"label", c.label}, {"lower", c.lower}, {"upper", c.upper}, {"count", c.count}});
+        j["classes"].push_back(nlohmann::ordered_json{
+            {"label", c.label}, {"lower", c.lower}, {"upper", c.upper}, {"count", c.count}});
     out << j.dump() << "\n";
     return 0;
 }

@@ -11,7 +11,8 @@ namespace velmora {
 std::string hitShareText(std::uint64_t count, std::uint64_t total) {
     if (count == 0 || total == 0) return "0 %";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%2.4f", static_cast<double>(count) / static_cast<double>(total) * 100);
+    std::snprintf(buffer, sizeof buffer, "%2.4f",
+                  static_cast<double>(count) / static_cast<double>(total) * 100);
     std::string text(buffer);
     for (char& c : text)
         if (c == '.') c = ',';
@@ -24,7 +25,8 @@ TextGrid hitTable(const HitCounts& hits, bool thousandsPoints) {
     TextGrid g{{"Richtig", "Anzahl", "in %"}};
     for (int k = 0; k <= kGames; ++k) {
         const std::uint64_t h = hits[static_cast<std::size_t>(k)];
-        g.push_back({std::to_string(k), thousandsPoints ? formatNumber(static_cast<double>(h), 0) : std::to_string(h),
+        g.push_back({std::to_string(k),
+                     thousandsPoints ? formatNumber(static_cast<double>(h), 0) : std::to_string(h),
                      hitShareText(h, total)});
     }
     return g;
@@ -42,7 +44,8 @@ TextGrid frequencyTable(const AnalysedStructure& s) {
     for (int n = 0; n <= kGames; ++n) {
         std::vector<std::string> line{std::to_string(n)};
         for (int k = 0; k < 3; ++k)
-            line.push_back(std::to_string(s.frequency[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)]));
+            line.push_back(
+                std::to_string(s.frequency[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)]));
         g.push_back(std::move(line));
     }
     return g;

@@ -14,7 +14,7 @@
 namespace velmora {
 
 class CandidateSpace {
-public:
+  public:
     explicit CandidateSpace(TErg excluded);
     // The space of the outcomes a tip uses.
     static CandidateSpace ofUsed(TErg used) { return CandidateSpace(kAllElements - used); }
@@ -35,7 +35,7 @@ public:
     // Every candidate in order.
     TPufM rows() const;
 
-private:
+  private:
     TErg allowed_;
     std::uint64_t size_ = 0;
     std::array<int, kGames> count_{};

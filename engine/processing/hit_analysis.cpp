@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-
 namespace velmora {
 
 namespace {
@@ -32,8 +31,12 @@ VELMORA_INLINE Bytes32 load(const std::uint8_t* p) {
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-VELMORA_INLINE void store(std::uint8_t* p, Bytes32 v) { std::memcpy(p, &v, sizeof v); }
-VELMORA_INLINE Bytes32 vmin(Bytes32 a, Bytes32 b) { return a < b ? a : b; }
+VELMORA_INLINE void store(std::uint8_t* p, Bytes32 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+VELMORA_INLINE Bytes32 vmin(Bytes32 a, Bytes32 b) {
+    return a < b ? a : b;
+}
 
 struct Dim {
     std::size_t radix;
@@ -45,8 +48,8 @@ struct Dim {
 // all equals one more than the smallest of the others wherever the value can change.) The
 // smallest of a group does not change in the pass, so a byte may be read before or after its
 // own update.
-VELMORA_INLINE void groupPass(std::uint8_t* __restrict a, std::uint8_t* __restrict b, std::uint8_t* __restrict c,
-                              std::size_t radix, std::size_t width) {
+VELMORA_INLINE void groupPass(std::uint8_t* __restrict a, std::uint8_t* __restrict b,
+                              std::uint8_t* __restrict c, std::size_t radix, std::size_t width) {
     if (radix == 3) {
         for (std::size_t i = 0; i < width; ++i) {
             const std::uint8_t x = a[i], y = b[i], z = c[i];
@@ -105,8 +108,9 @@ VELMORA_INLINE void passNarrow(std::uint8_t* x, std::size_t len, std::size_t rad
 
 // The pass of a leading game, restricted to one strip of `width` bytes at `offset` inside each
 // inner block of `inner` bytes; `outerStride` counts inner blocks.
-VELMORA_INLINE void stripPass(std::uint8_t* base, std::size_t outerBlocks, std::size_t inner, std::size_t offset,
-                              std::size_t width, std::size_t radix, std::size_t outerStride) {
+VELMORA_INLINE void stripPass(std::uint8_t* base, std::size_t outerBlocks, std::size_t inner,
+                              std::size_t offset, std::size_t width, std::size_t radix,
+                              std::size_t outerStride) {
     const std::size_t jump = outerStride * inner;
     for (std::size_t g = 0; g < outerBlocks; g += radix * outerStride)
         for (std::size_t o = g; o < g + outerStride; ++o) {
@@ -118,7 +122,7 @@ VELMORA_INLINE void stripPass(std::uint8_t* base, std::size_t outerBlocks, std::
 // Flat candidate index of a row through one table per game: the game's three bits give the
 // digit times the stride, or kNoIndex for an outcome outside the space or not one outcome.
 class RowIndexer {
-public:
+  public:
     static constexpr std::uint32_t kNoIndex = 0xFFFFFFFFu;
     explicit RowIndexer(const CandidateSpace& space) {
         for (int g = 1; g <= kGames; ++g) {
@@ -141,7 +145,7 @@ public:
         return bad ? kNoIndex : static_cast<std::uint32_t>(index);
     }
 
-private:
+  private:
     std::array<std::array<std::uint32_t, 8>, kGames> table_{};
 };
 
@@ -159,8 +163,9 @@ struct Scratch {
 
 // Distances in candidate order into `dist`; false when stopped. Compiled for AVX2 and for the
 // baseline; the loader picks the clone the processor runs.
-[[gnu::target_clones("avx2", "default")]] bool transform(const CandidateSpace& space, const std::vector<TErg>& tip,
-                                                         std::uint8_t* dist, Progress* progress) {
+[[gnu::target_clones("avx2", "default")]] bool transform(const CandidateSpace& space,
+                                                         const std::vector<TErg>& tip, std::uint8_t* dist,
+                                                         Progress* progress) {
     const std::size_t size = space.size();
     const RowIndexer indexOf(space);
     for (const TErg row : tip)
@@ -170,7 +175,8 @@ struct Scratch {
     std::vector<Dim> dims;
     for (int g = 1; g <= kGames; ++g)
         if (space.allowedCount(g) > 1)
-            dims.push_back({static_cast<std::size_t>(space.allowedCount(g)), static_cast<std::size_t>(space.stride(g))});
+            dims.push_back(
+                {static_cast<std::size_t>(space.allowedCount(g)), static_cast<std::size_t>(space.stride(g))});
 
     // Trailing games whose block fits the inner block size; the rest lead.
     std::size_t split = dims.size();
@@ -225,7 +231,8 @@ struct Scratch {
         for (; i < end; i += kLanes) {
             const Bytes32 v = load(dist + i);
             for (int d = 0; d <= kGames; ++d)
-                acc[static_cast<std::size_t>(d)] -= reinterpret_cast<Bytes32>(v == static_cast<std::uint8_t>(d));
+                acc[static_cast<std::size_t>(d)] -=
+                    reinterpret_cast<Bytes32>(v == static_cast<std::uint8_t>(d));
         }
         flush();
     }
@@ -261,8 +268,8 @@ HitAnalysis analyseHitsByLoop(const std::vector<TErg>& tip, std::optional<int> t
     return analyseHitsByLoopIn(CandidateSpace::ofUsed(usedOutcomes(tip)), tip, target, progress);
 }
 
-HitAnalysis analyseHitsIn(const CandidateSpace& space, const std::vector<TErg>& tip, std::optional<int> target,
-                          Progress* progress) {
+HitAnalysis analyseHitsIn(const CandidateSpace& space, const std::vector<TErg>& tip,
+                          std::optional<int> target, Progress* progress) {
     HitAnalysis result;
     if (tip.empty()) return result;
     result.candidates = space.size();
@@ -276,7 +283,8 @@ HitAnalysis analyseHitsIn(const CandidateSpace& space, const std::vector<TErg>& 
     if (target) {
         const std::uint8_t limit = static_cast<std::uint8_t>(kGames - *target);
         const std::uint8_t* end = dist + space.size();
-        const std::uint8_t* it = std::find_if(static_cast<const std::uint8_t*>(dist), end, [limit](std::uint8_t d) { return d > limit; });
+        const std::uint8_t* it = std::find_if(static_cast<const std::uint8_t*>(dist), end,
+                                              [limit](std::uint8_t d) { return d > limit; });
         if (it != end) {
             result.passed = false;
             result.firstFailing = static_cast<std::uint64_t>(it - dist);
@@ -327,7 +335,9 @@ double hitScore(const HitCounts& h, std::uint64_t tipRows, std::uint64_t candida
     if (candidates == 0) return 0;
     const double n = static_cast<double>(candidates);
     const double x = static_cast<double>(tipRows) / n;
-    auto share = [&](double weight, int k) { return weight * static_cast<double>(h[static_cast<std::size_t>(k)]) / n; };
+    auto share = [&](double weight, int k) {
+        return weight * static_cast<double>(h[static_cast<std::size_t>(k)]) / n;
+    };
     return x * (share(100, 10) + share(1760.0 / 3.0, 11) + share(7040, 12) -
                 (share(1000, 7) + share(800, 8) + share(500, 9)));
 }

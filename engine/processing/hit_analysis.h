@@ -24,12 +24,12 @@ namespace velmora {
 using HitCounts = std::array<std::uint64_t, 14>;  // index = best hits 0..13
 
 struct HitAnalysis {
-    bool stopped = false;                      // the run was stopped: nothing else is valid
+    bool stopped = false;  // the run was stopped: nothing else is valid
     std::uint64_t candidates = 0;
     // Without a target: the counts of every candidate. With a target that failed: the counts of
     // the candidates up to and including the first failing one, as far as the loop got.
     HitCounts hits{};
-    bool passed = true;                        // no candidate below the target
+    bool passed = true;                         // no candidate below the target
     std::optional<std::uint64_t> firstFailing;  // candidate index of the first one below the target
     std::optional<TErg> firstFailingRow;
 };

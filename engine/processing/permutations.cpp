@@ -16,7 +16,9 @@ std::optional<TAnalyseArray> givenRowOf(std::string_view text) {
 }
 
 namespace {
-std::string lineFactorText(double f) { return formatNumber(f, f < 1 ? 4 : 2); }
+std::string lineFactorText(double f) {
+    return formatNumber(f, f < 1 ? 4 : 2);
+}
 }  // namespace
 
 Permutations permutationsOf(const TAnalyseArray& given, TErg excluded, const std::array<double, 39>* proz) {
@@ -33,7 +35,8 @@ Permutations permutationsOf(const TAnalyseArray& given, TErg excluded, const std
             if (g == differingGame) continue;
             const std::uint8_t d = given[static_cast<std::size_t>(g - 1)];
             line.cells[static_cast<std::size_t>(g - 1)] = std::string(1, static_cast<char>('0' + d));
-            if (withFactors) factor *= (*proz)[static_cast<std::size_t>(elementOf(g, positionOfDigit(d)) - 1)] / 100;
+            if (withFactors)
+                factor *= (*proz)[static_cast<std::size_t>(elementOf(g, positionOfDigit(d)) - 1)] / 100;
         }
         if (withFactors) {
             line.factor = factor;
@@ -70,7 +73,9 @@ Permutations permutationsOf(const TAnalyseArray& given, TErg excluded, const std
     return result;
 }
 
-std::string permutationSummaryText(double value) { return formatNumber(value, value > 1 ? 2 : 4); }
+std::string permutationSummaryText(double value) {
+    return formatNumber(value, value > 1 ? 2 : 4);
+}
 
 int boardKind(const AnalysedStructure& s, int game, int position) {
     if (s.rows == 0 || s.count(game, position) == 0) return 0;

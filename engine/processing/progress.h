@@ -6,7 +6,7 @@
 namespace velmora {
 
 class Progress {
-public:
+  public:
     virtual ~Progress() = default;
     // `done` of `total` steps are finished. A window updates its gauge and lets its interface
     // process pending events here.

@@ -11,9 +11,13 @@
 
 namespace velmora {
 
-bool hasFirstTendency(const std::array<double, 39>& proz) { return proz[0] != 0; }
+bool hasFirstTendency(const std::array<double, 39>& proz) {
+    return proz[0] != 0;
+}
 
-std::string factorText(double factor) { return formatNumber(factor, 4); }
+std::string factorText(double factor) {
+    return formatNumber(factor, 4);
+}
 
 std::array<FactorClass, kFactorClasses> factorClasses(const std::vector<double>& factors, double smallest,
                                                       double largest) {
@@ -77,7 +81,9 @@ std::optional<TAnalyseArray> lineRow(const TextGrid& grid, std::size_t line) {
     return textToAnalyse(text);
 }
 
-bool holdsRow(const TextGrid& grid, std::size_t line) { return !cellOf(grid, 1, line).empty(); }
+bool holdsRow(const TextGrid& grid, std::size_t line) {
+    return !cellOf(grid, 1, line).empty();
+}
 }  // namespace
 
 int rowsInGrid(const TextGrid& grid) {
@@ -94,12 +100,15 @@ std::vector<TAnalyseArray> gridRows(const TextGrid& grid) {
     return rows;
 }
 
-TextGrid rowGrid(const std::vector<TAnalyseArray>& rows) { return rowsToGrid(rows); }
+TextGrid rowGrid(const std::vector<TAnalyseArray>& rows) {
+    return rowsToGrid(rows);
+}
 
 TextGrid outcomeColumnsOnly(const TextGrid& grid) {
     TextGrid out = grid;
     for (auto& line : out)
-        if (line.size() > static_cast<std::size_t>(kGames) + 1) line.resize(static_cast<std::size_t>(kGames) + 1);
+        if (line.size() > static_cast<std::size_t>(kGames) + 1)
+            line.resize(static_cast<std::size_t>(kGames) + 1);
     return out;
 }
 
@@ -160,7 +169,9 @@ GridCheck checkGrid(TextGrid& grid, const std::array<double, 39>& proz) {
     return result;
 }
 
-int rowsBetweenSliders(int bar1, int bar2, int removedByHand) { return bar2 - bar1 + 1 - removedByHand; }
+int rowsBetweenSliders(int bar1, int bar2, int removedByHand) {
+    return bar2 - bar1 + 1 - removedByHand;
+}
 
 int sliderPanelWidth(int cut, int rows) {
     if (rows <= 0) return 0;
@@ -196,9 +207,13 @@ std::string removeRowCaption(std::size_t line, bool sortedByFactor) {
     return (sortedByFactor ? "Tippreihe in Zeile " : "Tippreihe ") + std::to_string(line) + " aussortieren.";
 }
 
-void sortByFactor(TextGrid& grid, bool descending) { sortGridByDecimal(grid, kFactorColumn, descending); }
+void sortByFactor(TextGrid& grid, bool descending) {
+    sortGridByDecimal(grid, kFactorColumn, descending);
+}
 
-void sortByRowNumber(TextGrid& grid) { sortGridByInteger(grid, 0, false); }
+void sortByRowNumber(TextGrid& grid) {
+    sortGridByInteger(grid, 0, false);
+}
 
 namespace {
 std::vector<std::string> splitLines(const std::string& text) {
@@ -239,7 +254,8 @@ QuoteTextRows readQuoteCheckText(std::string_view bytes) {
     if (probe.size() < 14) {
         for (const std::string& line : lines) {
             if (stripped(line).empty()) continue;
-            const auto row = line.size() == static_cast<std::size_t>(kGames) ? textToAnalyse(line) : std::nullopt;
+            const auto row =
+                line.size() == static_cast<std::size_t>(kGames) ? textToAnalyse(line) : std::nullopt;
             if (row)
                 result.rows.push_back(*row);
             else

@@ -23,7 +23,8 @@ AnalysedStructure analyseStructure(const std::vector<TAnalyseArray>& rows) {
             ++s.counts[static_cast<std::size_t>(3 * (g - 1) + k - 1)];
             ++inRow[static_cast<std::size_t>(k - 1)];
         }
-        for (int k = 0; k < 3; ++k) ++s.frequency[static_cast<std::size_t>(k)][static_cast<std::size_t>(inRow[k])];
+        for (int k = 0; k < 3; ++k)
+            ++s.frequency[static_cast<std::size_t>(k)][static_cast<std::size_t>(inRow[k])];
     }
     for (int g = 1; g <= kGames; ++g) {
         int used = 0;
@@ -47,11 +48,15 @@ AnalysedStructure analyseStructure(const std::vector<TAnalyseArray>& rows) {
 
 std::string structureDescription(int bankers, int twoWays) {
     std::string text = bankers == 1 ? "einer Bank" : std::to_string(bankers) + " Bänken";
-    if (twoWays > 0) text += " und " + (twoWays == 1 ? std::string("einem Zweiweg") : std::to_string(twoWays) + " Zweiwegen");
+    if (twoWays > 0)
+        text +=
+            " und " + (twoWays == 1 ? std::string("einem Zweiweg") : std::to_string(twoWays) + " Zweiwegen");
     return text;
 }
 
-std::string structureHeadline(int rows) { return "Tipp-Struktur der " + std::to_string(rows) + " Tippreihen"; }
+std::string structureHeadline(int rows) {
+    return "Tipp-Struktur der " + std::to_string(rows) + " Tippreihen";
+}
 
 std::string gameListText(const std::vector<int>& games) {
     std::string text;

@@ -24,7 +24,9 @@ struct AnalysedStructure {
     int bankers() const { return static_cast<int>(bankerGames.size()); }
     int twoWays() const { return static_cast<int>(twoWayGames.size()); }
     int threeWays() const { return static_cast<int>(threeWayGames.size()); }
-    int count(int game, int position) const { return counts[static_cast<std::size_t>(3 * (game - 1) + position - 1)]; }
+    int count(int game, int position) const {
+        return counts[static_cast<std::size_t>(3 * (game - 1) + position - 1)];
+    }
     // 3^three-ways × 2^two-ways; 0 without rows.
     std::uint64_t candidateCount() const;
 };

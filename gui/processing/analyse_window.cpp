@@ -32,7 +32,9 @@
 namespace velmora::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 constexpr const char* kSection = "Analyse";
 
@@ -95,7 +97,8 @@ void fillGrid(StringGrid* g, const TextGrid& text) {
 TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QStringLiteral("TFAnalyse")) {
     placeNavigation({QStringLiteral("BFDruck"), QStringLiteral("BFUpdate"), QStringLiteral("BFQuote"),
                      QStringLiteral("BFGarantieXL"), QStringLiteral("BFLive")});
-    const auto addButton = [this](QWidget* parent, const char* name, const QString& caption, void (TFAnalyse::*action)()) {
+    const auto addButton = [this](QWidget* parent, const char* name, const QString& caption,
+                                  void (TFAnalyse::*action)()) {
         auto* b = new QPushButton(caption, parent);
         b->setObjectName(QString::fromLatin1(name));
         connect(b, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
@@ -169,7 +172,8 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QStringLiteral("TFA
     left->addWidget(pStruktur_);
 
     auto* structureButtons = new QHBoxLayout();
-    addButton(this, "BOpenAuswerten", QStringLiteral("Spielschein analysieren..."), &TFAnalyse::BOpenAuswertenClick);
+    addButton(this, "BOpenAuswerten", QStringLiteral("Spielschein analysieren..."),
+              &TFAnalyse::BOpenAuswertenClick);
     structureButtons->addWidget(buttons_.back());
     addButton(this, "bsSkinSpeedButton1", QStringLiteral("Excel- Export"), &TFAnalyse::exportFrequencyClick);
     structureButtons->addWidget(buttons_.back());
@@ -177,9 +181,11 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QStringLiteral("TFA
     buttons_.back()->setToolTip(QStringLiteral("Abbild der Tipp-Struktur"));
     structureButtons->addWidget(buttons_.back());
     left->addLayout(structureButtons);
-    addButton(this, "BZudenFiltern", QStringLiteral("Mit dieser Struktur zum Baukasten"), &TFAnalyse::BZudenFilternClick);
+    addButton(this, "BZudenFiltern", QStringLiteral("Mit dieser Struktur zum Baukasten"),
+              &TFAnalyse::BZudenFilternClick);
     left->addWidget(buttons_.back());
-    addButton(this, "BFilter", QStringLiteral("Mit dieser Struktur zu den Filtern"), &TFAnalyse::BFilterClick);
+    addButton(this, "BFilter", QStringLiteral("Mit dieser Struktur zu den Filtern"),
+              &TFAnalyse::BFilterClick);
     left->addWidget(buttons_.back());
     addButton(this, "BZurOptimierung", QStringLiteral("Mit der Struktur zur Tipp-Optimierung"),
               &TFAnalyse::BZurOptimierungClick);
@@ -261,20 +267,24 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QStringLiteral("TFA
     right->addLayout(outputs);
 
     right->addWidget(note(QStringLiteral("Was heißt \"der höchste Trefferwert wird gezählt\"?"), this));
-    right->addWidget(note(QStringLiteral("Bei der Treffer-Analyse wird jede - nach der Tipp-Struktur - mögliche "
-                                         "Tippreihe mit jeder einzelnen Reihe Ihres Tipps auf Treffer geprüft. Der "
-                                         "höchste Trefferwert wird gezählt."),
-                          this));
-    right->addWidget(note(QStringLiteral("Ziel der Optimierung ist es, die \"0\" in der Treffer-Analyse in Richtung 13 "
-                                         "\"hochzutreiben\" oder die Treffer auf einer Stufe zu maximieren."),
-                          this));
+    right->addWidget(
+        note(QStringLiteral("Bei der Treffer-Analyse wird jede - nach der Tipp-Struktur - mögliche "
+                            "Tippreihe mit jeder einzelnen Reihe Ihres Tipps auf Treffer geprüft. Der "
+                            "höchste Trefferwert wird gezählt."),
+             this));
+    right->addWidget(
+        note(QStringLiteral("Ziel der Optimierung ist es, die \"0\" in der Treffer-Analyse in Richtung 13 "
+                            "\"hochzutreiben\" oder die Treffer auf einer Stufe zu maximieren."),
+             this));
     right->addStretch(1);
 
     setPicture(Picture::Neutral);
     refreshHandOverButtons();
 }
 
-TFAnalyse::~TFAnalyse() { stopRequested_ = true; }
+TFAnalyse::~TFAnalyse() {
+    stopRequested_ = true;
+}
 
 QPushButton* TFAnalyse::button(const QString& name) const {
     for (QPushButton* b : buttons_)
@@ -303,12 +313,14 @@ void TFAnalyse::showEvent(QShowEvent* event) {
 
 void TFAnalyse::refreshHandOverButtons() {
 #ifdef VELMORA_HAS_STRUCTURE_WINDOW
-    button(QStringLiteral("BZudenFiltern"))->setEnabled(ctx_.windows.available(QStringLiteral("TFBaukasten")));
+    button(QStringLiteral("BZudenFiltern"))
+        ->setEnabled(ctx_.windows.available(QStringLiteral("TFBaukasten")));
 #else
     button(QStringLiteral("BZudenFiltern"))->setEnabled(false);
 #endif
     button(QStringLiteral("BFilter"))->setEnabled(ctx_.windows.available(QStringLiteral("TFFilter1")));
-    button(QStringLiteral("BZurOptimierung"))->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
+    button(QStringLiteral("BZurOptimierung"))
+        ->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
 }
 
 void TFAnalyse::setPicture(Picture p) {
@@ -361,7 +373,9 @@ void TFAnalyse::BOpenAuswertenClick() {
 
 // ---- Hit analysis ---------------------------------------------------------------------------
 
-void TFAnalyse::fillHitTable(const HitCounts& hits) { fillGrid(g4_, hitTable(hits, true)); }
+void TFAnalyse::fillHitTable(const HitCounts& hits) {
+    fillGrid(g4_, hitTable(hits, true));
+}
 
 void TFAnalyse::finishRun() {
     QApplication::restoreOverrideCursor();
@@ -433,7 +447,8 @@ bool TFAnalyse::prepareHandOver() {
     if (!structureDone_) TippStruktur();
     handOver_ = handOverStructure(ctx_.state, structure_);
     if (ToolWindow* tool = ctx_.windows.find(QStringLiteral("TFBaukasten")); tool && tool->isVisible())
-        if (auto* label = tool->findChild<QLabel*>(QStringLiteral("LDatei0"))) label->setText(lDatei_->text());
+        if (auto* label = tool->findChild<QLabel*>(QStringLiteral("LDatei0")))
+            label->setText(lDatei_->text());
     return true;
 }
 
@@ -457,7 +472,8 @@ void TFAnalyse::BZudenFilternClick() {
     if (!tool) return;
     if (!structureDone_) TippStruktur();
     TTippVerteilung counts{};
-    for (int e = 0; e < kElements; ++e) counts[static_cast<std::size_t>(e)] = structure_.counts[static_cast<std::size_t>(e)];
+    for (int e = 0; e < kElements; ++e)
+        counts[static_cast<std::size_t>(e)] = structure_.counts[static_cast<std::size_t>(e)];
     tool->writeCounts(counts);
     tool->setWantedRows(structure_.rows);
     tool->BStrukturNeuClick();
@@ -489,7 +505,8 @@ void TFAnalyse::pictureClick() {
 }
 
 void TFAnalyse::BFotoClick() {
-    if (ctx_.pictures) snapshotBottomCut(*ctx_.pictures, pStruktur_, QFileInfo(tipFile_).completeBaseName(), 0, 20);
+    if (ctx_.pictures)
+        snapshotBottomCut(*ctx_.pictures, pStruktur_, QFileInfo(tipFile_).completeBaseName(), 0, 20);
 }
 
 }  // namespace velmora::gui

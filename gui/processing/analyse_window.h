@@ -23,7 +23,7 @@ class StringGrid;
 
 class TFAnalyse : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     enum class Picture { Neutral, Failed, Passed };
 
     explicit TFAnalyse(Context& context);
@@ -71,12 +71,12 @@ public:
     QWidget* P1() const { return p1_; }
     QWidget* PStruktur() const { return pStruktur_; }
 
-protected:
+  protected:
     void readSettings() override;
     void writeSettings() override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void setPicture(Picture p);
     void finishRun();
     void refreshHandOverButtons();

@@ -9,13 +9,13 @@
 namespace velmora::gui {
 
 class GaugeProgress final : public Progress {
-public:
+  public:
     // The gauge runs from 0 to `gaugeMaximum`; `stop` is the flag the stop button sets.
     GaugeProgress(QProgressBar* gauge, int gaugeMaximum, const bool& stop);
     void report(std::uint64_t done, std::uint64_t total) override;
     bool stopRequested() override { return stop_; }
 
-private:
+  private:
     QProgressBar* gauge_;
     int maximum_;
     const bool& stop_;

@@ -18,7 +18,9 @@
 namespace velmora::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 const QColor kStartColour(0xC4, 0xF3, 0xFD);  // FDF3C4 in blue-green-red order
 // Banker, two-way and three-way as the structure window colours them.
@@ -26,8 +28,9 @@ const std::array<QColor, 4> kKindColours{QColor(), QColor(0x93, 0xFF, 0x93), QCo
                                          QColor(0xFD, 0xF3, 0xCC)};
 
 void paint(QLabel* panel, const QColor& colour) {
-    panel->setStyleSheet(QStringLiteral("background-color: %1; color: black; font-weight: bold; border: 1px solid #808080;")
-                             .arg(colour.name()));
+    panel->setStyleSheet(
+        QStringLiteral("background-color: %1; color: black; font-weight: bold; border: 1px solid #808080;")
+            .arg(colour.name()));
     panel->setProperty("colour", colour);
 }
 }  // namespace
@@ -50,9 +53,11 @@ TFTool2::TFTool2(Context& context) : ToolWindow(context, QStringLiteral("TFTool2
     left->addWidget(new QLabel(QStringLiteral("DIE Tippreihe"), this));
     eGewReihe_ = new QLineEdit(QStringLiteral("0111000111022"), this);
     eGewReihe_->setObjectName(QStringLiteral("EGewReihe"));
-    eGewReihe_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), eGewReihe_));
+    eGewReihe_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), eGewReihe_));
     left->addWidget(eGewReihe_);
-    left->addWidget(addButton(this, "bsSkinSpeedButton3", QStringLiteral("Auswerten"), [this] { evaluateClick(); }));
+    left->addWidget(
+        addButton(this, "bsSkinSpeedButton3", QStringLiteral("Auswerten"), [this] { evaluateClick(); }));
     left->addWidget(addButton(this, "bsSkinSpeedButton2", QStringLiteral("Tippstruktur einlesen"),
                               [this] { readStructureClick(); }));
 
@@ -100,7 +105,8 @@ TFTool2::TFTool2(Context& context) : ToolWindow(context, QStringLiteral("TFTool2
         const PermutationLine& l = shown_.lines[line];
         if (l.fullHit) {
             st.background = QColor(0xFF, 0x9B, 0x9B);  // 9B9BFF
-        } else if (col == 14 && l.factor && ((smallest_ && *l.factor == *smallest_) || (largest_ && *l.factor == *largest_))) {
+        } else if (col == 14 && l.factor &&
+                   ((smallest_ && *l.factor == *smallest_) || (largest_ && *l.factor == *largest_))) {
             st.background = QColor(0xE7, 0xCE, 0xFF);  // FFCEE7
         }
         return st;
@@ -124,7 +130,8 @@ TFTool2::TFTool2(Context& context) : ToolWindow(context, QStringLiteral("TFTool2
     sums->addWidget(note, 3, 0, 1, 2);
     right->addLayout(sums);
     auto* bottom = new QHBoxLayout();
-    bottom->addWidget(addButton(this, "bsSkinSpeedButton4", QStringLiteral("Excel- Export"), [this] { exportClick(); }));
+    bottom->addWidget(
+        addButton(this, "bsSkinSpeedButton4", QStringLiteral("Excel- Export"), [this] { exportClick(); }));
     bottom->addWidget(addButton(this, "BClose2", QStringLiteral("Schließen"), [this] { close(); }));
     right->addLayout(bottom);
 
@@ -154,7 +161,8 @@ void TFTool2::readStructureClick() {
     for (int g = 1; g <= kGames; ++g)
         for (int k = 1; k <= 3; ++k) {
             const int kind = boardKind(s, g, k);
-            paint(board(elementOf(g, k)), kind == 0 ? palette().color(QPalette::Button) : kKindColours[static_cast<std::size_t>(kind)]);
+            paint(board(elementOf(g, k)), kind == 0 ? palette().color(QPalette::Button)
+                                                    : kKindColours[static_cast<std::size_t>(kind)]);
         }
 }
 

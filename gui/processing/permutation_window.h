@@ -19,7 +19,7 @@ class StringGrid;
 
 class TFTool2 : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFTool2(Context& context);
 
     void evaluateClick();       // "Auswerten"
@@ -34,7 +34,7 @@ public:
     QLabel* board(int element) const { return board_[static_cast<std::size_t>(element - 1)]; }
     QPushButton* button(const QString& name) const;
 
-private:
+  private:
     const std::array<double, 39>& tendencies() const;
 
     QLineEdit* eGewReihe_ = nullptr;

@@ -28,8 +28,12 @@
 namespace velmora::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string s(const QString& q) {
+    return q.toStdString();
+}
 
 constexpr const char* kSection = "SpieltagEinlesen";
 constexpr int kPanelWidth = 157;
@@ -45,7 +49,8 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCh
     placeNavigation({QStringLiteral("BFQuote"), QStringLiteral("BFZeigen"), QStringLiteral("BFSpTagVerw"),
                      QStringLiteral("BFQcheck"), QStringLiteral("BFEingabe"), QStringLiteral("BFUpdate"),
                      QStringLiteral("BFAnalyse"), QStringLiteral("BFLive")});
-    const auto addButton = [this](QWidget* parent, const char* name, const QString& caption, void (TFQCheck::*action)()) {
+    const auto addButton = [this](QWidget* parent, const char* name, const QString& caption,
+                                  void (TFQCheck::*action)()) {
         auto* b = new QPushButton(caption, parent);
         b->setObjectName(QString::fromLatin1(name));
         connect(b, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
@@ -86,8 +91,10 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCh
         st.background = QColor(Qt::white);
         if (!sortedByFactor_ && check_) {
             const QString number = g1_->cell(0, row);
-            if (!number.isEmpty() && number == largestRowNumber_) st.background = QColor(0xB7, 0xDB, 0xDB);
-            else if (!number.isEmpty() && number == smallestRowNumber_) st.background = QColor(0xFF, 0xCA, 0xFF);
+            if (!number.isEmpty() && number == largestRowNumber_)
+                st.background = QColor(0xB7, 0xDB, 0xDB);
+            else if (!number.isEmpty() && number == smallestRowNumber_)
+                st.background = QColor(0xFF, 0xCA, 0xFF);
         }
         return st;
     });
@@ -98,7 +105,8 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCh
     connect(popupEntry_, &QAction::triggered, this, [this] { removeSelectedRow(); });
     connect(g1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { pop1Menu_->popup(g1_->viewport()->mapToGlobal(pos)); });
-    connect(g1_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { selectionChanged(row); });
+    connect(g1_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int, int) { selectionChanged(row); });
     connect(g1_, &QTableWidget::cellClicked, this, [this](int row, int col) {
         if (row == 0) headerClick(col);
     });
@@ -115,7 +123,8 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCh
     auto* right = new QVBoxLayout();
     body->addLayout(right, 1);
     auto* dayLine = new QHBoxLayout();
-    dayLine->addWidget(addButton(this, "BOpen", QStringLiteral("Spieltag einlesen..."), &TFQCheck::BOpenClick));
+    dayLine->addWidget(
+        addButton(this, "BOpen", QStringLiteral("Spieltag einlesen..."), &TFQCheck::BOpenClick));
     dayLine->addWidget(addLabel(this, "LTag"));
     right->addLayout(dayLine);
     cbSpTagAuto_ = new QCheckBox(QStringLiteral("Mit Programmstart einlesen (Häkchen vorher setzen)"), this);
@@ -126,7 +135,8 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCh
         if (!r) ctx_.dialogs.error(q(r.error));
     });
     right->addWidget(cbSpTagAuto_);
-    right->addWidget(addButton(this, "BCheckstart", QStringLiteral("Quoten- Faktor-Check"), &TFQCheck::BCheckstartClick));
+    right->addWidget(
+        addButton(this, "BCheckstart", QStringLiteral("Quoten- Faktor-Check"), &TFQCheck::BCheckstartClick));
 
     auto* summary = new QGridLayout();
     summary->addWidget(new QLabel(QStringLiteral("Ø-Quote"), this), 0, 0);
@@ -140,9 +150,10 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCh
     p1_ = new QWidget(this);
     p1_->setObjectName(QStringLiteral("P1"));
     auto* p1l = new QVBoxLayout(p1_);
-    auto* help = new QLabel(QStringLiteral("Durch jeden der beiden Schieber können Sie Tippreihen aussortieren. Links die "
-                                           "riskanten, rechts die Volkstipps."),
-                            p1_);
+    auto* help = new QLabel(
+        QStringLiteral("Durch jeden der beiden Schieber können Sie Tippreihen aussortieren. Links die "
+                       "riskanten, rechts die Volkstipps."),
+        p1_);
     help->setWordWrap(true);
     p1l->addWidget(help);
     auto* bounds = new QHBoxLayout();
@@ -174,7 +185,8 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCh
         connect(b, &QSlider::valueChanged, this, [this] { barChanged(); });
         p1l->addWidget(b);
     }
-    p1l->addWidget(new QLabel(QStringLiteral("                  >= bleibt              Restreihen           <= bleibt"), p1_));
+    p1l->addWidget(new QLabel(
+        QStringLiteral("                  >= bleibt              Restreihen           <= bleibt"), p1_));
     auto* barLine = new QHBoxLayout();
     barLine->addWidget(addLabel(p1_, "LBar1"));
     barLine->addStretch(1);
@@ -208,17 +220,24 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCh
     right->addWidget(p1_);
 
     auto* cutLine = new QHBoxLayout();
-    cutLine->addWidget(addButton(this, "Braus", QStringLiteral("Tippreihen aussortieren"), &TFQCheck::BrausClick));
+    cutLine->addWidget(
+        addButton(this, "Braus", QStringLiteral("Tippreihen aussortieren"), &TFQCheck::BrausClick));
     cutLine->addWidget(addButton(this, "BUndo", QStringLiteral("Rückgängig"), &TFQCheck::BUndoClick));
     button(QStringLiteral("BUndo"))->setEnabled(false);
-    cutLine->addWidget(addButton(this, "bsSkinSpeedButton3", QStringLiteral("Abbild"), &TFQCheck::pictureClick));
+    cutLine->addWidget(
+        addButton(this, "bsSkinSpeedButton3", QStringLiteral("Abbild"), &TFQCheck::pictureClick));
     right->addLayout(cutLine);
 
     // ---- Outputs --------------------------------------------------------------------------
     auto* outputs = new QGridLayout();
-    outputs->addWidget(addButton(this, "BSave", QStringLiteral("Als Spielschein speichern..."), &TFQCheck::BSaveClick), 0, 0);
-    outputs->addWidget(addButton(this, "BSavetxt", QStringLiteral("Als Text speichern..."), &TFQCheck::BSavetxtClick), 0, 1);
-    outputs->addWidget(addButton(this, "bsSkinSpeedButton4", QStringLiteral("Upload- Format..."), &TFQCheck::uploadClick), 0, 2);
+    outputs->addWidget(
+        addButton(this, "BSave", QStringLiteral("Als Spielschein speichern..."), &TFQCheck::BSaveClick), 0,
+        0);
+    outputs->addWidget(
+        addButton(this, "BSavetxt", QStringLiteral("Als Text speichern..."), &TFQCheck::BSavetxtClick), 0, 1);
+    outputs->addWidget(
+        addButton(this, "bsSkinSpeedButton4", QStringLiteral("Upload- Format..."), &TFQCheck::uploadClick), 0,
+        2);
     auto* rg = new QGroupBox(QStringLiteral("Text- Trenner:"), this);
     rg->setObjectName(QStringLiteral("RGT"));
     auto* rgl = new QHBoxLayout(rg);
@@ -230,10 +249,16 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCh
     }
     rgt_->button(0)->setChecked(true);
     outputs->addWidget(rg, 1, 0, 1, 3);
-    outputs->addWidget(addButton(this, "BCopy2", QStringLiteral("Tippreihen in Zwischenablage"), &TFQCheck::BCopy2Click), 2, 0);
-    outputs->addWidget(addButton(this, "bsSkinSpeedButton5", QStringLiteral("Zur Tipp- anpassung"), &TFQCheck::toWorkbenchClick), 2, 1);
-    outputs->addWidget(addButton(this, "BAnalyse", QStringLiteral("Tippreihen- Analyse"), &TFQCheck::BAnalyseClick), 2, 2);
-    button(QStringLiteral("bsSkinSpeedButton5"))->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
+    outputs->addWidget(
+        addButton(this, "BCopy2", QStringLiteral("Tippreihen in Zwischenablage"), &TFQCheck::BCopy2Click), 2,
+        0);
+    outputs->addWidget(addButton(this, "bsSkinSpeedButton5", QStringLiteral("Zur Tipp- anpassung"),
+                                 &TFQCheck::toWorkbenchClick),
+                       2, 1);
+    outputs->addWidget(
+        addButton(this, "BAnalyse", QStringLiteral("Tippreihen- Analyse"), &TFQCheck::BAnalyseClick), 2, 2);
+    button(QStringLiteral("bsSkinSpeedButton5"))
+        ->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
     right->addLayout(outputs);
     right->addStretch(1);
 
@@ -274,12 +299,14 @@ void TFQCheck::readSettings() {
     }
     // The matchday the structure window loads at start.
     const std::string structureDay = st.readString(kSection, "Baukasten", "");
-    if (st.readBool(kSection, "BaukastenJa", false) && fileExists(structureDay)) SpieltagEinlesen(q(structureDay));
+    if (st.readBool(kSection, "BaukastenJa", false) && fileExists(structureDay))
+        SpieltagEinlesen(q(structureDay));
 }
 
 void TFQCheck::BOpenClick() {
-    const QString file = ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
-                                               QStringLiteral("Spieltag-Datei|*.sptag"));
+    const QString file =
+        ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
+                              QStringLiteral("Spieltag-Datei|*.sptag"));
     if (file.isEmpty()) return;
     if (!SpieltagEinlesen(file)) return;
     if (cbSpTagAuto_->isChecked()) {
@@ -310,7 +337,9 @@ bool TFQCheck::SpieltagEinlesen(const QString& file) {
 
 // ---- Grid -----------------------------------------------------------------------------------
 
-TextGrid TFQCheck::gridText() const { return g1_->rowsText(0, g1_->rowCount() - 1); }
+TextGrid TFQCheck::gridText() const {
+    return g1_->rowsText(0, g1_->rowCount() - 1);
+}
 
 void TFQCheck::setGridText(const TextGrid& grid) {
     g1_->setRowCount(std::max<int>(2, static_cast<int>(grid.size())));
@@ -322,9 +351,13 @@ void TFQCheck::setGridText(const TextGrid& grid) {
     g1_->viewport()->update();
 }
 
-bool TFQCheck::hasRow() const { return rowsInGrid(gridText()) > 0; }
+bool TFQCheck::hasRow() const {
+    return rowsInGrid(gridText()) > 0;
+}
 
-std::vector<TAnalyseArray> TFQCheck::rows() const { return gridRows(gridText()); }
+std::vector<TAnalyseArray> TFQCheck::rows() const {
+    return gridRows(gridText());
+}
 
 void TFQCheck::loadRows(const TextGrid& grid, const QString& fileLabel) {
     if (!fileLabel.isNull()) setLabel(QStringLiteral("LDatei"), fileLabel);
@@ -345,7 +378,8 @@ void TFQCheck::takeRows(const std::vector<TAnalyseArray>& rows) {
 
 void TFQCheck::openTipFileClick() {
     const QString file = ctx_.dialogs.openFile(QStringLiteral("Spielscheindatei einlesen"),
-                                               q(ctx_.state.paths.spielscheine.string()), QStringLiteral("Spielschein|*.tt13"));
+                                               q(ctx_.state.paths.spielscheine.string()),
+                                               QStringLiteral("Spielschein|*.tt13"));
     if (file.isEmpty()) return;
     std::vector<TScheinOffen> records;
     const IoResult r = readTipFile(s(file), records);
@@ -357,8 +391,9 @@ void TFQCheck::openTipFileClick() {
 }
 
 void TFQCheck::openTextFileClick() {
-    const QString file = ctx_.dialogs.openFile(QStringLiteral("Eine Text-Datei einlesen"),
-                                               q(ctx_.state.paths.pools.string()), QStringLiteral("Text-Dateien|*.txt;*.csv"));
+    const QString file =
+        ctx_.dialogs.openFile(QStringLiteral("Eine Text-Datei einlesen"), q(ctx_.state.paths.pools.string()),
+                              QStringLiteral("Text-Dateien|*.txt;*.csv"));
     if (file.isEmpty()) return;
     QuoteTextRows text;
     const IoResult r = readQuoteCheckTextFile(s(file), text);
@@ -367,8 +402,9 @@ void TFQCheck::openTextFileClick() {
         return;
     }
     if (text.skippedLines > 0)
-        ctx_.dialogs.info(QString::number(text.skippedLines) +
-                          QStringLiteral(" Zeile(n) ohne Tippreihe aus 13 Zeichen 1, 0, 2 habe ich übergangen."));
+        ctx_.dialogs.info(
+            QString::number(text.skippedLines) +
+            QStringLiteral(" Zeile(n) ohne Tippreihe aus 13 Zeichen 1, 0, 2 habe ich übergangen."));
     loadRows(rowGrid(text.rows), QFileInfo(file).fileName());
 }
 
@@ -390,8 +426,10 @@ void TFQCheck::BCheckstartClick() {
     check_ = std::move(c);
     setLabel(QStringLiteral("LReihen"), QString::number(n));
     setLabel(QStringLiteral("LDQuote"), q(factorText(qc.average)));
-    for (const char* name : {"LMin", "LBar1", "LMinW"}) setLabel(QString::fromLatin1(name), q(factorText(qc.smallest)));
-    for (const char* name : {"LMax", "LBar2", "LMaxW"}) setLabel(QString::fromLatin1(name), q(factorText(qc.largest)));
+    for (const char* name : {"LMin", "LBar1", "LMinW"})
+        setLabel(QString::fromLatin1(name), q(factorText(qc.smallest)));
+    for (const char* name : {"LMax", "LBar2", "LMaxW"})
+        setLabel(QString::fromLatin1(name), q(factorText(qc.largest)));
     setLabel(QStringLiteral("LRest"), QString::number(n));
     for (int k = 0; k < kFactorClasses; ++k) {
         const FactorClass& fc = check_->check->classes[static_cast<std::size_t>(k)];
@@ -501,16 +539,18 @@ QString TFQCheck::askSaveName(const QString& title, const QString& folder, const
 }
 
 void TFQCheck::BSaveClick() {
-    const QString file = askSaveName(QStringLiteral("Spielschein speichern"), q(ctx_.state.paths.spielscheine.string()),
-                                     QStringLiteral("Spielschein-Datei|*.tt13"));
+    const QString file =
+        askSaveName(QStringLiteral("Spielschein speichern"), q(ctx_.state.paths.spielscheine.string()),
+                    QStringLiteral("Spielschein-Datei|*.tt13"));
     if (file.isEmpty()) return;
     const IoResult r = writeTipFile(s(file), outcomeColumnsOnly(gridText()));
     if (!r) ctx_.dialogs.error(q(r.error));
 }
 
 void TFQCheck::BSavetxtClick() {
-    const QString file = askSaveName(QStringLiteral("Text-Datei speichern"), q(ctx_.state.paths.pools.string()),
-                                     QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
+    const QString file =
+        askSaveName(QStringLiteral("Text-Datei speichern"), q(ctx_.state.paths.pools.string()),
+                    QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
     if (file.isEmpty()) return;
     const auto separator = separatorOfIndex(std::max(0, rgt_->checkedId())).value_or(TextSeparator::Komma);
     const IoResult r = writeTextExport(s(file), outcomeColumnsOnly(gridText()), separator);
@@ -518,8 +558,9 @@ void TFQCheck::BSavetxtClick() {
 }
 
 void TFQCheck::uploadClick() {
-    const QString file = askSaveName(QStringLiteral("Für WESTLOTTO speichern"), q(ctx_.state.paths.spielscheine.string()),
-                                     QStringLiteral("CSV-Datei|*.csv"));
+    const QString file =
+        askSaveName(QStringLiteral("Für WESTLOTTO speichern"), q(ctx_.state.paths.spielscheine.string()),
+                    QStringLiteral("CSV-Datei|*.csv"));
     if (file.isEmpty()) return;
     const IoResult r = writeUploadExport(s(file), outcomeColumnsOnly(gridText()));
     if (!r) ctx_.dialogs.error(q(r.error));
@@ -542,7 +583,8 @@ void TFQCheck::toWorkbenchClick() {
         grid->setRowCount(std::max<int>(2, static_cast<int>(g.size())));
         grid->clearDataCells();
         for (std::size_t r = 1; r < g.size(); ++r)
-            for (std::size_t c = 0; c < g[r].size(); ++c) grid->setCell(static_cast<int>(c), static_cast<int>(r), q(g[r][c]));
+            for (std::size_t c = 0; c < g[r].size(); ++c)
+                grid->setCell(static_cast<int>(c), static_cast<int>(r), q(g[r][c]));
     }
     if (auto* l = bench->findChild<QLabel*>(QStringLiteral("LReihen2")))
         l->setText(QString::number(ctx_.state.reihen.size()));
@@ -557,9 +599,10 @@ void TFQCheck::BAnalyseClick() {
 
 void TFQCheck::pictureClick() {
     if (!ctx_.pictures) return;
-    snapshotBottomCut(*ctx_.pictures, p1_,
-                      QFileInfo(label(QStringLiteral("LDatei"))->text()).completeBaseName() + QStringLiteral("-QF-Spanne"), 0,
-                      20);
+    snapshotBottomCut(
+        *ctx_.pictures, p1_,
+        QFileInfo(label(QStringLiteral("LDatei"))->text()).completeBaseName() + QStringLiteral("-QF-Spanne"),
+        0, 20);
 }
 
 }  // namespace velmora::gui

@@ -27,7 +27,7 @@ class StringGrid;
 
 class TFQCheck : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFQCheck(Context& context);
 
     // ---- Operations other windows call ----------------------------------------------------
@@ -69,11 +69,11 @@ public:
     bool sortedByFactor() const { return sortedByFactor_; }
     std::size_t undoDepth() const { return undo_.size(); }
 
-protected:
+  protected:
     void readSettings() override;
     void writeSettings() override {}
 
-private:
+  private:
     TextGrid gridText() const;
     void setGridText(const TextGrid& grid);
     void loadRows(const TextGrid& grid, const QString& fileLabel);

@@ -7,10 +7,10 @@
 #include "tests/support/cli_run.h"
 
 using namespace velmora;
-using velmora::test::ByteImage;
-using velmora::test::TempDir;
 using test_support::CliRun;
 using test_support::runCli;
+using velmora::test::ByteImage;
+using velmora::test::TempDir;
 
 namespace {
 
@@ -26,7 +26,8 @@ std::vector<std::uint8_t> tipRecords(std::initializer_list<std::string_view> row
     std::vector<std::uint8_t> b;
     for (const std::string_view row : rows) {
         std::vector<std::uint8_t> r(40, 0);
-        for (int g = 1; g <= 13; ++g) r[3 * (g - 1) + (row[g - 1] == '1' ? 1 : row[g - 1] == '0' ? 2 : 3)] = 1;
+        for (int g = 1; g <= 13; ++g)
+            r[3 * (g - 1) + (row[g - 1] == '1' ? 1 : row[g - 1] == '0' ? 2 : 3)] = 1;
         b.insert(b.end(), r.begin(), r.end());
     }
     return b;
@@ -37,7 +38,8 @@ std::vector<std::uint8_t> matchday(bool withTendencies) {
     ByteImage b(1648);
     b.f64(0, 46025);
     if (withTendencies)
-        for (int i = 0; i < 39; ++i) b.f64(816 + 8 * static_cast<std::size_t>(i), i % 3 == 0 ? 50 : i % 3 == 1 ? 30 : 20);
+        for (int i = 0; i < 39; ++i)
+            b.f64(816 + 8 * static_cast<std::size_t>(i), i % 3 == 0 ? 50 : i % 3 == 1 ? 30 : 20);
     return b.bytes;
 }
 
@@ -46,7 +48,8 @@ std::vector<std::uint8_t> matchday(bool withTendencies) {
 TEST(CliAnalyse, CountsBestHitsOfATipFileAndOfText) {
     TempDir dir;
     test::writeBytes(dir / "t.tt13", tipRecords({"1111111111111", "1100000000000", "1122222222220"}));
-    test::writeBytes(dir / "t.txt", {'1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '\r', '\n'});
+    test::writeBytes(dir / "t.txt",
+                     {'1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '\r', '\n'});
     const CliRun tip = runCli({"analyse", (dir / "t.tt13").string()});
     ASSERT_EQ(tip.code, 0) << tip.err;
     const auto j = nlohmann::ordered_json::parse(tip.out);
@@ -123,6 +126,7 @@ TEST(CliQcheck, BadInput) {
                    "kein Spieltag mit Prozentwerten");
     expectBadInput(runCli({"qcheck", "--matchday", (dir / "s.sptag").string(), (dir / "leer.tt13").string()}),
                    "Bitte lassen Sie Tippreihen einlesen");
-    expectBadInput(runCli({"qcheck", "--matchday", (dir / "fehlt.sptag").string(), (dir / "t.tt13").string()}),
-                   "fehlt.sptag");
+    expectBadInput(
+        runCli({"qcheck", "--matchday", (dir / "fehlt.sptag").string(), (dir / "t.tt13").string()}),
+        "fehlt.sptag");
 }

@@ -50,7 +50,8 @@ bool oracle(const std::string& row, const FilterChainInput& in, const GradeBytes
         qf *= in.proz[idx3(g, pos)] / 100;
     }
     const auto r = [&](int c) { return sliderRange(in.sliders, c); };
-    if (in.groups[0] && !(r(1).holds(cls[0]) && r(2).holds(cls[1]) && r(3).holds(cls[2] + cls[3]) && r(4).holds(cls[3])))
+    if (in.groups[0] &&
+        !(r(1).holds(cls[0]) && r(2).holds(cls[1]) && r(3).holds(cls[2] + cls[3]) && r(4).holds(cls[3])))
         return false;
     if (in.groups[1] && !r(5).holds(changes)) return false;
     if (in.groups[2] && !(r(6).holds(signs[0]) && r(7).holds(signs[1]) && r(8).holds(signs[2]))) return false;
@@ -199,13 +200,15 @@ TEST(FilterFiles, ParameterFileLayoutAndRoundTrip) {
     p.specials[26].max = 5;
     const Bytes b = encodeFilterParameters(p);
     ASSERT_EQ(b.size(), 1160u);
-    EXPECT_EQ((std::vector<std::uint8_t>(b.begin(), b.begin() + 8)), (std::vector<std::uint8_t>{1, 0, 1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ((std::vector<std::uint8_t>(b.begin(), b.begin() + 8)),
+              (std::vector<std::uint8_t>{1, 0, 1, 1, 1, 0, 0, 0}));
     EXPECT_EQ(b[8 + 4 * 6], 3) << "Sl41 = 3";
     EXPECT_EQ(b[80 + 4], 1) << "game 3 of filter 1: length byte";
     EXPECT_EQ(b[80 + 5], 'X');
     EXPECT_EQ(b[80 + 28], 1);
     EXPECT_EQ((std::vector<std::uint8_t>(b.begin() + 80 + 32, b.begin() + 80 + 36)),
-              (std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF})) << "an empty maximum is −1";
+              (std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}))
+        << "an empty maximum is −1";
     EXPECT_EQ(b[80 + 36], 1);
     EXPECT_EQ(b[80 + 26 * 40 + 32], 5);
     EXPECT_EQ(decodeFilterParameters(b.data()), p);
@@ -251,7 +254,8 @@ TEST(SpecialFilters, DefinitionsFillLimitsAndSwitchOffTheImpossible) {
     EXPECT_FALSE(d.entries[3].checked);
     EXPECT_FALSE(d.defs[3].active);
     EXPECT_EQ(deactivatedFilterMessage(4),
-              "Der 4. ABC-Filter wurde deaktiviert, da die untere Grenze mit der geixten Auswahl nicht erreicht werden "
+              "Der 4. ABC-Filter wurde deaktiviert, da die untere Grenze mit der geixten Auswahl nicht "
+              "erreicht werden "
               "könnte.");
 
     // the filter passes exactly the rows that take `2` in game 1, 2 or 13
@@ -259,7 +263,8 @@ TEST(SpecialFilters, DefinitionsFillLimitsAndSwitchOffTheImpossible) {
     in.groups = {false, false, false, false};
     in.special = true;
     in.specials = d.defs;
-    StageTable stages = poolOf({*textToErg("1111111111111"), *textToErg("1111111111112"), *textToErg("2111111111111")});
+    StageTable stages =
+        poolOf({*textToErg("1111111111111"), *textToErg("1111111111112"), *textToErg("2111111111111")});
     const FilterChainResult r = runFilterChain(stages, 1, in);
     EXPECT_EQ(r.remaining, 2);
     EXPECT_EQ(r.removedBySpecial[2], 1);
@@ -268,7 +273,8 @@ TEST(SpecialFilters, DefinitionsFillLimitsAndSwitchOffTheImpossible) {
 TEST(SpecialFilters, QuickiesTakeTheFirstFreeBundle) {
     std::array<SpecialFilterEntry, 27> entries{};
     std::array<std::uint8_t, 39> rangSpiel{};
-    for (int r = 0; r < 39; ++r) rangSpiel[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>(13 - r % 13);
+    for (int r = 0; r < 39; ++r)
+        rangSpiel[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>(13 - r % 13);
     entries[0].cells[0] = "X";  // bundle 1, A is taken
     const Quickie byGame{1, 2, 4, {1, 2, -1, -1, 0, 1}, {true, true, true}};
     QuickieResult r = applyQuickie(byGame, entries, rangSpiel);
@@ -293,12 +299,13 @@ TEST(SpecialFilters, QuickiesTakeTheFirstFreeBundle) {
 }
 
 TEST(PoolText, LinesWithAndWithoutSeparators) {
-    const PoolTextResult r =
-        readPoolText("1021000111222\r\n1;0;2;1;0;0;0;1;1;1;2;2;2\n10210001112220\n102100011122\n2222222222222");
+    const PoolTextResult r = readPoolText(
+        "1021000111222\r\n1;0;2;1;0;0;0;1;1;1;2;2;2\n10210001112220\n102100011122\n2222222222222");
     ASSERT_EQ(r.rows.size(), 3u);
     EXPECT_EQ(r.rows[0], r.rows[1]);
     EXPECT_EQ(ergToText(r.rows[2]), "2222222222222");
-    EXPECT_EQ(readPoolText("1x21xx0111222\n1X2X000111222\n").rows.size(), 1u) << "x becomes 0; X is kept on line 2";
+    EXPECT_EQ(readPoolText("1x21xx0111222\n1X2X000111222\n").rows.size(), 1u)
+        << "x becomes 0; X is kept on line 2";
     EXPECT_EQ(readPoolText("  \n").error, kEmptyTextFileMessage);
     EXPECT_TRUE(readPoolText("abc\n").rows.empty());
     EXPECT_EQ(writePoolText(r.rows, ";").substr(0, 27), "1;0;2;1;0;0;0;1;1;1;2;2;2\r\n");
@@ -309,8 +316,10 @@ TEST(FilterCheck, WinningRowAgainstTheBounds) {
     TSpieltag day;
     const std::string row = "1111111111112";
     for (int g = 1; g <= 13; ++g) {
-        day.Erg[static_cast<std::size_t>(g - 1)] = static_cast<std::uint8_t>(row[static_cast<std::size_t>(g - 1)] - '0');
-        for (int k = 1; k <= 3; ++k) day.Grad[idx3(g, k)] = static_cast<std::uint8_t>(k == 3 && g == 13 ? 4 : k);
+        day.Erg[static_cast<std::size_t>(g - 1)] =
+            static_cast<std::uint8_t>(row[static_cast<std::size_t>(g - 1)] - '0');
+        for (int k = 1; k <= 3; ++k)
+            day.Grad[idx3(g, k)] = static_cast<std::uint8_t>(k == 3 && g == 13 ? 4 : k);
     }
     day.GradAnz = {255, 255, 255, 255};
     WinningRowProfile p = winningRowProfile(day);

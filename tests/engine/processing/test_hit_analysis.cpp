@@ -9,7 +9,9 @@ using namespace velmora;
 
 namespace {
 
-TErg row(std::string_view text) { return *textToErg(text); }
+TErg row(std::string_view text) {
+    return *textToErg(text);
+}
 
 // Per game the allowed positions, drawn at random: `bankers`, `twoWays` and the rest three-ways
 // on shuffled games.
@@ -56,13 +58,13 @@ void expectSame(const HitAnalysis& engine, const HitAnalysis& loop, const std::s
 }
 
 class StopAfter : public Progress {
-public:
+  public:
     explicit StopAfter(int reports) : left_(reports) {}
     void report(std::uint64_t, std::uint64_t) override { ++reports; }
     bool stopRequested() override { return --left_ < 0; }
     int reports = 0;
 
-private:
+  private:
     int left_;
 };
 
@@ -75,16 +77,16 @@ TEST(HitAnalysis, EngineAndLoopAgreeOnRandomTips) {
         std::vector<std::size_t> sizes;
     };
     const std::vector<Case> cases{
-        {0, 0, {1, 2, 7, 40}},          // the full space
-        {2, 0, {1, 5, 60}},             // 177147 candidates
-        {0, 6, {3, 30, 200}},           // two-ways only where there are no three-ways
-        {3, 4, {1, 9, 100, 1500}},      // mixed
-        {5, 5, {2, 20, 300, 2000}},     // small space, many rows
-        {8, 3, {1, 4, 30}},             // few three-ways
-        {11, 2, {1, 2, 3}},             // tiny
-        {13, 0, {1, 4}},                // one candidate
-        {0, 13, {1, 17, 400, 5000}},    // two-ways only
-        {6, 0, {1, 50, 700, 2187}},     // 3^7 rows, up to more rows than candidates
+        {0, 0, {1, 2, 7, 40}},        // the full space
+        {2, 0, {1, 5, 60}},           // 177147 candidates
+        {0, 6, {3, 30, 200}},         // two-ways only where there are no three-ways
+        {3, 4, {1, 9, 100, 1500}},    // mixed
+        {5, 5, {2, 20, 300, 2000}},   // small space, many rows
+        {8, 3, {1, 4, 30}},           // few three-ways
+        {11, 2, {1, 2, 3}},           // tiny
+        {13, 0, {1, 4}},              // one candidate
+        {0, 13, {1, 17, 400, 5000}},  // two-ways only
+        {6, 0, {1, 50, 700, 2187}},   // 3^7 rows, up to more rows than candidates
     };
     std::mt19937 gen(4711);
     for (const Case& c : cases) {
@@ -94,8 +96,8 @@ TEST(HitAnalysis, EngineAndLoopAgreeOnRandomTips) {
                 const auto tip = randomTip(gen, s, size);
                 for (const std::optional<int> target : {std::optional<int>{}, std::optional<int>{10},
                                                         std::optional<int>{11}, std::optional<int>{12}}) {
-                    const std::string what = std::to_string(c.bankers) + "B " + std::to_string(c.twoWays) + "Z, " +
-                                             std::to_string(size) + " rows, target " +
+                    const std::string what = std::to_string(c.bankers) + "B " + std::to_string(c.twoWays) +
+                                             "Z, " + std::to_string(size) + " rows, target " +
                                              (target ? std::to_string(*target) : "none");
                     expectSame(analyseHits(tip, target), analyseHitsByLoop(tip, target), what);
                 }

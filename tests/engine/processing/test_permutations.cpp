@@ -7,7 +7,9 @@
 using namespace velmora;
 
 namespace {
-TAnalyseArray row(const char* text) { return *textToAnalyse(text); }
+TAnalyseArray row(const char* text) {
+    return *textToAnalyse(text);
+}
 
 std::string lineText(const PermutationLine& l) {
     std::string t;

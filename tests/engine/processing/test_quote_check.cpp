@@ -22,7 +22,9 @@ std::array<double, 39> tendencies() {
     return p;
 }
 
-TAnalyseArray row(const char* text) { return *textToAnalyse(text); }
+TAnalyseArray row(const char* text) {
+    return *textToAnalyse(text);
+}
 
 TextGrid grid(std::initializer_list<const char*> texts) {
     std::vector<TAnalyseArray> r;
@@ -47,21 +49,22 @@ std::vector<std::string> outcomeTexts(const TextGrid& g) {
 
 TEST(QuoteCheck, PopularRowHasTheLargestFactor) {
     const auto p = tendencies();
-    const std::vector<TAnalyseArray> rows{row("1111111111111"), row(kRisky), row(kPopular), row("0000000000000")};
+    const std::vector<TAnalyseArray> rows{row("1111111111111"), row(kRisky), row(kPopular),
+                                          row("0000000000000")};
     const QuoteCheck q = checkQuotes(p, rows);
     EXPECT_EQ(q.largestRow, 2u);
     EXPECT_EQ(q.smallestRow, 1u);
     EXPECT_DOUBLE_EQ(q.largest, 1594323 * std::pow(0.5, 13));
     EXPECT_DOUBLE_EQ(q.smallest, 1594323 * std::pow(0.2, 13));
-    EXPECT_EQ(q.ranking, (std::vector<std::size_t>{1, 3, 0, 2}))
-        << "0.2^13 < 0.3^13 < 0.5^7·0.2^6 < 0.5^13";
+    EXPECT_EQ(q.ranking, (std::vector<std::size_t>{1, 3, 0, 2})) << "0.2^13 < 0.3^13 < 0.5^7·0.2^6 < 0.5^13";
     double sum = 0;
     for (const auto& r : rows) sum += quoteFactor(p, r);
     EXPECT_DOUBLE_EQ(q.average, sum / 4);
 }
 
 TEST(QuoteCheck, EqualFactorsKeepRowOrderInTheRanking) {
-    const QuoteCheck q = checkQuotes(tendencies(), {row("0000000000000"), row(kPopular), row("0000000000000")});
+    const QuoteCheck q =
+        checkQuotes(tendencies(), {row("0000000000000"), row(kPopular), row("0000000000000")});
     EXPECT_EQ(q.ranking, (std::vector<std::size_t>{0, 2, 1}));
     EXPECT_EQ(q.smallestRow, 0u) << "the first of equal rows";
 }
@@ -88,7 +91,8 @@ TEST(QuoteCheck, ClassesOfTwelve) {
         EXPECT_EQ(classes.front().label, c.firstLabel);
         EXPECT_EQ(classes.back().label, c.lastLabel);
         std::array<int, 12> counts{};
-        for (int k = 0; k < 12; ++k) counts[static_cast<std::size_t>(k)] = classes[static_cast<std::size_t>(k)].count;
+        for (int k = 0; k < 12; ++k)
+            counts[static_cast<std::size_t>(k)] = classes[static_cast<std::size_t>(k)].count;
         EXPECT_EQ(counts, c.counts) << c.firstLabel;
     }
 }
@@ -108,7 +112,8 @@ TEST(QuoteCheck, GridCheckDropsEmptiedLinesRenumbersAndWritesFactors) {
     emptyLine(g, 2);
     const GridCheck c = checkGrid(g, tendencies());
     ASSERT_TRUE(c.check.has_value()) << c.error;
-    EXPECT_EQ(outcomeTexts(g), (std::vector<std::string>{std::string("1:") + kRisky, std::string("2:") + kPopular}));
+    EXPECT_EQ(outcomeTexts(g),
+              (std::vector<std::string>{std::string("1:") + kRisky, std::string("2:") + kPopular}));
     EXPECT_EQ(cellOf(g, 14, 2), "194,6195") << "1594323 / 2^13 with four decimals";
     EXPECT_EQ(c.rowNumbers, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(rowsInGrid(g), 2);
@@ -152,12 +157,16 @@ TEST(QuoteCheck, SliderHelpers) {
 }
 
 TEST(QuoteCheck, TextImport) {
-    const std::vector<TAnalyseArray> expected{row("1021021021021"), row("0000000000000"), row("2221110002221")};
+    const std::vector<TAnalyseArray> expected{row("1021021021021"), row("0000000000000"),
+                                              row("2221110002221")};
     const std::vector<std::pair<std::string, std::string>> cases{
         {"comma", "1,0,2,1,0,2,1,0,2,1,0,2,1\r\n0,0,0,0,0,0,0,0,0,0,0,0,0\r\n2,2,2,1,1,1,0,0,0,2,2,2,1\r\n"},
         {"semicolon", "1;0;2;1;0;2;1;0;2;1;0;2;1\n0;0;0;0;0;0;0;0;0;0;0;0;0\n2;2;2;1;1;1;0;0;0;2;2;2;1\n"},
-        {"blank, X for draw, hit column", "1 0 2 1 0 2 1 0 2 1 0 2 1 9\nX X X X X X X X X X X X X 3\n2 2 2 1 1 1 x x x 2 2 2 1 4"},
-        {"tab", "1\t0\t2\t1\t0\t2\t1\t0\t2\t1\t0\t2\t1\n0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n2\t2\t2\t1\t1\t1\t0\t0\t0\t2\t2\t2\t1"},
+        {"blank, X for draw, hit column",
+         "1 0 2 1 0 2 1 0 2 1 0 2 1 9\nX X X X X X X X X X X X X 3\n2 2 2 1 1 1 x x x 2 2 2 1 4"},
+        {"tab",
+         "1\t0\t2\t1\t0\t2\t1\t0\t2\t1\t0\t2\t1\n0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n2\t2\t2\t1\t1\t1\t0\t"
+         "0\t0\t2\t2\t2\t1"},
         {"run together", "1021021021021\r\n0000000000000\r\n2221110002221\r\n"},
         {"run together, X", "1X21X21X21X21\nxxxxxxxxxxxxx\n2221110002221"},
     };
@@ -169,10 +178,12 @@ TEST(QuoteCheck, TextImport) {
 }
 
 TEST(QuoteCheck, TextImportSkipsLinesWithoutRow) {
-    const QuoteTextRows fixed = readQuoteCheckText("Tipp\n1021021021021\n0000000000000\n102102102102\n1021021021029\n");
+    const QuoteTextRows fixed =
+        readQuoteCheckText("Tipp\n1021021021021\n0000000000000\n102102102102\n1021021021029\n");
     EXPECT_EQ(fixed.rows, (std::vector<TAnalyseArray>{row("1021021021021"), row("0000000000000")}));
     EXPECT_EQ(fixed.skippedLines, 3);
-    const QuoteTextRows delimited = readQuoteCheckText("a;b\n1;0;2;1;0;2;1;0;2;1;0;2;1\n1;0;2;1;0;2;1;0;2;1;0;2;1\n1;0;2\n");
+    const QuoteTextRows delimited =
+        readQuoteCheckText("a;b\n1;0;2;1;0;2;1;0;2;1;0;2;1\n1;0;2;1;0;2;1;0;2;1;0;2;1\n1;0;2\n");
     EXPECT_EQ(delimited.rows.size(), 2u);
     EXPECT_EQ(delimited.skippedLines, 2);
     EXPECT_EQ(readQuoteCheckText("1021021021021").rows.size(), 1u) << "a text of one line";
@@ -186,7 +197,8 @@ TEST(QuoteCheck, OutputLinesSkipEmptiedRowsAndTheFactor) {
     emptyLine(g, 2);
     EXPECT_EQ(rowTextLines(g, TextSeparator::Semikolon),
               (std::vector<std::string>{"1;0;2;1;0;2;1;0;2;1;0;2;1", "0;0;0;0;0;0;0;0;0;0;0;0;0"}));
-    EXPECT_EQ(rowTextLines(g, TextSeparator::Ohne), (std::vector<std::string>{"1021021021021", "0000000000000"}));
+    EXPECT_EQ(rowTextLines(g, TextSeparator::Ohne),
+              (std::vector<std::string>{"1021021021021", "0000000000000"}));
     EXPECT_EQ(textExport(outcomeColumnsOnly(g), TextSeparator::Leerzeichen),
               "1 0 2 1 0 2 1 0 2 1 0 2 1\r\n0 0 0 0 0 0 0 0 0 0 0 0 0\r\n");
     EXPECT_EQ(gridRows(g), (std::vector<TAnalyseArray>{row("1021021021021"), row("0000000000000")}));

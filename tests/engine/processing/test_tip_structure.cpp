@@ -58,7 +58,8 @@ TEST(TipStructure, Descriptions) {
         {0, 3, "0 Bänken und 3 Zweiwegen"},
         {13, 0, "13 Bänken"},
     };
-    for (const auto& [bankers, twoWays, text] : cases) EXPECT_EQ(structureDescription(bankers, twoWays), text);
+    for (const auto& [bankers, twoWays, text] : cases)
+        EXPECT_EQ(structureDescription(bankers, twoWays), text);
 }
 
 TEST(TipStructure, OnlyThreeWaysExcludeNothing) {

@@ -1,5 +1,5 @@
-#include <QCheckBox>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,7 +27,7 @@ std::vector<TAnalyseArray> rows(std::initializer_list<const char*> texts) {
 const std::initializer_list<const char*> kTip{"1111111111111", "1100000000000", "1122222222220"};
 
 class AnalyseWindowTest : public ShellFixture {
-protected:
+  protected:
     TFAnalyse* window() {
         if (!started_) {
             EXPECT_TRUE(start());
@@ -39,7 +39,8 @@ protected:
         std::vector<std::uint8_t> b;
         for (const char* row : texts) {
             std::vector<std::uint8_t> r(40, 0);
-            for (int g = 1; g <= 13; ++g) r[3 * (g - 1) + (row[g - 1] == '1' ? 1 : row[g - 1] == '0' ? 2 : 3)] = 1;
+            for (int g = 1; g <= 13; ++g)
+                r[3 * (g - 1) + (row[g - 1] == '1' ? 1 : row[g - 1] == '0' ? 2 : 3)] = 1;
             b.insert(b.end(), r.begin(), r.end());
         }
         return b;
@@ -49,7 +50,7 @@ protected:
 
 // A stand-in for a window that is not in the program yet, with the labels a hand-over fills.
 class StandIn : public ToolWindow {
-public:
+  public:
     StandIn(Context& ctx, const QString& name) : ToolWindow(ctx, name) {
         for (const char* label : {"LAusgang", "LStartPool"}) {
             auto* l = new QLabel(this);
@@ -145,7 +146,8 @@ TEST_F(AnalyseWindowTest, OpensATipFileAndRefusesWithoutRows) {
     TFAnalyse* w = window();
     w->button("BAnalyse")->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Ohne Tippreihen kann ich keine Tippstruktur erkennen.\r\rIch breche erst einmal ab.");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Ohne Tippreihen kann ich keine Tippstruktur erkennen.\r\rIch breche erst einmal ab.");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
 
     const auto file = state.paths.spielscheine / "eins.tt13";
@@ -186,12 +188,14 @@ TEST_F(AnalyseWindowTest, SettingsAreReadAtCreationAndWrittenOnClose) {
 }
 
 TEST_F(AnalyseWindowTest, StructureGoesToTheFilterStages) {
-    shell->windows().add("TFFilter1", [this]() -> ToolWindow* { return new StandIn(shell->context(), "TFFilter1"); });
+    shell->windows().add("TFFilter1",
+                         [this]() -> ToolWindow* { return new StandIn(shell->context(), "TFFilter1"); });
     TFAnalyse* w = window();
     w->show();  // the buttons look again for their windows
     ASSERT_TRUE(w->button("BFilter")->isEnabled());
     w->button("BFilter")->click();
-    EXPECT_EQ(dialogs.lastText(), "Ohne Tippreihen kann ich keine Tippstruktur erkennen.\r\rIch breche erst einmal ab.");
+    EXPECT_EQ(dialogs.lastText(),
+              "Ohne Tippreihen kann ich keine Tippstruktur erkennen.\r\rIch breche erst einmal ab.");
     EXPECT_FALSE(shell->windows().find("TFFilter1")->isVisible());
 
     w->takeRows(rows(kTip));

@@ -14,7 +14,7 @@ using velmora::gui::test::ShellFixture;
 
 namespace {
 class PermutationWindowTest : public ShellFixture {
-protected:
+  protected:
     TFTool2* window() {
         EXPECT_TRUE(start());
         return qobject_cast<TFTool2*>(shell->windows().find("TFTool2"));
@@ -22,7 +22,8 @@ protected:
     TFAnalyse* analysis() { return qobject_cast<TFAnalyse*>(shell->windows().find("TFAnalyse")); }
     static QString line(TFTool2* w, int r) {
         QString t;
-        for (int c = 1; c <= 13; ++c) t += w->G1()->cell(c, r).isEmpty() ? QStringLiteral(".") : w->G1()->cell(c, r);
+        for (int c = 1; c <= 13; ++c)
+            t += w->G1()->cell(c, r).isEmpty() ? QStringLiteral(".") : w->G1()->cell(c, r);
         return t;
     }
 };
@@ -31,7 +32,8 @@ protected:
 TEST_F(PermutationWindowTest, TwelveAndThirteenHitRowsWithTheirFactors) {
     TFTool2* w = window();
     ASSERT_NE(w, nullptr) << "created at start";
-    for (int e = 0; e < 39; ++e) state.aktSpieltag.Proz[static_cast<std::size_t>(e)] = e % 3 == 0 ? 50 : e % 3 == 1 ? 30 : 20;
+    for (int e = 0; e < 39; ++e)
+        state.aktSpieltag.Proz[static_cast<std::size_t>(e)] = e % 3 == 0 ? 50 : e % 3 == 1 ? 30 : 20;
     w->EGewReihe()->setText("1111111111111");
     w->button("bsSkinSpeedButton3")->click();
     ASSERT_EQ(w->G1()->rowCount(), 28);
@@ -54,18 +56,21 @@ TEST_F(PermutationWindowTest, TheAnalysedStructureLimitsTheRowsAndColoursTheBoar
     TFTool2* w = window();
     w->button("bsSkinSpeedButton2")->click();
     EXPECT_EQ(dialogs.lastText(),
-              "Tippreihen wurden noch nicht eingelesen, so dass eine Tippstruktur nicht ermittelt werden konnte.\r\rIch "
+              "Tippreihen wurden noch nicht eingelesen, so dass eine Tippstruktur nicht ermittelt werden "
+              "konnte.\r\rIch "
               "mache erstmal nichts.");
     EXPECT_EQ(w->board(1)->property("colour").value<QColor>(), QColor(0xC4, 0xF3, 0xFD));
 
     std::vector<TAnalyseArray> rows;
-    for (const char* t : {"1111111111111", "1100000000000", "1122222222220"}) rows.push_back(*textToAnalyse(t));
+    for (const char* t : {"1111111111111", "1100000000000", "1122222222220"})
+        rows.push_back(*textToAnalyse(t));
     analysis()->takeRows(rows);
     w->button("bsSkinSpeedButton2")->click();
     EXPECT_EQ(w->board(elementOf(1, 1))->property("colour").value<QColor>(), QColor(0x93, 0xFF, 0x93));
     EXPECT_EQ(w->board(elementOf(13, 2))->property("colour").value<QColor>(), QColor(0xBC, 0xE2, 0xFA));
     EXPECT_EQ(w->board(elementOf(5, 3))->property("colour").value<QColor>(), QColor(0xFD, 0xF3, 0xCC));
-    EXPECT_EQ(w->board(elementOf(1, 2))->property("colour").value<QColor>(), w->palette().color(QPalette::Button));
+    EXPECT_EQ(w->board(elementOf(1, 2))->property("colour").value<QColor>(),
+              w->palette().color(QPalette::Button));
 
     w->EGewReihe()->setText("1,1,1,1,1,1,1,1,1,1,1,1,1");
     w->button("bsSkinSpeedButton3")->click();

@@ -35,11 +35,11 @@ TSpieltag matchday() {
     return d;
 }
 
-const std::initializer_list<const char*> kFive{"1021021021021", "2222222222222", "1111111111111", "0000000000000",
-                                               "1111111111110"};
+const std::initializer_list<const char*> kFive{"1021021021021", "2222222222222", "1111111111111",
+                                               "0000000000000", "1111111111110"};
 
 class QCheckWindowTest : public ShellFixture {
-protected:
+  protected:
     TFQCheck* window(bool withMatchday = true) {
         EXPECT_TRUE(start());
         auto* w = qobject_cast<TFQCheck*>(shell->windows().open("TFQCheck"));
@@ -50,7 +50,9 @@ protected:
         }
         return w;
     }
-    static QString text(TFQCheck* w, const char* label) { return w->label(QString::fromLatin1(label))->text(); }
+    static QString text(TFQCheck* w, const char* label) {
+        return w->label(QString::fromLatin1(label))->text();
+    }
     static QStringList lines(TFQCheck* w) {
         QStringList out;
         for (int r = 1; r < w->G1()->rowCount(); ++r) {
@@ -130,7 +132,8 @@ TEST_F(QCheckWindowTest, CuttingWithTheSlidersAndUndo) {
     w->button("BUndo")->click();
     EXPECT_EQ(w->undoDepth(), 1u);
     EXPECT_TRUE(w->button("BUndo")->isEnabled());
-    EXPECT_EQ(lines(w), (QStringList{"1:1021021021021", "2:1111111111111", "3:0000000000000", "4:1111111111110"}))
+    EXPECT_EQ(lines(w),
+              (QStringList{"1:1021021021021", "2:1111111111111", "3:0000000000000", "4:1111111111110"}))
         << "as before the second cut, checked again: the emptied line is gone";
     EXPECT_EQ(text(w, "LReihen"), "4");
     EXPECT_EQ(text(w, "LRest"), "4");
@@ -170,8 +173,10 @@ TEST_F(QCheckWindowTest, RemovingOneRowByHand) {
 
 TEST_F(QCheckWindowTest, TextFilesWithCommasOrSemicolonsGiveTheSameRows) {
     TFQCheck* w = window();
-    const std::string comma = "1,0,2,1,0,2,1,0,2,1,0,2,1\r\n2,2,2,2,2,2,2,2,2,2,2,2,2\r\nX,X,X,X,X,X,X,X,X,X,X,X,X\r\n";
-    const std::string semicolon = "1;0;2;1;0;2;1;0;2;1;0;2;1\n2;2;2;2;2;2;2;2;2;2;2;2;2\n0;0;0;0;0;0;0;0;0;0;0;0;0\n";
+    const std::string comma =
+        "1,0,2,1,0,2,1,0,2,1,0,2,1\r\n2,2,2,2,2,2,2,2,2,2,2,2,2\r\nX,X,X,X,X,X,X,X,X,X,X,X,X\r\n";
+    const std::string semicolon =
+        "1;0;2;1;0;2;1;0;2;1;0;2;1\n2;2;2;2;2;2;2;2;2;2;2;2;2\n0;0;0;0;0;0;0;0;0;0;0;0;0\n";
     QStringList seen[2];
     int i = 0;
     for (const std::string* t : {&comma, &semicolon}) {
@@ -194,7 +199,8 @@ TEST_F(QCheckWindowTest, RefusesWithoutMatchdayOrRows) {
     w->button("BCheckstart")->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text,
-              "Es wurde kein Spieltag mit Prozentwerten für die Tendenzen eingelesen.\r\rDie Quoten-Faktoren kann ich "
+              "Es wurde kein Spieltag mit Prozentwerten für die Tendenzen eingelesen.\r\rDie Quoten-Faktoren "
+              "kann ich "
               "daher nicht berechnen.");
     const auto file = state.paths.spieltage / "03012026.sptag";
     ASSERT_TRUE(writeMatchdayFile(file, matchday()));
@@ -202,11 +208,14 @@ TEST_F(QCheckWindowTest, RefusesWithoutMatchdayOrRows) {
     w->button("BOpen")->click();
     EXPECT_EQ(dialogs.messages.size(), 1u) << "no rows: reading the matchday runs no check";
     w->button("BCheckstart")->click();
-    EXPECT_EQ(dialogs.lastText(), "Bitte lassen Sie Tippreihen einlesen, die ich checken kann.\r\rIch breche erst einmal ab.");
+    EXPECT_EQ(dialogs.lastText(),
+              "Bitte lassen Sie Tippreihen einlesen, die ich checken kann.\r\rIch breche erst einmal ab.");
     w->button("BSave")->click();
     EXPECT_EQ(dialogs.lastText(), "Es gibt nichts zu speichern.\r\rIch breche erst einmal ab.");
-    EXPECT_FALSE(w->SpieltagEinlesen(QString::fromStdString((state.paths.spieltage / "fehlt.sptag").string())));
-    EXPECT_EQ(dialogs.lastText(), "Die Datei fehlt.sptag wurde nicht gefunden, kann somit nicht eingelesen werden.");
+    EXPECT_FALSE(
+        w->SpieltagEinlesen(QString::fromStdString((state.paths.spieltage / "fehlt.sptag").string())));
+    EXPECT_EQ(dialogs.lastText(),
+              "Die Datei fehlt.sptag wurde nicht gefunden, kann somit nicht eingelesen werden.");
 }
 
 TEST_F(QCheckWindowTest, MatchdayAtStartFollowsTheSetting) {
@@ -227,7 +236,8 @@ TEST_F(QCheckWindowTest, MatchdayAtStartFollowsTheSetting) {
     auto* again = qobject_cast<TFQCheck*>(shell->windows().open("TFQCheck"));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->label("LTag")->text(), "");
-    EXPECT_EQ(settings().readString("SpieltagEinlesen", "QCheck", "?"), "") << "a file that is gone is forgotten";
+    EXPECT_EQ(settings().readString("SpieltagEinlesen", "QCheck", "?"), "")
+        << "a file that is gone is forgotten";
 }
 
 TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {

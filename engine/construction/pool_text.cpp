@@ -56,6 +56,22 @@ std::string poolText(const TPufM& rows, TextSeparator separator) {
     return text;
 }
 
+std::vector<std::string> poolLines(const TPufM& rows, TextSeparator separator) {
+    const std::string_view sep = separatorText(separator);
+    const std::size_t lineLength = kGames + (kGames - 1) * sep.size();
+    std::vector<std::string> lines(rows.size(), std::string(lineLength, ' '));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        char* p = lines[i].data();
+        const std::uint64_t bits = rows[i].bits;
+        for (int g = 1; g <= kGames; ++g) {
+            if (g > 1)
+                for (const char c : sep) *p++ = c;
+            *p++ = kGameChar[(bits >> (3 * (g - 1) + 1)) & 7];
+        }
+    }
+    return lines;
+}
+
 std::vector<std::string_view> textLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;

@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include "engine/model/lists.h"
+#include "gui/construction/pool_window.h"
+#include "gui/construction/structure_window.h"
 #include "gui/output/picture_window.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/info_window.h"
@@ -62,6 +64,8 @@ void Shell::registerWindows() {
     windows_.add(QStringLiteral("TFAuswertung"), factory<TFAuswertung>(ctx_));
     windows_.add(QStringLiteral("TFMenuleiste"), factory<TFMenuleiste>(ctx_));
     windows_.add(QStringLiteral("TFInfo"), factory<TFInfo>(ctx_));
+    windows_.add(QStringLiteral("TFBaukasten"), factory<TFBaukasten>(ctx_));
+    windows_.add(QStringLiteral("TFPool"), factory<TFPool>(ctx_));
 }
 
 StartWindow* Shell::startWindow() const { return start_.data(); }

@@ -171,7 +171,8 @@ TEST_F(ShellFixture, DebugModeAnnouncesEveryWindow) {
     EXPECT_TRUE(state.debugModus);
     QStringList texts;
     for (const auto& m : dialogs.messages) texts << m.text;
-    EXPECT_EQ(texts, (QStringList{"Baue jetzt Modul FAuswertung", "Baue jetzt Modul FMenuleiste"}));
+    EXPECT_EQ(texts, (QStringList{"Baue jetzt Modul FAuswertung", "Baue jetzt Modul FMenuleiste",
+                                  "Baue jetzt Modul FBaukasten"}));
     shell->windows().open("TFInfo");
     EXPECT_EQ(dialogs.lastText(), "Baue jetzt Modul FInfo");
 }

@@ -2,7 +2,9 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "engine/matchday/evaluation.h"
 #include "engine/model/matchday_file.h"
+#include "engine/model/numbers.h"
 
 namespace velmora::cli {
 
@@ -55,9 +57,54 @@ nlohmann::ordered_json matchdayJson(const TSpieltag& r) {
 }
 }  // namespace
 
+namespace {
+int evaluate(const Args& args, std::ostream& out, std::ostream& err) {
+    // matchday evaluate FILE [--dlimit L]
+    std::string file, limitText = "12";
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--dlimit" && i + 1 < args.size())
+            limitText = args[++i];
+        else if (args[i].rfind("--dlimit=", 0) == 0)
+            limitText = args[i].substr(9);
+        else if (file.empty() && args[i].rfind("--", 0) != 0)
+            file = args[i];
+        else {
+            printErrorLine(err, "Aufruf: velmora-cli matchday evaluate DATEI [--dlimit 12]");
+            return 2;
+        }
+    }
+    const double limit = readDecimalOrMinusOne(limitText);
+    if (file.empty() || limit < 0) {
+        printErrorLine(err, file.empty() ? "Aufruf: velmora-cli matchday evaluate DATEI [--dlimit 12]"
+                                         : "Das D-Limit \"" + limitText + "\" ist keine Zahl.");
+        return 2;
+    }
+    TSpieltag record;
+    if (const IoResult r = readMatchdayFile(file, record); !r) {
+        printErrorLine(err, r.error);
+        return 2;
+    }
+    const MatchdayEvaluation m = evaluateMatchday(record, limit);
+    nlohmann::ordered_json j;
+    j["Grad"] = numbers(m.grades);
+    j["Folge"] = numbers(m.folge);
+    j["Rang"] = numbers(m.ranks.rang);
+    j["RangSpiel"] = numbers(m.ranks.rangSpiel);
+    j["Reihe"] = m.resultRow;
+    j["Wechsel"] = m.result.signChanges;
+    j["ZeichenAnz"] = m.result.signCounts;
+    j["GradAnz"] = m.result.gradeCounts;
+    j["QFaktor"] = m.result.quoteFactor ? nlohmann::ordered_json(*m.result.quoteFactor) : nlohmann::ordered_json();
+    j["QFaktorText"] = m.result.quoteFactor ? quoteFactorText(*m.result.quoteFactor) : std::string();
+    out << j.dump(2) << "\n";
+    return 0;
+}
+}  // namespace
+
 int runMatchday(const Args& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0] == "evaluate") return evaluate(args, out, err);
     if (args.size() != 2 || args[0] != "show") {
-        printErrorLine(err, "Aufruf: velmora-cli matchday show DATEI");
+        printErrorLine(err, "Aufruf: velmora-cli matchday show|evaluate DATEI");
         return 2;
     }
     TSpieltag record;

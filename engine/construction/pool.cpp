@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/matchday/tendencies.h"
+
 namespace velmora {
 
 std::size_t structurePoolSize(TErg excluded) {
@@ -81,14 +83,9 @@ std::array<TErg, 3> excludedByGrade(TErg excluded, const std::array<std::uint8_t
 bool rebuildClassMasks(AppState& state) {
     const auto& grades = state.aktSpieltag.Grad;
     if (grades[0] == 0 && grades[1] == 0) return false;
-    state.classMasks = {};
-    state.classCounts = {};
-    for (int e = 1; e <= kElements; ++e) {
-        const int grade = grades[static_cast<std::size_t>(e - 1)];
-        if (grade < 1 || grade > 4) continue;
-        ++state.classCounts[static_cast<std::size_t>(grade - 1)];
-        state.classMasks[static_cast<std::size_t>(grade - 1)].insert(e);
-    }
+    const ClassMasks masks = classMasksOf(grades);
+    state.classMasks = masks.masks;
+    state.classCounts = masks.counts;
     return true;
 }
 

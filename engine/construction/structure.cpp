@@ -262,6 +262,9 @@ ToggleResult toggleOutcome(const FrameFields& before, int n) {
         } else {
             updated[0] += s;
         }
+        const long long target = a[0] + a[1] + s;
+        if (const long long diff = target - updated[0] - updated[1]; diff != 0)
+            updated[updated[1] > updated[0] ? 1 : 0] += diff;
         for (int j = 0; j < 3; ++j)
             if (!ticked[static_cast<std::size_t>(j)]) f.counts[static_cast<std::size_t>(j)] = "";
         f.counts[static_cast<std::size_t>(idx[0])] = number(updated[0]);

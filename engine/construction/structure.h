@@ -93,9 +93,13 @@ struct ToggleResult {
     bool notYetSaved = false;  // an outcome was given up: the window's file label changes
 };
 
-// Runs the toggle rule after a box of the frame was clicked, with n the wanted rows:
-// a newly ticked outcome (ticked, count empty or "0") takes Round(count / 3) from each other
-// outcome; an unticked outcome hands its count back to the ticked ones in proportion (see Part 3.1).
+// Runs the toggle rule after a box of the frame was clicked, with n the wanted rows.
+// A newly ticked outcome (ticked, count empty or "0") takes Round(count / 3) from each other
+// outcome. An unticked outcome hands its count back: to the one ticked outcome left, which gets n,
+// or to the two left in proportion, each count a getting Round(a / (n − s) × s) of the s given
+// back, less 1 for the larger share when both shares were rounded up. When both shares sit exactly
+// on a half, that rounding would lose or gain a row; the larger count (ties `1`, `0`, `2`) takes
+// the difference, so the game still adds up to what it did.
 ToggleResult toggleOutcome(const FrameFields& before, int n);
 
 // ---- Structure analysis --------------------------------------------------------------------

@@ -14,6 +14,7 @@ namespace velmora::gui {
 
 class WindowRegistry;
 class PictureWindows;
+class Sounds;
 
 struct Context {
     AppState& state;
@@ -26,6 +27,7 @@ struct Context {
     std::function<void(int topic)> showHelp;       // set by the shell
     std::function<void()> showHelpSearch;          // set by the shell
     PictureWindows* pictures = nullptr;            // the picture windows, set by the shell
+    Sounds* sounds = nullptr;                      // the program's sounds, set by the shell
 
     Settings settings() const { return state.settings(); }
 };

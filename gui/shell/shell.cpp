@@ -1,12 +1,16 @@
 #include "gui/shell/shell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 #include "engine/model/lists.h"
 #include "gui/construction/pool_window.h"
 #include "gui/construction/structure_window.h"
+#include "gui/matchday/matchday_editor.h"
+#include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
+#include "gui/platform/sound.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/info_window.h"
 #include "gui/shell/main_window.h"
@@ -45,10 +49,12 @@ WindowRegistry::Factory factory(Context& ctx) {
 
 Shell::Shell(AppState& state, Dialogs& dialogs, HttpClient& http, const Clock& clock, Desktop& desktop,
              std::function<void()> quit)
-    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}, nullptr},
+    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}, nullptr, nullptr},
       quit_(std::move(quit)),
-      pictures_(std::make_unique<PictureWindows>(ctx_)) {
+      pictures_(std::make_unique<PictureWindows>(ctx_)),
+      sounds_(std::make_unique<QtSounds>(QDir::tempPath())) {
     ctx_.pictures = pictures_.get();
+    ctx_.sounds = sounds_.get();
     ctx_.endProgram = [this] { endProgram(); };
     ctx_.showHelp = [this](int topic) { showHelp(topic); };
     ctx_.showHelpSearch = [this] { showHelpSearch(); };
@@ -64,6 +70,8 @@ void Shell::registerWindows() {
     windows_.add(QStringLiteral("TFAuswertung"), factory<TFAuswertung>(ctx_));
     windows_.add(QStringLiteral("TFMenuleiste"), factory<TFMenuleiste>(ctx_));
     windows_.add(QStringLiteral("TFInfo"), factory<TFInfo>(ctx_));
+    windows_.add(QStringLiteral("TFspTagVerw"), factory<TFspTagVerw>(ctx_));
+    windows_.add(QStringLiteral("TFToolQuoZuProz"), factory<TFToolQuoZuProz>(ctx_));
     windows_.add(QStringLiteral("TFBaukasten"), factory<TFBaukasten>(ctx_));
     windows_.add(QStringLiteral("TFPool"), factory<TFPool>(ctx_));
 }

@@ -12,11 +12,6 @@
 #include "gui/platform/window_registry.h"
 #include "tests/gui/shell_fixture.h"
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace velmora::gui::test {
 
 class ConstructionFixture : public ShellFixture {

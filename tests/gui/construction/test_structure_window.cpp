@@ -308,10 +308,16 @@ TEST_F(ConstructionFixture, SettingsAreWrittenOnCloseAndReadAtStart) {
     delete third;
 }
 
-TEST_F(ConstructionFixture, HandOversWaitForTheirWindows) {
-    for (const char* name :
-         {"BGT", "BGenauso", "BZurOptimierung", "BOptimier", "bsSkinSpeedButton1", "bsSkinSpeedButton3"})
-        EXPECT_FALSE(button(name)->isEnabled()) << name;
+TEST_F(ConstructionFixture, HandOverButtonsWorkOnceTheirWindowExists) {
+    struct Case {
+        const char* button;
+        const char* window;
+    };
+    for (const Case c :
+         {Case{"BGT", "TFGT"}, Case{"BGenauso", "TFGuru"}, Case{"BZurOptimierung", "TFOptimier"},
+          Case{"BOptimier", "TFFilter1"}, Case{"bsSkinSpeedButton1", "TFFlexi"},
+          Case{"bsSkinSpeedButton3", "TFspTagVerw"}, Case{"BPool", "TFPool"}})
+        EXPECT_EQ(button(c.button)->isEnabled(), shell->windows().available(c.window)) << c.button;
     EXPECT_TRUE(button("BPool")->isEnabled());
     EXPECT_TRUE(button("BStrukturNeu")->isEnabled());
 }

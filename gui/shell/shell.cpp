@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "engine/model/lists.h"
+#include "gui/construction/pool_window.h"
+#include "gui/construction/structure_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
@@ -74,6 +76,8 @@ void Shell::registerWindows() {
     windows_.add(QStringLiteral("TFToolQuoZuProz"), factory<TFToolQuoZuProz>(ctx_));
     windows_.add(QStringLiteral("TFFilter2"), factory<TFFilter2>(ctx_));
     windows_.add(QStringLiteral("TFFilter1"), factory<TFFilter1>(ctx_));
+    windows_.add(QStringLiteral("TFBaukasten"), factory<TFBaukasten>(ctx_));
+    windows_.add(QStringLiteral("TFPool"), factory<TFPool>(ctx_));
 }
 
 StartWindow* Shell::startWindow() const { return start_.data(); }

@@ -24,6 +24,8 @@ int runTip(const Args& args, std::ostream& out, std::ostream& err);
 int runAnalyse(const Args& args, std::ostream& out, std::ostream& err);
 int runQcheck(const Args& args, std::ostream& out, std::ostream& err);
 int runOdds(const Args& args, std::ostream& out, std::ostream& err);
+int runPool(const Args& args, std::ostream& out, std::ostream& err);
+int runQuotefactor(const Args& args, std::ostream& out, std::ostream& err);
 
 // Writes a message as one line: line breaks inside it become blanks.
 void printErrorLine(std::ostream& err, std::string_view message);

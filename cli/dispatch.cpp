@@ -15,6 +15,13 @@ const std::vector<Command>& commands() {
         {"tip", runTip,
          "tip show DATEI | tip convert EIN AUS [--sep komma|semikolon|leerzeichen|ohne]\n"
          "                   Spielschein (.tt13) zeigen, in Text wandeln oder aus Text erzeugen"},
+        {"pool", runPool,
+         "pool --structure S [--count]\n"
+         "                   Pool einer Tippstruktur (S: 13 Gruppen der Tippzeichen je Spiel, z. B.\n"
+         "                   1,10,102,1,1,1,1,1,1,1,1,1,1): die Reihen in kanonischer Folge oder ihre Anzahl"},
+        {"quotefactor", runQuotefactor,
+         "quotefactor --matchday DATEI REIHE...\n"
+         "                   Quotenfaktor jeder Reihe zu den Tendenzen des Spieltags, eine Zeile je Reihe"},
         {"analyse", runAnalyse,
          "analyse DATEI.tt13|REIHEN.txt [--guarantee 10|11|12]\n"
          "                   Treffer-Analyse über alle Reihen der Tipp-Struktur oder Garantie prüfen"},

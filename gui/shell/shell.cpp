@@ -5,9 +5,13 @@
 #include <QTimer>
 
 #include "engine/model/lists.h"
+#include "gui/construction/pool_window.h"
+#include "gui/construction/structure_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
+#include "gui/processing/basic_filter_window.h"
+#include "gui/processing/special_filter_window.h"
 #include "gui/platform/sound.h"
 #include "gui/processing/analyse_window.h"
 #include "gui/processing/permutation_window.h"
@@ -50,7 +54,7 @@ WindowRegistry::Factory factory(Context& ctx) {
 
 Shell::Shell(AppState& state, Dialogs& dialogs, HttpClient& http, const Clock& clock, Desktop& desktop,
              std::function<void()> quit)
-    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}, nullptr, nullptr},
+    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}, nullptr, nullptr, {}},
       quit_(std::move(quit)),
       pictures_(std::make_unique<PictureWindows>(ctx_)),
       sounds_(std::make_unique<QtSounds>(QDir::tempPath())) {
@@ -73,6 +77,10 @@ void Shell::registerWindows() {
     windows_.add(QStringLiteral("TFInfo"), factory<TFInfo>(ctx_));
     windows_.add(QStringLiteral("TFspTagVerw"), factory<TFspTagVerw>(ctx_));
     windows_.add(QStringLiteral("TFToolQuoZuProz"), factory<TFToolQuoZuProz>(ctx_));
+    windows_.add(QStringLiteral("TFFilter2"), factory<TFFilter2>(ctx_));
+    windows_.add(QStringLiteral("TFFilter1"), factory<TFFilter1>(ctx_));
+    windows_.add(QStringLiteral("TFBaukasten"), factory<TFBaukasten>(ctx_));
+    windows_.add(QStringLiteral("TFPool"), factory<TFPool>(ctx_));
     windows_.add(QStringLiteral("TFAnalyse"), factory<TFAnalyse>(ctx_));
     windows_.add(QStringLiteral("TFQCheck"), factory<TFQCheck>(ctx_));
     windows_.add(QStringLiteral("TFTool2"), factory<TFTool2>(ctx_));

@@ -58,15 +58,6 @@ std::string structureHeadline(int rows) {
     return "Tipp-Struktur der " + std::to_string(rows) + " Tippreihen";
 }
 
-std::string gameListText(const std::vector<int>& games) {
-    std::string text;
-    for (const int g : games) {
-        if (!text.empty()) text += ' ';
-        text += std::to_string(g);
-    }
-    return text;
-}
-
 std::string poolReductionText(const AnalysedStructure& s, std::uint64_t poolSize) {
     if (s.excluded.empty())
         return "Ihre Tippstruktur enthält ausschließlich Dreiwege, schließt somit keine Tippreihen aus.";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/construction/structure.h"  // gameListText
 #include "engine/model/row.h"
 
 namespace velmora {
@@ -37,8 +38,6 @@ AnalysedStructure analyseStructure(const std::vector<TAnalyseArray>& rows);
 std::string structureDescription(int bankers, int twoWays);
 // "Tipp-Struktur der " + N + " Tippreihen"
 std::string structureHeadline(int rows);
-// Game numbers separated by blanks: "1 2 13".
-std::string gameListText(const std::vector<int>& games);
 
 // The basic filter window's note on what the structure takes out of the pool of all rows.
 std::string poolReductionText(const AnalysedStructure& s, std::uint64_t poolSize);

@@ -18,6 +18,7 @@
 #include "gui/construction/pool_memo.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/window_registry.h"
+#include "gui/processing/qcheck_window.h"
 
 namespace velmora::gui {
 
@@ -257,7 +258,8 @@ void TFPool::bsSkinSpeedButton5Click() {
     }
     // The quote check takes the rows one window hands to another.
     ctx_.state.reihen = std::move(rows);
-    ctx_.windows.open(QStringLiteral("TFQCheck"));
+    if (auto* check = qobject_cast<TFQCheck*>(ctx_.windows.instance(QStringLiteral("TFQCheck"))))
+        check->takeRows(ctx_.state.reihen);
 }
 
 }  // namespace velmora::gui

@@ -17,17 +17,14 @@
 
 #include "engine/model/numbers.h"
 #include "engine/processing/row_files.h"
+#include "gui/construction/structure_window.h"
 #include "gui/platform/grid_export.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
+#include "gui/processing/basic_filter_window.h"
 #include "gui/processing/gauge_progress.h"
-
-// The structure window joins the program in its own change; until then its button stays disabled.
-#if __has_include("gui/construction/structure_window.h")
-#include "gui/construction/structure_window.h"
-#define VELMORA_HAS_STRUCTURE_WINDOW 1
-#endif
+#include "gui/processing/special_filter_window.h"
 
 namespace velmora::gui {
 
@@ -312,12 +309,8 @@ void TFAnalyse::showEvent(QShowEvent* event) {
 }
 
 void TFAnalyse::refreshHandOverButtons() {
-#ifdef VELMORA_HAS_STRUCTURE_WINDOW
     button(QStringLiteral("BZudenFiltern"))
         ->setEnabled(ctx_.windows.available(QStringLiteral("TFBaukasten")));
-#else
-    button(QStringLiteral("BZudenFiltern"))->setEnabled(false);
-#endif
     button(QStringLiteral("BFilter"))->setEnabled(ctx_.windows.available(QStringLiteral("TFFilter1")));
     button(QStringLiteral("BZurOptimierung"))
         ->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
@@ -454,11 +447,13 @@ bool TFAnalyse::prepareHandOver() {
 
 void TFAnalyse::BFilterClick() {
     if (!ctx_.windows.available(QStringLiteral("TFFilter1")) || !prepareHandOver()) return;
-    ToolWindow* filters = ctx_.windows.open(QStringLiteral("TFFilter1"));
+    auto* filters = qobject_cast<TFFilter1*>(ctx_.windows.instance(QStringLiteral("TFFilter1")));
     if (!filters) return;
-    if (auto* l = filters->findChild<QLabel*>(QStringLiteral("LAusgang"))) l->setText(filterDescription());
-    if (auto* l = filters->findChild<QLabel*>(QStringLiteral("LStartPool")))
-        l->setText(QString::number(handOver_.poolSize));
+    if (!structure_.excluded.empty())
+        if (auto* specials = qobject_cast<TFFilter2*>(ctx_.windows.instance(QStringLiteral("TFFilter2"))))
+            specials->setExcluded(structure_.excluded);
+    filters->rebuildClassMasks();
+    filters->handPoolIn(ctx_.state.slot(1), filterDescription());
 }
 
 void TFAnalyse::BZurOptimierungClick() {
@@ -467,7 +462,6 @@ void TFAnalyse::BZurOptimierungClick() {
 }
 
 void TFAnalyse::BZudenFilternClick() {
-#ifdef VELMORA_HAS_STRUCTURE_WINDOW
     auto* tool = qobject_cast<TFBaukasten*>(ctx_.windows.instance(QStringLiteral("TFBaukasten")));
     if (!tool) return;
     if (!structureDone_) TippStruktur();
@@ -478,7 +472,6 @@ void TFAnalyse::BZudenFilternClick() {
     tool->setWantedRows(structure_.rows);
     tool->BStrukturNeuClick();
     ctx_.windows.open(QStringLiteral("TFBaukasten"));
-#endif
 }
 
 // ---- Outputs --------------------------------------------------------------------------------

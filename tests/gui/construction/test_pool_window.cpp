@@ -8,6 +8,8 @@
 #include "engine/model/tip_file.h"
 #include "gui/construction/pool_memo.h"
 #include "gui/construction/pool_window.h"
+#include "gui/platform/string_grid.h"
+#include "gui/processing/qcheck_window.h"
 #include "tests/engine/model/fixture.h"
 #include "tests/gui/construction/construction_fixture.h"
 
@@ -133,7 +135,7 @@ TEST_F(PoolWindowTest, ClipboardRecountAndQuoteCheck) {
     pool->memo()->setText("1111111111111\n\n2222222222222");
     tool("bsSkinSpeedButton2")->click();
     EXPECT_EQ(pool->countLabel()->text(), "2");
-    EXPECT_FALSE(pool->quoteCheckButton()->isEnabled()) << "until the quote check exists";
+    EXPECT_TRUE(pool->quoteCheckButton()->isEnabled());
     pool->memo()->clear();
     pool->bsSkinSpeedButton5Click();
     EXPECT_EQ(dialogs.lastText(),
@@ -145,6 +147,10 @@ TEST_F(PoolWindowTest, ClipboardRecountAndQuoteCheck) {
     EXPECT_EQ(pool->separatorIndex(), 0);
     ASSERT_EQ(state.reihen.size(), 4u);
     EXPECT_EQ(analyseToText(state.reihen[3]), "0011111111111");
+    auto* check = qobject_cast<TFQCheck*>(shell->windows().find("TFQCheck"));
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_EQ(check->G1()->cell(1, 4) + check->G1()->cell(2, 4), "00") << "the rows are in the quote check's grid";
 }
 
 TEST_F(PoolWindowTest, EditingTheMemo) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "gui/construction/structure_window.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"
@@ -48,25 +49,14 @@ class AnalyseWindowTest : public ShellFixture {
     bool started_ = false;
 };
 
-// A stand-in for a window that is not in the program yet, with the labels a hand-over fills.
-class StandIn : public ToolWindow {
-  public:
-    StandIn(Context& ctx, const QString& name) : ToolWindow(ctx, name) {
-        for (const char* label : {"LAusgang", "LStartPool"}) {
-            auto* l = new QLabel(this);
-            l->setObjectName(QString::fromLatin1(label));
-        }
-    }
-};
-
 }  // namespace
 
 TEST_F(AnalyseWindowTest, IsCreatedAtStartAndHandsOverOnlyToWindowsThatExist) {
     TFAnalyse* w = window();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->button("BFilter")->isEnabled());
-    EXPECT_FALSE(w->button("BZurOptimierung")->isEnabled());
-    EXPECT_EQ(w->button("BZudenFiltern")->isEnabled(), shell->windows().available("TFBaukasten"));
+    EXPECT_TRUE(w->button("BFilter")->isEnabled());
+    EXPECT_TRUE(w->button("BZudenFiltern")->isEnabled());
+    EXPECT_EQ(w->button("BZurOptimierung")->isEnabled(), shell->windows().available("TFOptimier"));
     EXPECT_TRUE(w->button("BStoppen1")->isHidden());
     EXPECT_TRUE(w->cbAlles()->isChecked()) << "default of Analyse/Alles";
     EXPECT_EQ(w->RGGarantie()->checkedId(), 0);
@@ -188,11 +178,7 @@ TEST_F(AnalyseWindowTest, SettingsAreReadAtCreationAndWrittenOnClose) {
 }
 
 TEST_F(AnalyseWindowTest, StructureGoesToTheFilterStages) {
-    shell->windows().add("TFFilter1",
-                         [this]() -> ToolWindow* { return new StandIn(shell->context(), "TFFilter1"); });
     TFAnalyse* w = window();
-    w->show();  // the buttons look again for their windows
-    ASSERT_TRUE(w->button("BFilter")->isEnabled());
     w->button("BFilter")->click();
     EXPECT_EQ(dialogs.lastText(),
               "Ohne Tippreihen kann ich keine Tippstruktur erkennen.\r\rIch breche erst einmal ab.");
@@ -209,7 +195,22 @@ TEST_F(AnalyseWindowTest, StructureGoesToTheFilterStages) {
     EXPECT_TRUE(filters->isVisible());
     EXPECT_EQ(filters->findChild<QLabel*>("LAusgang")->text(),
               "Ihre Tippstruktur mit 2 Bänken und einem Zweiweg nimmt 1.476.225 Reihen aus dem Pool.");
-    EXPECT_EQ(filters->findChild<QLabel*>("LStartPool")->text(), "118098");
+    EXPECT_EQ(filters->findChild<QLabel*>("LStartPool")->text(), "118.098");
+}
+
+TEST_F(AnalyseWindowTest, StructureGoesToTheStructureWindow) {
+    TFAnalyse* w = window();
+    w->takeRows(rows(kTip));
+    w->button("BZudenFiltern")->click();
+    auto* tool = qobject_cast<TFBaukasten*>(shell->windows().find("TFBaukasten"));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_EQ(tool->wantedRows(), 3);
+    const TTippVerteilung counts = tool->readCounts();
+    for (int e = 0; e < 39; ++e)
+        EXPECT_EQ(counts[static_cast<std::size_t>(e)], w->structure().counts[static_cast<std::size_t>(e)])
+            << e;
+    EXPECT_EQ(tool->analysedCounts(), counts) << "the structure window took the structure over";
 }
 
 TEST_F(AnalyseWindowTest, SpreadsheetExportsOfBothTables) {

@@ -22,6 +22,8 @@
 #include "engine/model/numbers.h"
 #include "gui/construction/game_frame.h"
 #include "gui/construction/pool_window.h"
+#include "gui/processing/basic_filter_window.h"
+#include "gui/processing/special_filter_window.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
@@ -483,6 +485,8 @@ bool TFBaukasten::SpieltagEinlesen(const QString& file) {
     g1_->viewport()->update();
     button(QStringLiteral("BTendenz"))->setEnabled(tendencyAsStructureOffered(day));
     rebuildClassMasks(ctx_.state);
+    if (auto* f1 = qobject_cast<TFFilter1*>(ctx_.windows.find(QStringLiteral("TFFilter1")))) f1->rebuildClassMasks();
+    if (auto* f2 = qobject_cast<TFFilter2*>(ctx_.windows.find(QStringLiteral("TFFilter2")))) f2->fillGameInfo(day);
     if (cbSpTagAuto_->isChecked()) writeSetting("SpieltagEinlesen", "Baukasten", file.toStdString());
     return true;
 }
@@ -705,7 +709,8 @@ void TFBaukasten::BOptimierClick() {
     handOverPool();
     filterDescription_ = QString::fromStdString(
         poolExclusionText(summariseStructure(counts_), handOver_.poolSize, !handOver_.excluded.empty()));
-    ctx_.windows.open(QStringLiteral("TFFilter1"));
+    if (auto* f1 = qobject_cast<TFFilter1*>(ctx_.windows.instance(QStringLiteral("TFFilter1"))))
+        f1->poolHandedIn(filterDescription_);
 }
 
 void TFBaukasten::BPoolClick() {

@@ -31,6 +31,8 @@ public:
 
     // Operations for other windows.
     void handPoolIn(const TPufM& rows, const QString& description);
+    // The caller has put the pool into stage 1 already.
+    void poolHandedIn(const QString& description);
     bool MinMaxQuoten(int stage, bool report);
     void rebuildClassMasks();
     bool FilterDateiEinlesen(const QString& file);
@@ -78,6 +80,8 @@ private:
     bool matchdayLoaded() const;
     void updatePassOnButtons();
     QString filterFolder() const;
+    void showStage(int stage);
+    std::string poolViewSeparator() const;
 
     std::array<std::array<QSlider*, 2>, 9> sliders_{};
     std::array<std::array<QLabel*, 2>, 9> sliderLabels_{};

@@ -22,6 +22,7 @@ int runMatchday(const Args& args, std::ostream& out, std::ostream& err);
 int runResults(const Args& args, std::ostream& out, std::ostream& err);
 int runTip(const Args& args, std::ostream& out, std::ostream& err);
 int runOdds(const Args& args, std::ostream& out, std::ostream& err);
+int runFilter(const Args& args, std::ostream& out, std::ostream& err);
 int runPool(const Args& args, std::ostream& out, std::ostream& err);
 int runQuotefactor(const Args& args, std::ostream& out, std::ostream& err);
 

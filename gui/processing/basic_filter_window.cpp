@@ -55,11 +55,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     placeNavigation({});
     const auto addButton = [this](QWidget* parent, const QString& name, const QString& caption,
                                   std::function<void()> action) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, [action] { action(); });
-        buttons_.push_back(b);
-        return b;
+        return makeButton(parent, name, caption, std::move(action));
     };
     const auto addLabel = [this](QWidget* parent, const QString& name, const QString& text = {}) {
         auto* l = new QLabel(text, parent);
@@ -326,11 +322,6 @@ QLabel* TFFilter1::label(const QString& name) const {
     return nullptr;
 }
 
-QPushButton* TFFilter1::button(const QString& name) const {
-    for (QPushButton* b : buttons_)
-        if (b->objectName() == name) return b;
-    return nullptr;
-}
 
 TFFilter2* TFFilter1::specialWindow() const {
     return qobject_cast<TFFilter2*>(ctx_.windows.instance(QStringLiteral("TFFilter2")));

@@ -65,7 +65,6 @@ public:
     QCheckBox* cbUngefiltert() const { return cbUngefiltert_; }
     QLabel* label(const QString& name) const;
     QLabel* specialResult(int filter) const { return specialResults_[static_cast<std::size_t>(filter - 1)]; }
-    QPushButton* button(const QString& name) const;
     TFFilter2* specialWindow() const;
 
 protected:
@@ -91,7 +90,6 @@ private:
     QCheckBox* cbSpezial_;
     QCheckBox* cbUngefiltert_;
     std::vector<QLabel*> labels_;
-    std::vector<QPushButton*> buttons_;
     QToolButton* vorFilterPool_;
     QWidget* pUnten_;
     QTabWidget* tabs_;

@@ -383,7 +383,7 @@ TEST_F(ConstructionFixture, OnlyThreeWaysExcludeNothing) {
     auto* pool = qobject_cast<TFPool*>(shell->windows().find("TFPool"));
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->countLabel()->text(), "1.594.323");
-    EXPECT_EQ(pool->memo()->lines().size(), 1594323u);
+    EXPECT_EQ(pool->memo()->lineCount(), 1594323);
     pool->close();
 }
 

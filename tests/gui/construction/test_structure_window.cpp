@@ -7,6 +7,7 @@
 #include "engine/model/tip_file.h"
 #include "gui/construction/pool_memo.h"
 #include "gui/construction/pool_window.h"
+#include "gui/output/picture_window.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/string_grid.h"
 #include "tests/gui/construction/construction_fixture.h"
@@ -403,5 +404,12 @@ TEST_F(ConstructionFixture, TheMainMenuOpensTheStructureWindow) {
     EXPECT_EQ(shell->windows().open("TFBaukasten"), baukasten);
     EXPECT_TRUE(baukasten->isVisible());
     EXPECT_EQ(baukasten->navigation()->button("BFBaukasten")->isHidden(), true);
+    // The picture button shows the frames in a picture window.
+    click("BFoto");
+    ASSERT_EQ(shell->pictures().windows().size(), 1u);
+    TFAbbild* picture = shell->pictures().windows().front();
+    EXPECT_EQ(picture->windowTitle(), "Tippstruktur");
+    EXPECT_EQ(picture->picture().size(), baukasten->PFRames()->size());
+    picture->close();
     baukasten->hide();
 }

@@ -9,9 +9,29 @@ namespace velmora {
 QuoteRange quoteFactorRange(const TPufM& rows, const std::array<double, 39>& proz) {
     QuoteRange r;
     if (proz[0] == 0) return r;
+    // Per game the factor of each 3-bit pattern (one bit set in a row); multiplied in game order
+    // in single precision, exactly as factor by factor.
+    std::array<std::array<float, 8>, 13> t{};
+    for (int g = 0; g < kGames; ++g)
+        for (int k = 0; k < 3; ++k)
+            t[static_cast<std::size_t>(g)][std::size_t{1} << k] =
+                static_cast<float>(proz[static_cast<std::size_t>(3 * g + k)]) / 100.0f;
+    const auto factor = [&t](std::uint64_t bits) {
+        float f = static_cast<float>(kAllRowCount);
+        bits >>= 1;
+        for (std::size_t g = 0; g < 13; ++g, bits >>= 3) f *= t[g][bits & 7];
+        return f;
+    };
     float lo = 1e16f, hi = -1e12f;
-    for (const TErg row : rows) {
-        const float f = quoteFactorSingle(proz, row);
+    std::size_t i = 0;
+    for (; i + 4 <= rows.size(); i += 4) {
+        const float a = factor(rows[i].bits), b = factor(rows[i + 1].bits), c = factor(rows[i + 2].bits),
+                    d = factor(rows[i + 3].bits);
+        lo = std::min(lo, std::min(std::min(a, b), std::min(c, d)));
+        hi = std::max(hi, std::max(std::max(a, b), std::max(c, d)));
+    }
+    for (; i < rows.size(); ++i) {
+        const float f = factor(rows[i].bits);
         lo = std::min(lo, f);
         hi = std::max(hi, f);
     }
@@ -22,30 +42,54 @@ QuoteRange quoteFactorRange(const TPufM& rows, const std::array<double, 39>& pro
 }
 
 namespace {
+// Copies the rows that pass without a branch per row: each row is written, and the write position
+// moves on only when it passes.
 template <typename Pred>
 long long filterInto(const TPufM& from, TPufM& to, Pred pass) {
-    to.clear();
-    to.reserve(from.size());
-    for (const TErg row : from)
-        if (pass(row)) to.push_back(row);
-    return static_cast<long long>(from.size() - to.size());
+    // Growing only where the stage held fewer rows before spares clearing memory that is
+    // overwritten right away.
+    if (to.size() < from.size()) to.resize(from.size());
+    TErg* out = to.data();
+    std::size_t n = 0;
+    for (const TErg row : from) {
+        out[n] = row;
+        n += pass(row) ? 1 : 0;
+    }
+    to.resize(n);
+    return static_cast<long long>(from.size() - n);
 }
 
-// Per game and outcome the factor of the quote factor, so a row costs 13 look-ups.
-struct FactorTable {
-    std::array<double, 40> byElement{};
+// The quote factor of a row from four look-ups: games 1–4, 5–8 and 9–12 each index a table by their
+// twelve element bits, game 13 by its three. The product runs in the same order as factor by factor.
+class FactorTable {
+public:
     explicit FactorTable(const std::array<double, 39>& proz) {
-        for (int e = 1; e <= kElements; ++e) byElement[static_cast<std::size_t>(e)] = proz[static_cast<std::size_t>(e - 1)] / 100.0;
+        for (int chunk = 0; chunk < 3; ++chunk) {
+            auto& t = chunks_[static_cast<std::size_t>(chunk)];
+            t.assign(4096, 1.0);
+            for (std::size_t bits = 0; bits < 4096; ++bits) {
+                double f = chunk == 0 ? static_cast<double>(kAllRowCount) : 1.0;
+                for (int b = 0; b < 12; ++b)
+                    if (bits >> b & 1u) f *= proz[static_cast<std::size_t>(12 * chunk + b)] / 100.0;
+                t[bits] = f;
+            }
+        }
+        for (std::size_t bits = 0; bits < 8; ++bits) {
+            double f = 1.0;
+            for (int b = 0; b < 3; ++b)
+                if (bits >> b & 1u) f *= proz[static_cast<std::size_t>(36 + b)] / 100.0;
+            last_[bits] = f;
+        }
     }
     double factor(TErg row) const {
-        double f = kAllRowCount;
-        std::uint64_t bits = row.bits;
-        while (bits) {
-            f *= byElement[static_cast<std::size_t>(std::countr_zero(bits))];
-            bits &= bits - 1;
-        }
-        return f;
+        const std::uint64_t b = row.bits >> 1;  // element e at bit e − 1
+        return chunks_[0][b & 4095] * chunks_[1][(b >> 12) & 4095] * chunks_[2][(b >> 24) & 4095] *
+               last_[(b >> 36) & 7];
     }
+
+private:
+    std::array<std::vector<double>, 3> chunks_;
+    std::array<double, 8> last_{};
 };
 }  // namespace
 
@@ -54,7 +98,6 @@ FilterChainResult runFilterChain(StageTable& stages, int startStage, FilterChain
     FilterChainResult res;
     res.removedByGroup.fill(-1);
     int current = startStage;
-    for (int s = startStage + 1; s <= kStages; ++s) stages[static_cast<std::size_t>(s - 1)].clear();
     const auto stage = [&stages](int n) -> TPufM& { return stages[static_cast<std::size_t>(n - 1)]; };
 
     if (in.groups[0] && (in.classMasks[0].empty() || in.classMasks[1].empty())) {
@@ -127,6 +170,8 @@ FilterChainResult runFilterChain(StageTable& stages, int startStage, FilterChain
             res.removedBySpecials += res.removedBySpecial[i];
         }
     }
+    // Stages after the last one written are empty (their buffers are reused by the next run).
+    for (int st = current + 1; st <= kStages; ++st) stages[static_cast<std::size_t>(st - 1)].clear();
     res.noneActive = current == startStage;
     res.finalStage = current;
     res.remaining = static_cast<long long>(stage(current).size());

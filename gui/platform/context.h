@@ -28,6 +28,8 @@ struct Context {
     std::function<void()> showHelpSearch;          // set by the shell
     PictureWindows* pictures = nullptr;            // the picture windows, set by the shell
     Sounds* sounds = nullptr;                      // the program's sounds, set by the shell
+    // Reads a matchday file through the structure window's loader when the program has it.
+    std::function<bool(const QString& file)> loadMatchday;
 
     Settings settings() const { return state.settings(); }
 };

@@ -10,6 +10,8 @@
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
+#include "gui/processing/basic_filter_window.h"
+#include "gui/processing/special_filter_window.h"
 #include "gui/platform/sound.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/info_window.h"
@@ -49,7 +51,7 @@ WindowRegistry::Factory factory(Context& ctx) {
 
 Shell::Shell(AppState& state, Dialogs& dialogs, HttpClient& http, const Clock& clock, Desktop& desktop,
              std::function<void()> quit)
-    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}, nullptr, nullptr},
+    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}, nullptr, nullptr, {}},
       quit_(std::move(quit)),
       pictures_(std::make_unique<PictureWindows>(ctx_)),
       sounds_(std::make_unique<QtSounds>(QDir::tempPath())) {
@@ -72,6 +74,8 @@ void Shell::registerWindows() {
     windows_.add(QStringLiteral("TFInfo"), factory<TFInfo>(ctx_));
     windows_.add(QStringLiteral("TFspTagVerw"), factory<TFspTagVerw>(ctx_));
     windows_.add(QStringLiteral("TFToolQuoZuProz"), factory<TFToolQuoZuProz>(ctx_));
+    windows_.add(QStringLiteral("TFFilter2"), factory<TFFilter2>(ctx_));
+    windows_.add(QStringLiteral("TFFilter1"), factory<TFFilter1>(ctx_));
     windows_.add(QStringLiteral("TFBaukasten"), factory<TFBaukasten>(ctx_));
     windows_.add(QStringLiteral("TFPool"), factory<TFPool>(ctx_));
 }

@@ -27,6 +27,8 @@
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
+#include "gui/processing/basic_filter_window.h"
+#include "gui/processing/special_filter_window.h"
 
 namespace velmora::gui {
 
@@ -97,6 +99,13 @@ TFBaukasten::TFBaukasten(Context& context) : ToolWindow(context, QStringLiteral(
 
     refreshHandOverButtons();
     setClientSize(1107, 716);
+
+    // Other windows read a matchday through this window, so that its table and frames follow.
+    Context* ctx = &ctx_;
+    ctx_.loadMatchday = [ctx](const QString& file) {
+        auto* w = qobject_cast<TFBaukasten*>(ctx->windows.instance(QStringLiteral("TFBaukasten")));
+        return w && w->SpieltagEinlesen(file);
+    };
 }
 
 QPushButton* TFBaukasten::addButton(const char* name, const QString& caption) {
@@ -495,7 +504,12 @@ bool TFBaukasten::SpieltagEinlesen(const QString& file) {
     }
     g1_->viewport()->update();
     button(QStringLiteral("BTendenz"))->setEnabled(tendencyAsStructureOffered(day));
-    rebuildClassMasks(ctx_.state);
+    if (auto* special = qobject_cast<TFFilter2*>(ctx_.windows.find(QStringLiteral("TFFilter2"))))
+        special->fillGameInfo(day);
+    if (auto* filters = qobject_cast<TFFilter1*>(ctx_.windows.find(QStringLiteral("TFFilter1"))))
+        filters->rebuildClassMasks();
+    else
+        rebuildClassMasks(ctx_.state);
     if (cbSpTagAuto_->isChecked()) writeSetting("SpieltagEinlesen", "Baukasten", file.toStdString());
     return true;
 }
@@ -630,7 +644,10 @@ void TFBaukasten::BAnalyse1Click() {
         g3_->setCell(2, kind,
                      QString::fromStdString(gameListText(summary.games[static_cast<std::size_t>(kind)])));
     }
-    excludedByGrade_ = velmora::excludedByGrade(excludedElements(counts_), ctx_.state.aktSpieltag.Grad);
+    const TErg excluded = excludedElements(counts_);
+    excludedByGrade_ = velmora::excludedByGrade(excluded, ctx_.state.aktSpieltag.Grad);
+    if (auto* special = qobject_cast<TFFilter2*>(ctx_.windows.find(QStringLiteral("TFFilter2"))))
+        special->setExcluded(excluded);
 }
 
 void TFBaukasten::BQFSpanneClick() {
@@ -718,7 +735,10 @@ void TFBaukasten::BOptimierClick() {
     handOverPool();
     filterDescription_ = QString::fromStdString(
         poolExclusionText(summariseStructure(counts_), handOver_.poolSize, !handOver_.excluded.empty()));
-    ctx_.windows.open(QStringLiteral("TFFilter1"));
+    if (auto* filters = qobject_cast<TFFilter1*>(ctx_.windows.instance(QStringLiteral("TFFilter1")))) {
+        filters->rebuildClassMasks();
+        filters->handPoolIn(ctx_.state.slot(1), filterDescription_);
+    }
 }
 
 void TFBaukasten::BPoolClick() {

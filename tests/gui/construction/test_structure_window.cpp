@@ -10,6 +10,7 @@
 #include "gui/output/picture_window.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/string_grid.h"
+#include "gui/processing/basic_filter_window.h"
 #include "tests/gui/construction/construction_fixture.h"
 
 using namespace velmora;
@@ -412,4 +413,34 @@ TEST_F(ConstructionFixture, TheMainMenuOpensTheStructureWindow) {
     EXPECT_EQ(picture->picture().size(), baukasten->PFRames()->size());
     picture->close();
     baukasten->hide();
+}
+
+TEST_F(ConstructionFixture, TheStructureGoesToTheFilters) {
+    baukasten->SpieltagEinlesen(QString::fromStdString(writeMatchday().string()));
+    setN(4);
+    setAllGames({4, 0, 0});
+    baukasten->frame(1)->setCounts({2, 2, 0});
+    baukasten->frame(2)->setCounts({2, 2, 0});
+    ASSERT_TRUE(button("BOptimier")->isEnabled());
+    click("BOptimier");
+    auto* filters = qobject_cast<TFFilter1*>(shell->windows().find("TFFilter1"));
+    ASSERT_NE(filters, nullptr);
+    EXPECT_TRUE(filters->isVisible());
+    EXPECT_EQ(filters->label("LAusgang")->text(),
+              q("Ihre Tippstruktur mit 11 Bänken und 2 Zweiwegen nimmt 1.594.319 Reihen aus dem Pool."));
+    EXPECT_EQ(filters->label("LStartPool")->text(), "4");
+    EXPECT_EQ(state.currentSlot, 1);
+    EXPECT_EQ(state.slot(1).size(), 4u);
+    EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 12, 1}));
+    filters->hide();
+}
+
+TEST_F(ConstructionFixture, TheFiltersReadTheirMatchdayThroughThisWindow) {
+    auto* filters = qobject_cast<TFFilter1*>(shell->windows().find("TFFilter1"));
+    ASSERT_NE(filters, nullptr);
+    dialogs.fileNames.push_back(QString::fromStdString(writeMatchday().string()));
+    filters->matchdayClick();
+    EXPECT_EQ(baukasten->LDatei()->text(), "03012026.sptag");
+    EXPECT_EQ(baukasten->G1()->cell(1, 1), "Heim 1 - Gast 1");
+    EXPECT_EQ(state.aktSpieltag, sampleMatchday());
 }

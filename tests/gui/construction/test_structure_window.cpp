@@ -7,6 +7,7 @@
 #include "engine/model/tip_file.h"
 #include "gui/construction/pool_memo.h"
 #include "gui/construction/pool_window.h"
+#include "gui/output/picture_window.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
@@ -389,7 +390,7 @@ TEST_F(ConstructionFixture, OnlyThreeWaysExcludeNothing) {
     auto* pool = qobject_cast<TFPool*>(shell->windows().find("TFPool"));
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->countLabel()->text(), "1.594.323");
-    EXPECT_EQ(pool->memo()->lines().size(), 1594323u);
+    EXPECT_EQ(pool->memo()->lineCount(), 1594323);
     pool->close();
 }
 
@@ -409,7 +410,44 @@ TEST_F(ConstructionFixture, TheMainMenuOpensTheStructureWindow) {
     EXPECT_EQ(shell->windows().open("TFBaukasten"), baukasten);
     EXPECT_TRUE(baukasten->isVisible());
     EXPECT_EQ(baukasten->navigation()->button("BFBaukasten")->isHidden(), true);
+    // The picture button shows the frames in a picture window.
+    click("BFoto");
+    ASSERT_EQ(shell->pictures().windows().size(), 1u);
+    TFAbbild* picture = shell->pictures().windows().front();
+    EXPECT_EQ(picture->windowTitle(), "Tippstruktur");
+    EXPECT_EQ(picture->picture().size(), baukasten->PFRames()->size());
+    picture->close();
     baukasten->hide();
+}
+
+TEST_F(ConstructionFixture, TheStructureGoesToTheFilters) {
+    baukasten->SpieltagEinlesen(QString::fromStdString(writeMatchday().string()));
+    setN(4);
+    setAllGames({4, 0, 0});
+    baukasten->frame(1)->setCounts({2, 2, 0});
+    baukasten->frame(2)->setCounts({2, 2, 0});
+    ASSERT_TRUE(button("BOptimier")->isEnabled());
+    click("BOptimier");
+    auto* filters = qobject_cast<TFFilter1*>(shell->windows().find("TFFilter1"));
+    ASSERT_NE(filters, nullptr);
+    EXPECT_TRUE(filters->isVisible());
+    EXPECT_EQ(filters->label("LAusgang")->text(),
+              q("Ihre Tippstruktur mit 11 Bänken und 2 Zweiwegen nimmt 1.594.319 Reihen aus dem Pool."));
+    EXPECT_EQ(filters->label("LStartPool")->text(), "4");
+    EXPECT_EQ(state.currentSlot, 1);
+    EXPECT_EQ(state.slot(1).size(), 4u);
+    EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 12, 1}));
+    filters->hide();
+}
+
+TEST_F(ConstructionFixture, TheFiltersReadTheirMatchdayThroughThisWindow) {
+    auto* filters = qobject_cast<TFFilter1*>(shell->windows().find("TFFilter1"));
+    ASSERT_NE(filters, nullptr);
+    dialogs.fileNames.push_back(QString::fromStdString(writeMatchday().string()));
+    filters->matchdayClick();
+    EXPECT_EQ(baukasten->LDatei()->text(), "03012026.sptag");
+    EXPECT_EQ(baukasten->G1()->cell(1, 1), "Heim 1 - Gast 1");
+    EXPECT_EQ(state.aktSpieltag, sampleMatchday());
 }
 
 TEST_F(ConstructionFixture, FromTheStructureThroughTheFiltersToAText) {

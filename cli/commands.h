@@ -24,6 +24,7 @@ int runTip(const Args& args, std::ostream& out, std::ostream& err);
 int runAnalyse(const Args& args, std::ostream& out, std::ostream& err);
 int runQcheck(const Args& args, std::ostream& out, std::ostream& err);
 int runOdds(const Args& args, std::ostream& out, std::ostream& err);
+int runFilter(const Args& args, std::ostream& out, std::ostream& err);
 int runPool(const Args& args, std::ostream& out, std::ostream& err);
 int runQuotefactor(const Args& args, std::ostream& out, std::ostream& err);
 

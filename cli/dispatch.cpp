@@ -10,6 +10,10 @@ const std::vector<Command>& commands() {
         {"matchday", runMatchday,
          "matchday show DATEI | matchday evaluate DATEI [--dlimit 12]\n"
          "                   Spieltag-Datei (.sptag) als JSON, Grade, Ränge und Auswertung der Gewinnreihe"},
+        {"filter", runFilter,
+         "filter --matchday DATEI --fil FILTER.fil --in REIHEN.txt [--summary]\n"
+         "                   Reihen durch die Filterkette; Zählung je Filter als JSON auf stderr\n"
+         "                   (mit --summary nur die Zählung auf stdout)"},
         {"odds", runOdds, "odds Q1 Q2 Q3     Buchmacherquoten in Tendenzprozente"},
         {"results", runResults, "results show DATEI    Ergebnis-Datei (.erg) als JSON"},
         {"tip", runTip,

@@ -41,35 +41,22 @@ std::optional<TErg> rowOfFields(const std::vector<std::string_view>& fields) {
 
 std::string poolText(const TPufM& rows, TextSeparator separator) {
     const std::string_view sep = separatorText(separator);
-    const std::size_t lineLength = kGames + (kGames - 1) * sep.size() + 1;
+    const std::size_t step = 1 + sep.size();                                // an outcome and its separator
+    const std::size_t lineLength = kGames + (kGames - 1) * sep.size() + 1;  // with the line break
     std::string text(rows.size() * lineLength, '\n');
     char* p = text.data();
+    const char s = sep.empty() ? '\n' : sep.front();
     for (const TErg row : rows) {
-        for (int g = 1; g <= kGames; ++g) {
-            if (g > 1)
-                for (const char c : sep) *p++ = c;
-            *p++ = kGameChar[(row.bits >> (3 * (g - 1) + 1)) & 7];
+        std::uint64_t bits = row.bits >> 1;
+        for (int g = 0; g < kGames; ++g, bits >>= 3) {
+            p[g * step] = kGameChar[bits & 7];
+            if (step == 2) p[g * step + 1] = s;
         }
-        ++p;  // the line break is already there
+        p[lineLength - 1] = '\n';
+        p += lineLength;
     }
     if (!text.empty()) text.pop_back();
     return text;
-}
-
-std::vector<std::string> poolLines(const TPufM& rows, TextSeparator separator) {
-    const std::string_view sep = separatorText(separator);
-    const std::size_t lineLength = kGames + (kGames - 1) * sep.size();
-    std::vector<std::string> lines(rows.size(), std::string(lineLength, ' '));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        char* p = lines[i].data();
-        const std::uint64_t bits = rows[i].bits;
-        for (int g = 1; g <= kGames; ++g) {
-            if (g > 1)
-                for (const char c : sep) *p++ = c;
-            *p++ = kGameChar[(bits >> (3 * (g - 1) + 1)) & 7];
-        }
-    }
-    return lines;
 }
 
 std::vector<std::string_view> textLines(std::string_view text) {

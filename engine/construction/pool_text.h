@@ -17,8 +17,6 @@ namespace velmora {
 // One line per row, its 13 outcome digits joined by the separator; lines joined by "\n" (no line
 // break after the last).
 std::string poolText(const TPufM& rows, TextSeparator separator);
-// The same lines one by one, for a memo that keeps its lines apart.
-std::vector<std::string> poolLines(const TPufM& rows, TextSeparator separator);
 
 // The lines of a memo text: split at CR LF, LF or CR; a line break at the very end starts no
 // further line.

@@ -41,7 +41,6 @@ struct AppState {
     std::array<int, 4> classCounts{};
 
     std::array<TPufM, kRowBuffers> puffer;
-    std::string poolSeparator = ",";  // the separator chosen in the pool view for text exports
     std::vector<TAnalyseArray> reihen;  // rows one window hands to another
     std::vector<TScheinOffen> scheine;  // tip-file records last read or being written
     std::vector<TImpSys> impSys;

@@ -30,7 +30,7 @@ TFfrEinzel::TFfrEinzel(int game, QWidget* parent) : QFrame(parent), game_(game) 
     layout->addWidget(lNr_);
     lPaarung_ = new QLabel(this);
     lPaarung_->setObjectName(QStringLiteral("LPaarung"));
-    lPaarung_->setFixedWidth(230);
+    lPaarung_->setFixedWidth(175);
     layout->addWidget(lPaarung_);
     lSpArt_ = new QLabel(this);
     lSpArt_->setObjectName(QStringLiteral("LSpArt"));
@@ -47,7 +47,7 @@ TFfrEinzel::TFfrEinzel(int game, QWidget* parent) : QFrame(parent), game_(game) 
         layout->addWidget(box);
         auto* field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("ETR%1").arg(k));
-        field->setFixedWidth(52);
+        field->setFixedWidth(46);
         field->setValidator(digits);
         field->setAlignment(Qt::AlignRight);
         layout->addWidget(field);

@@ -9,13 +9,14 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstring>
 
 namespace velmora::gui {
 
 namespace {
 constexpr int kMargin = 3;
 
-bool isAscii(const std::string& s) {
+bool isAscii(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
@@ -35,11 +36,36 @@ PoolMemo::PoolMemo(QWidget* parent) : QAbstractScrollArea(parent) {
     updateScrollBars();
 }
 
-void PoolMemo::setLines(std::vector<std::string> lines) {
-    lines_ = std::move(lines);
-    if (lines_.empty()) lines_.emplace_back();
+void PoolMemo::setText(std::string utf8) {
+    buffer_ = std::move(utf8);
+    edited_.clear();
+    lines_.clear();
     widestLine_ = 0;
-    for (const std::string& l : lines_) widestLine_ = std::max(widestLine_, static_cast<int>(l.size()));
+    const std::size_t n = buffer_.size();
+    const char* data = buffer_.data();
+    if (buffer_.find('\r') == std::string::npos) {
+        // The common case, and the one of a pool: LF only, found with memchr.
+        lines_.reserve(static_cast<std::size_t>(std::count(data, data + n, '\n')) + 1);
+        std::size_t start = 0;
+        while (start < n) {
+            const void* hit = std::memchr(data + start, '\n', n - start);
+            const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : n;
+            lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start)});
+            widestLine_ = std::max(widestLine_, static_cast<int>(end - start));
+            start = end + 1;
+        }
+    } else {
+        std::size_t start = 0;
+        while (start < n) {
+            std::size_t end = start;
+            while (end < n && data[end] != '\n' && data[end] != '\r') ++end;
+            lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start)});
+            widestLine_ = std::max(widestLine_, static_cast<int>(end - start));
+            if (end == n) break;
+            start = end + (data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? 2 : 1);
+        }
+    }
+    if (lines_.empty()) lines_.push_back({});
     caret_ = anchor_ = {};
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
@@ -48,48 +74,46 @@ void PoolMemo::setLines(std::vector<std::string> lines) {
     emit textChanged();
 }
 
-void PoolMemo::setText(std::string_view utf8) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < utf8.size()) {
-        const std::size_t end = utf8.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(utf8.substr(start));
-            break;
-        }
-        lines.emplace_back(utf8.substr(start, end - start));
-        start = end + (utf8[end] == '\r' && end + 1 < utf8.size() && utf8[end + 1] == '\n' ? 2 : 1);
-    }
-    setLines(std::move(lines));
+void PoolMemo::clear() {
+    setText({});
 }
 
-void PoolMemo::clear() {
-    setLines({});
+std::string_view PoolMemo::line(int index) const {
+    const LineRef& r = lines_[static_cast<std::size_t>(index)];
+    if (r.size & kEdited) return edited_[r.start];
+    return std::string_view(buffer_).substr(r.start, r.size);
 }
 
 std::string PoolMemo::text() const {
     std::size_t size = lines_.size() - 1;
-    for (const std::string& l : lines_) size += l.size();
+    for (int i = 0; i < lineCount(); ++i) size += line(i).size();
     std::string out;
     out.reserve(size);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
+    for (int i = 0; i < lineCount(); ++i) {
         if (i > 0) out += '\n';
-        out += lines_[i];
+        out += line(i);
     }
     return out;
 }
 
-QString PoolMemo::lineText(int line) const {
-    return QString::fromStdString(lines_[static_cast<std::size_t>(line)]);
+QString PoolMemo::lineText(int index) const {
+    const std::string_view l = line(index);
+    return QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size()));
 }
 
-int PoolMemo::lineLength(int line) const {
-    const std::string& l = lines_[static_cast<std::size_t>(line)];
-    return isAscii(l) ? static_cast<int>(l.size()) : static_cast<int>(lineText(line).size());
+int PoolMemo::lineLength(int index) const {
+    const std::string_view l = line(index);
+    return isAscii(l) ? static_cast<int>(l.size()) : static_cast<int>(lineText(index).size());
 }
 
-void PoolMemo::setLineText(int line, const QString& text) {
-    lines_[static_cast<std::size_t>(line)] = text.toStdString();
+void PoolMemo::setLineText(int index, const QString& text) {
+    LineRef& r = lines_[static_cast<std::size_t>(index)];
+    if (r.size & kEdited) {
+        edited_[r.start] = text.toStdString();
+    } else {
+        r = {static_cast<std::uint32_t>(edited_.size()), kEdited};
+        edited_.push_back(text.toStdString());
+    }
     widestLine_ = std::max(widestLine_, static_cast<int>(text.size()));
 }
 
@@ -148,11 +172,12 @@ void PoolMemo::insertText(const QString& text) {
         caret_.column += static_cast<int>(parts.front().size());
     } else {
         setLineText(caret_.line, head + parts.front());
-        std::vector<std::string> inserted;
+        std::vector<LineRef> inserted;
         inserted.reserve(static_cast<std::size_t>(parts.size() - 1));
         for (qsizetype i = 1; i < parts.size(); ++i) {
             const QString line = i + 1 == parts.size() ? parts[i] + tail : parts[i];
-            inserted.push_back(line.toStdString());
+            inserted.push_back({static_cast<std::uint32_t>(edited_.size()), kEdited});
+            edited_.push_back(line.toStdString());
             widestLine_ = std::max(widestLine_, static_cast<int>(line.size()));
         }
         lines_.insert(lines_.begin() + caret_.line + 1, inserted.begin(), inserted.end());

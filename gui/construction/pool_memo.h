@@ -1,12 +1,13 @@
 #pragma once
-// A plain-text memo for texts of up to millions of short lines. It keeps the lines apart and
-// paints only those in view, so a full pool of 1,594,323 lines is filled in one go and shown at
-// once, where a general text document would freeze the window for seconds. Editing works as in a
-// plain text field: caret, selection by keys and mouse, typing, line breaks, deleting, cut, copy
-// and paste.
+// A plain-text memo for texts of up to millions of short lines. It keeps the text in one buffer
+// with a small reference per line and paints only the lines in view, so a full pool of 1,594,323
+// lines is filled in one go and shown at once, where a general text document would freeze the
+// window for seconds. Editing works as in a plain text field: caret, selection by keys and mouse,
+// typing, line breaks, deleting, cut, copy and paste; an edited line is kept on its own.
 
 #include <QAbstractScrollArea>
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,15 +26,15 @@ class PoolMemo : public QAbstractScrollArea {
 
     explicit PoolMemo(QWidget* parent = nullptr);
 
-    // Lines in UTF-8, without line breaks. The caret goes to the start.
-    void setLines(std::vector<std::string> lines);
-    // Splits at CR LF, LF or CR; a line break at the very end starts no further line.
-    void setText(std::string_view utf8);
+    // The text in UTF-8, split at CR LF, LF or CR; a line break at the very end starts no further
+    // line. The caret goes to the start.
+    void setText(std::string utf8);
     void clear();
     // The lines joined by "\n".
     std::string text() const;
-    const std::vector<std::string>& lines() const { return lines_; }
-    bool isEmpty() const { return lines_.size() == 1 && lines_.front().empty(); }
+    int lineCount() const { return static_cast<int>(lines_.size()); }
+    std::string_view line(int index) const;
+    bool isEmpty() const { return lines_.size() == 1 && line(0).empty(); }
 
     Position cursorPosition() const { return caret_; }
     void setCursorPosition(Position position, bool keepAnchor = false);
@@ -61,9 +62,9 @@ class PoolMemo : public QAbstractScrollArea {
     void scrollContentsBy(int dx, int dy) override;
 
   private:
-    QString lineText(int line) const;
-    int lineLength(int line) const;
-    void setLineText(int line, const QString& text);
+    QString lineText(int index) const;
+    int lineLength(int index) const;
+    void setLineText(int index, const QString& text);
     std::pair<Position, Position> orderedSelection() const;
     void removeSelection();
     void edited();
@@ -75,7 +76,16 @@ class PoolMemo : public QAbstractScrollArea {
     int visibleLines() const;
     int xOf(const QString& text, int column) const;
 
-    std::vector<std::string> lines_{std::string()};
+    // A line is a piece of the buffer, or, once edited, a string of its own.
+    struct LineRef {
+        std::uint32_t start = 0;  // offset in the buffer, or index of the edited line
+        std::uint32_t size = 0;   // with kEdited set: an edited line
+    };
+    static constexpr std::uint32_t kEdited = 0x80000000u;
+
+    std::string buffer_;
+    std::vector<std::string> edited_;
+    std::vector<LineRef> lines_{LineRef{}};
     Position caret_, anchor_;
     int widestLine_ = 0;  // in characters
 };

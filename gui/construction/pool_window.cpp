@@ -177,7 +177,7 @@ void TFPool::PoolZeigen(int slot) {
     BusyCursor busy;
     bZeig_->setProperty(kTag, slot);
     const TPufM& rows = ctx_.state.slot(slot);
-    mPool_->setLines(poolLines(rows, separatorOfIndex(separatorIndex()).value_or(TextSeparator::Komma)));
+    mPool_->setText(poolText(rows, separatorOfIndex(separatorIndex()).value_or(TextSeparator::Komma)));
     setCount(rows.size());
 }
 

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,10 +23,14 @@
 #include "engine/model/numbers.h"
 #include "gui/construction/game_frame.h"
 #include "gui/construction/pool_window.h"
+#include "gui/processing/basic_filter_window.h"
+#include "gui/processing/special_filter_window.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
+#include "gui/processing/basic_filter_window.h"
+#include "gui/processing/special_filter_window.h"
 
 namespace velmora::gui {
 
@@ -60,14 +65,20 @@ constexpr HandOverTarget kTargets[] = {
     {"BPool", "TFPool"},
 };
 
-QLabel* hint(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setItalic(true);
-    l->setFont(f);
-    return l;
+constexpr int kRowHeight = 17;
+
+// A grid of fixed size without scroll bars, its rows kRowHeight high.
+void fixGrid(StringGrid* grid, int width, int rows) {
+    grid->setDefaultRowHeight(kRowHeight);
+    grid->setFixedSize(width, rows * kRowHeight + 4);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
+
+const QString kHelpText = QStringLiteral(
+    "Der Weg zum Tipp im Sinne von gewünschter Anzahl an Tippreihen:\n"
+    "1. Spieltag einlesen\n2. Bänke und Zweiwege festlegen (Tippstruktur)\n3. Pool der Tippreihen bilden\n"
+    "4. Filtern oder über Teil-/VEW-Systeme, Rangkürzung oder ABC-Grundtipp Tippreihen erstellen");
 
 }  // namespace
 
@@ -79,6 +90,7 @@ TFBaukasten::TFBaukasten(Context& context) : ToolWindow(context, QStringLiteral(
     f.setBold(true);
     f.setPointSize(f.pointSize() + 3);
     title->setFont(f);
+    title->setToolTip(kHelpText);
     addToMenuPanel(title);
 
     auto* body = new QHBoxLayout;
@@ -89,6 +101,13 @@ TFBaukasten::TFBaukasten(Context& context) : ToolWindow(context, QStringLiteral(
 
     refreshHandOverButtons();
     setClientSize(1107, 716);
+
+    // Other windows read a matchday through this window, so that its table and frames follow.
+    Context* ctx = &ctx_;
+    ctx_.loadMatchday = [ctx](const QString& file) {
+        auto* w = qobject_cast<TFBaukasten*>(ctx->windows.instance(QStringLiteral("TFBaukasten")));
+        return w && w->SpieltagEinlesen(file);
+    };
 }
 
 QPushButton* TFBaukasten::addButton(const char* name, const QString& caption) {
@@ -108,12 +127,16 @@ QWidget* TFBaukasten::buildLeft() {
     auto* left = new QWidget(this);
     auto* v = new QVBoxLayout(left);
     v->setContentsMargins(4, 4, 4, 4);
+    v->setSpacing(5);
 
     auto* top = new QHBoxLayout;
     QPushButton* read = addButton("BSpieltagEinlesen", QStringLiteral("Spieltag einlesen"));
     connect(read, &QPushButton::clicked, this, &TFBaukasten::BSpieltagEinlesenClick);
     top->addWidget(read);
     QPushButton* editor = addButton("bsSkinSpeedButton3", QStringLiteral("Spieltags- verwaltung"));
+    editor->setToolTip(
+        QStringLiteral("Wenn Sie einen Spieltag anlegen wollen oder Angaben/Einschätzungen ändern "
+                       "wollen, klicken Sie auf Spieltagsverwaltung."));
     connect(editor, &QPushButton::clicked, this, &TFBaukasten::bsSkinSpeedButton3Click);
     top->addWidget(editor);
     lDatei_ = new QLabel(this);
@@ -130,7 +153,11 @@ QWidget* TFBaukasten::buildLeft() {
     v->addWidget(cbSpTagAuto_);
 
     g1_ = new StringGrid(left, kMatchdayTableColumns, kGames + 1, 1, 1);
+    g1_->horizontalHeader()->setMinimumSectionSize(1);
     g1_->setObjectName(QStringLiteral("G1"));
+    QFont small = g1_->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    g1_->setFont(small);
     static constexpr int widths[kMatchdayTableColumns] = {22, 246, 35, 18, 35, 18, 35, 18,
                                                           14, 14,  13, 13, 18, 18, 18};
     int total = 4;
@@ -147,9 +174,7 @@ QWidget* TFBaukasten::buildLeft() {
                              QStringLiteral("R1"),  QStringLiteral("R0"),
                              QStringLiteral("R2")};
     for (int c = 0; c < kMatchdayTableColumns; ++c) g1_->setCell(c, 0, header[c]);
-    g1_->setFixedSize(total, (kGames + 1) * 19 + 4);
-    g1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixGrid(g1_, total, kGames + 1);
     g1_->setCellStyle([this](int col, int row) {
         CellStyle s;
         if (row == 0) {
@@ -176,23 +201,19 @@ QWidget* TFBaukasten::buildLeft() {
         return s;
     });
     v->addWidget(g1_);
-    v->addWidget(
-        hint(QStringLiteral("Wenn Sie einen Spieltag anlegen wollen oder Angaben/Einschätzungen ändern "
-                            "wollen, klicken Sie auf Spieltagsverwaltung."),
-             left));
 
     auto* middle = new QHBoxLayout;
     auto* procBox = new QVBoxLayout;
+    procBox->setSpacing(2);
     procBox->addWidget(new QLabel(QStringLiteral("Angaben zur Tippstruktur in %"), left));
     gProz_ = new StringGrid(left, 4, kGames + 1, 1, 1);
+    gProz_->horizontalHeader()->setMinimumSectionSize(1);
     gProz_->setObjectName(QStringLiteral("GProz"));
     gProz_->applyLayout(tendencyHeaderLayout());
     gProz_->setColWidth(0, 30);
     for (int c = 1; c <= 3; ++c) gProz_->setColWidth(c, 56);
-    for (int g = 1; g <= kGames; ++g) {
-        gProz_->setCell(0, g, QString::number(g));
+    for (int g = 1; g <= kGames; ++g)
         for (int c = 1; c <= 3; ++c) gProz_->setCell(c, g, {});
-    }
     for (int r = 0; r <= kGames; ++r)
         for (int c = 0; c <= 3; ++c)
             if (r == 0 || c == 0)
@@ -205,9 +226,7 @@ QWidget* TFBaukasten::buildLeft() {
         s.align = row == 0 || col == 0 ? CellAlign::Centre : CellAlign::Right;
         return s;
     });
-    gProz_->setFixedSize(30 + 3 * 56 + 4, (kGames + 1) * 19 + 4);
-    gProz_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gProz_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixGrid(gProz_, 30 + 3 * 56 + 4, kGames + 1);
     procBox->addWidget(gProz_);
     lDatei0_ = new QLabel(this);
     lDatei0_->setObjectName(QStringLiteral("LDatei0"));
@@ -215,6 +234,7 @@ QWidget* TFBaukasten::buildLeft() {
     middle->addLayout(procBox);
 
     auto* side = new QVBoxLayout;
+    side->setSpacing(4);
     side->addWidget(new QLabel(QStringLiteral("Gewünschte Anzahl Tippreihen:"), left));
     eAnzahl_ = new QLineEdit(left);
     eAnzahl_->setObjectName(QStringLiteral("eAnzahl"));
@@ -229,16 +249,21 @@ QWidget* TFBaukasten::buildLeft() {
     QPushButton* basis = addButton("BTippBasis", QStringLiteral("Obige Struktur rechts eintragen"));
     connect(basis, &QPushButton::clicked, this, &TFBaukasten::BTippBasisClick);
     side->addWidget(basis);
-    auto* autoBox = new QGroupBox(QStringLiteral("Automatisch"), left);
-    auto* autoLayout = new QVBoxLayout(autoBox);
-    cbAuto_ = new QCheckBox(QStringLiteral("eintragen"), autoBox);
+    auto* autoRow = new QHBoxLayout;
+    autoRow->addWidget(new QLabel(QStringLiteral("Automatisch:"), left));
+    cbAuto_ = new QCheckBox(QStringLiteral("eintragen"), left);
     cbAuto_->setObjectName(QStringLiteral("cbAuto"));
-    autoLayout->addWidget(cbAuto_);
-    side->addWidget(autoBox);
+    autoRow->addWidget(cbAuto_);
+    autoRow->addStretch(1);
+    side->addLayout(autoRow);
+    side->addSpacing(6);
     QPushButton* open = addButton("BOpen", QStringLiteral("Tippstruktur einlesen..."));
     connect(open, &QPushButton::clicked, this, &TFBaukasten::BOpenClick);
     side->addWidget(open);
     QPushButton* save = addButton("BSave", QStringLiteral("Tippstruktur speichern..."));
+    save->setToolTip(
+        QStringLiteral("Wichtig! Wenn Tippstruktur steht, Button rechts \"Tippstruktur übernehmen\" "
+                       "klicken, erst dann speichern."));
     connect(save, &QPushButton::clicked, this, &TFBaukasten::BSaveClick);
     side->addWidget(save);
     cbStrukturAuto_ = new QCheckBox(QStringLiteral("Mit Programmstart einlesen"), left);
@@ -253,6 +278,7 @@ QWidget* TFBaukasten::buildLeft() {
     auto* rg = new QGroupBox(QStringLiteral("Tippstruktur"), left);
     rg->setObjectName(QStringLiteral("RGStruktur"));
     auto* rgLayout = new QVBoxLayout(rg);
+    rgLayout->setContentsMargins(6, 2, 6, 2);
     rgStruktur_ = new QButtonGroup(this);
     const QStringList views{QStringLiteral("absolut"), QStringLiteral("prozentual")};
     for (int i = 0; i < views.size(); ++i) {
@@ -264,14 +290,13 @@ QWidget* TFBaukasten::buildLeft() {
     connect(rgStruktur_, &QButtonGroup::idClicked, this, [this](int) { StrukturEintragen(); });
     bottom->addWidget(rg);
     g2_ = new StringGrid(left, kGames + 1, 4, 1, 1);
+    g2_->horizontalHeader()->setMinimumSectionSize(1);
     g2_->setObjectName(QStringLiteral("G2"));
     g2_->applyLayout(tipHeaderLayout());
     g2_->setColWidth(0, 34);
     for (int g = 1; g <= kGames; ++g) g2_->setColWidth(g, 28);
     for (int k = 1; k <= 3; ++k) g2_->setCell(0, k, QString(QChar::fromLatin1(charOfPosition(k))));
-    g2_->setFixedSize(34 + kGames * 28 + 4, 4 * 19 + 4);
-    g2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixGrid(g2_, 34 + kGames * 28 + 4, 4);
     g2_->setCellStyle([this](int col, int row) {
         CellStyle s;
         s.align = CellAlign::Centre;
@@ -291,12 +316,12 @@ QWidget* TFBaukasten::buildRight() {
     auto* right = new QWidget(this);
     auto* v = new QVBoxLayout(right);
     v->setContentsMargins(4, 4, 4, 4);
-    v->addWidget(
-        hint(QStringLiteral("Rechts legen Sie Ihre persönliche Tipp- struktur über Bänke und Zweiwege fest."),
-             right));
+    v->setSpacing(5);
 
     pFrames_ = new QWidget(right);
     pFrames_->setObjectName(QStringLiteral("PFRames"));
+    pFrames_->setToolTip(
+        QStringLiteral("Rechts legen Sie Ihre persönliche Tipp- struktur über Bänke und Zweiwege fest."));
     auto* fl = new QVBoxLayout(pFrames_);
     fl->setContentsMargins(0, 0, 0, 0);
     fl->setSpacing(0);
@@ -315,6 +340,9 @@ QWidget* TFBaukasten::buildRight() {
     QFont bold = accept->font();
     bold.setBold(true);
     accept->setFont(bold);
+    accept->setToolTip(
+        QStringLiteral("Wichtig! Wenn Tippstruktur steht, Button rechts \"Tippstruktur übernehmen\" "
+                       "klicken, erst dann speichern."));
     connect(accept, &QPushButton::clicked, this, &TFBaukasten::BStrukturNeuClick);
     actions->addWidget(accept);
     QPushButton* basis = addButton("bsSkinSpeedButton4", QStringLiteral("Obige Struktur rechts eintragen"));
@@ -327,36 +355,31 @@ QWidget* TFBaukasten::buildRight() {
     actions->addWidget(foto);
     actions->addStretch(1);
     v->addLayout(actions);
-    v->addWidget(
-        hint(QStringLiteral("Wichtig! Wenn Tippstruktur steht, Button rechts \"Tippstruktur übernehmen\" "
-                            "klicken, erst dann speichern."),
-             right));
 
     auto* analysis = new QHBoxLayout;
-    auto* summaryBox = new QVBoxLayout;
-    summaryBox->addWidget(hint(
-        QStringLiteral("Die Tippstruktur gibt Auskunft über die Anzahl von Bänken, Zwei- und Dreiwegen."),
-        right));
     g3_ = new StringGrid(right, 3, 4, 1, 1);
+    g3_->horizontalHeader()->setMinimumSectionSize(1);
     g3_->setObjectName(QStringLiteral("G3"));
-    g3_->applyLayout(structureHeaderLayout());
+    g3_->setToolTip(
+        QStringLiteral("Die Tippstruktur gibt Auskunft über die Anzahl von Bänken, Zwei- und Dreiwegen."));
+    const QStringList rows{QStringLiteral("Struktur"), QStringLiteral("Bänke"), QStringLiteral("Zweiwege"),
+                           QStringLiteral("Dreiwege")};
+    for (int r = 0; r < rows.size(); ++r) g3_->setCell(0, r, rows[r]);
     g3_->setCell(1, 0, QStringLiteral("Anzahl"));
     g3_->setCell(2, 0, QStringLiteral("Begegnungen"));
     g3_->setColWidth(0, 70);
     g3_->setColWidth(1, 50);
     g3_->setColWidth(2, 200);
-    g3_->setFixedSize(70 + 50 + 200 + 4, 4 * 19 + 4);
-    g3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixGrid(g3_, 70 + 50 + 200 + 4, 4);
     g3_->setCellStyle([](int col, int) {
         CellStyle s;
         s.align = col == 1 ? CellAlign::Centre : CellAlign::Left;
         return s;
     });
-    summaryBox->addWidget(g3_);
-    analysis->addLayout(summaryBox);
+    analysis->addWidget(g3_);
 
     auto* span = new QGridLayout;
+    span->setVerticalSpacing(2);
     QPushButton* spanButton = addButton("BQFSpanne", {});
     spanButton->setIcon(tileIcon(QStringLiteral("QF"), QColor(0x2B, 0x57, 0x9A), 24));
     spanButton->setToolTip(QStringLiteral("Quotenfaktor-Spanne berechnen"));
@@ -365,16 +388,22 @@ QWidget* TFBaukasten::buildRight() {
     span->addWidget(spanButton, 1, 0, 2, 1);
     lLach_ = new QLabel(right);
     lLach_->setObjectName(QStringLiteral("LLach"));
+    lLach_->setToolTip(QStringLiteral("die seltenste Tippreihe der Struktur"));
     lTrau_ = new QLabel(right);
     lTrau_->setObjectName(QStringLiteral("LTrau"));
+    lTrau_->setToolTip(QStringLiteral("die meistgespielte Tippreihe der Struktur"));
     span->addWidget(lLach_, 1, 1);
     span->addWidget(lTrau_, 2, 1);
     analysis->addLayout(span);
     analysis->addStretch(1);
     v->addLayout(analysis);
 
-    v->addWidget(hint(QStringLiteral("Entscheiden Sie, wie es mit der Tippstruktur weitergeht:"), right));
+    auto* decide =
+        new QLabel(QStringLiteral("Entscheiden Sie, wie es mit der Tippstruktur weitergeht:"), right);
+    decide->setToolTip(kHelpText);
+    v->addWidget(decide);
     auto* handOvers = new QGridLayout;
+    handOvers->setVerticalSpacing(3);
     QPushButton* gt = addButton("BGT", QStringLiteral("Grundtipp erstellen"));
     connect(gt, &QPushButton::clicked, this, &TFBaukasten::BGTClick);
     QPushButton* same = addButton("BGenauso", QStringLiteral("Genauso- Tipp"));
@@ -395,11 +424,6 @@ QWidget* TFBaukasten::buildRight() {
     handOvers->addWidget(same, 1, 1);
     handOvers->addWidget(flexi, 1, 2);
     v->addLayout(handOvers);
-    v->addWidget(hint(
-        QStringLiteral("Der Weg zum Tipp im Sinne von gewünschter Anzahl an Tippreihen: Spieltag einlesen, "
-                       "Bänke und Zweiwege festlegen, den Pool bilden, dann filtern oder über Teil-/"
-                       "VEW-Systeme, Rangkürzung oder ABC-Grundtipp Reihen erstellen."),
-        right));
     v->addStretch(1);
     return right;
 }
@@ -482,7 +506,12 @@ bool TFBaukasten::SpieltagEinlesen(const QString& file) {
     }
     g1_->viewport()->update();
     button(QStringLiteral("BTendenz"))->setEnabled(tendencyAsStructureOffered(day));
-    rebuildClassMasks(ctx_.state);
+    if (auto* special = qobject_cast<TFFilter2*>(ctx_.windows.find(QStringLiteral("TFFilter2"))))
+        special->fillGameInfo(day);
+    if (auto* filters = qobject_cast<TFFilter1*>(ctx_.windows.find(QStringLiteral("TFFilter1"))))
+        filters->rebuildClassMasks();
+    else
+        rebuildClassMasks(ctx_.state);
     if (cbSpTagAuto_->isChecked()) writeSetting("SpieltagEinlesen", "Baukasten", file.toStdString());
     return true;
 }
@@ -617,7 +646,10 @@ void TFBaukasten::BAnalyse1Click() {
         g3_->setCell(2, kind,
                      QString::fromStdString(gameListText(summary.games[static_cast<std::size_t>(kind)])));
     }
-    excludedByGrade_ = velmora::excludedByGrade(excludedElements(counts_), ctx_.state.aktSpieltag.Grad);
+    const TErg excluded = excludedElements(counts_);
+    excludedByGrade_ = velmora::excludedByGrade(excluded, ctx_.state.aktSpieltag.Grad);
+    if (auto* special = qobject_cast<TFFilter2*>(ctx_.windows.find(QStringLiteral("TFFilter2"))))
+        special->setExcluded(excluded);
 }
 
 void TFBaukasten::BQFSpanneClick() {
@@ -705,7 +737,8 @@ void TFBaukasten::BOptimierClick() {
     handOverPool();
     filterDescription_ = QString::fromStdString(
         poolExclusionText(summariseStructure(counts_), handOver_.poolSize, !handOver_.excluded.empty()));
-    ctx_.windows.open(QStringLiteral("TFFilter1"));
+    if (auto* f1 = qobject_cast<TFFilter1*>(ctx_.windows.instance(QStringLiteral("TFFilter1"))))
+        f1->poolHandedIn(filterDescription_);
 }
 
 void TFBaukasten::BPoolClick() {

@@ -90,11 +90,7 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
                      QStringLiteral("BFZeigen")});
     const auto addButton = [this](QWidget* parent, const QString& name, const QString& caption,
                                   std::function<void()> action) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, [action] { action(); });
-        buttons_.push_back(b);
-        return b;
+        return makeButton(parent, name, caption, std::move(action));
     };
     const auto call = [this](void (TFspTagVerw::*slot)()) { return [this, slot] { (this->*slot)(); }; };
 
@@ -177,22 +173,27 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
 
     // buttons of the matchday
     auto* buttons = new QGridLayout();
-    addButton(this, QStringLiteral("BOpenSpTag"), QStringLiteral("Spieltag einlesen..."), call(&TFspTagVerw::BOpenSpTagClick));
-    addButton(this, QStringLiteral("BSaveSpTag"), QStringLiteral("Spieltag speichern..."), call(&TFspTagVerw::BSaveSpTagClick));
-    addButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Alle Felder leeren "), call(&TFspTagVerw::FelderLeeren));
-    addButton(this, QStringLiteral("bsSkinSpeedButton1"), QStringLiteral("Tendenz-Wahrschein- lichkeiten schreiben"),
-              call(&TFspTagVerw::gradesClick));
-    addButton(this, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("Ränge schreiben"), call(&TFspTagVerw::ranksClick));
-    addButton(this, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("Tendenzen aktualisieren"),
-              call(&TFspTagVerw::updateTendencies));
-    auto* converter = addButton(this, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Quoten in Prozente"),
-                                [this] { ctx_.windows.open(QStringLiteral("TFToolQuoZuProz")); });
+    std::vector<QPushButton*> row;
+    const auto put = [&row](QPushButton* b) {
+        row.push_back(b);
+        return b;
+    };
+    put(addButton(this, QStringLiteral("BOpenSpTag"), QStringLiteral("Spieltag einlesen..."), call(&TFspTagVerw::BOpenSpTagClick)));
+    put(addButton(this, QStringLiteral("BSaveSpTag"), QStringLiteral("Spieltag speichern..."), call(&TFspTagVerw::BSaveSpTagClick)));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Alle Felder leeren "), call(&TFspTagVerw::FelderLeeren)));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton1"), QStringLiteral("Tendenz-Wahrschein- lichkeiten schreiben"),
+                  call(&TFspTagVerw::gradesClick)));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("Ränge schreiben"), call(&TFspTagVerw::ranksClick)));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("Tendenzen aktualisieren"),
+                  call(&TFspTagVerw::updateTendencies)));
+    auto* converter = put(addButton(this, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Quoten in Prozente"),
+                                    [this] { ctx_.windows.open(QStringLiteral("TFToolQuoZuProz")); }));
     converter->setToolTip(QStringLiteral("Buchmacherquoten in Tendenzprozente umrechnen"));
-    addButton(this, QStringLiteral("bsSkinSpeedButton9"), QStringLiteral("Spieltag- Abbild"), [this] {
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton9"), QStringLiteral("Spieltag- Abbild"), [this] {
         if (ctx_.pictures) snapshotBottomCut(*ctx_.pictures, linesPanel_, fileTitle() + QStringLiteral("-Spieltag"), 0, 16);
-    });
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        buttons->addWidget(buttons_[i], static_cast<int>(i / 4), static_cast<int>(i % 4));
+    }));
+    for (std::size_t i = 0; i < row.size(); ++i)
+        buttons->addWidget(row[i], static_cast<int>(i / 4), static_cast<int>(i % 4));
     buttons->addWidget(new QLabel(QStringLiteral("Nach Bearbeiten \"Tendenzen aktualisieren\""), this), 2, 0, 1, 4);
     contentLayout()->addLayout(buttons);
 
@@ -319,11 +320,6 @@ void TFspTagVerw::writeSettings() {
     if (!r) ctx_.dialogs.error(q(r.error));
 }
 
-QPushButton* TFspTagVerw::button(const QString& name) const {
-    for (QPushButton* b : buttons_)
-        if (b->objectName() == name) return b;
-    return nullptr;
-}
 
 void TFspTagVerw::buildDateLists() {
     const SaturdayLists lists = saturdayLists(ctx_.clock.now());

@@ -59,7 +59,6 @@ public:
     StringGrid* GQuote() const { return gQuote_; }
     StringGrid* GTendenz() const { return gTendenz_; }
     StringGrid* GTz() const { return gTz_; }
-    QPushButton* button(const QString& name) const;
     enum class Status { Neutral, Success, Failure };
     Status status() const { return status_; }
 
@@ -98,7 +97,6 @@ private:
     StringGrid* gTz_;
     QTimer timer1_, timer2_, timer3_;
     Status status_ = Status::Neutral;
-    std::vector<QPushButton*> buttons_;
 };
 
 }  // namespace velmora::gui

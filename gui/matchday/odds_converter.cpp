@@ -62,11 +62,7 @@ TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString
                      QStringLiteral("BFStatistik")});
     const auto addButton = [this](QWidget* parent, const QString& name, const QString& caption,
                                   std::function<void()> action) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, [action] { action(); });
-        buttons_.push_back(b);
-        return b;
+        return makeButton(parent, name, caption, std::move(action));
     };
     auto* title = new QLabel(
         QStringLiteral("Buchmacherquoten mit copy && paste einlesen und in Prozentwerte für Tendenzen umrechnen")
@@ -114,11 +110,6 @@ TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString
     setClientSize(753, 388);
 }
 
-QPushButton* TFToolQuoZuProz::button(const QString& name) const {
-    for (QPushButton* b : buttons_)
-        if (b->objectName() == name) return b;
-    return nullptr;
-}
 
 void TFToolQuoZuProz::BAuslesenClick() {
     const QString copy = m1_->toPlainText();

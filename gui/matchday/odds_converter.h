@@ -31,7 +31,6 @@ public:
     StringGrid* G1() const { return g1_; }
     StringGrid* G2() const { return g2_; }
     QCheckBox* cbleer() const { return cbleer_; }
-    QPushButton* button(const QString& name) const;
 
 private:
     QString bufferFile() const;
@@ -39,7 +38,6 @@ private:
     StringGrid* g1_;
     StringGrid* g2_;
     QCheckBox* cbleer_;
-    std::vector<QPushButton*> buttons_;
 };
 
 }  // namespace velmora::gui

@@ -7,6 +7,19 @@
 
 namespace velmora::gui {
 
+QString qtFilter(const QString& filter) {
+    // "Name|*.a;*.b|Other|*.c" → "Name (*.a *.b);;Other (*.c)"
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2) return filter;
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
 QString messageText(const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -43,19 +56,13 @@ Answer QtDialogs::message(MessageIcon icon, const QString& text, MessageButtons 
 }
 
 QString QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter) {
-    QString qtFilter = filter;  // "Name|*.ext" → "Name (*.ext)"
-    if (const int bar = filter.indexOf(QLatin1Char('|')); bar >= 0)
-        qtFilter = filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QStringLiteral(")");
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, qtFilter);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, qtFilter(filter));
 }
 
 QString QtDialogs::saveFile(const QString& title, const QString& folder, const QString& filter,
                             const QString& suggestedName) {
-    QString qtFilter = filter;
-    if (const int bar = filter.indexOf(QLatin1Char('|')); bar >= 0)
-        qtFilter = filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QStringLiteral(")");
     const QString start = suggestedName.isEmpty() ? folder : folder + QLatin1Char('/') + suggestedName;
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, qtFilter);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, qtFilter(filter));
 }
 
 Answer ScriptedDialogs::message(MessageIcon icon, const QString& text, MessageButtons buttons) {

@@ -31,6 +31,8 @@ public:
 
 // Text as the message box shows it.
 QString messageText(const QString& text);
+// A filter of the form "Name|*.a;*.b|Other|*.c" as the Qt file dialog takes it.
+QString qtFilter(const QString& filter);
 
 class QtDialogs final : public Dialogs {
 public:

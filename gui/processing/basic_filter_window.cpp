@@ -12,13 +12,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/construction/pool.h"
 #include "engine/matchday/tendencies.h"
 #include "engine/model/coding.h"
 #include "engine/model/file_io.h"
 #include "engine/model/matchday_file.h"
 #include "engine/model/numbers.h"
 #include "engine/processing/filter_check.h"
+#include "engine/model/row_export.h"
 #include "engine/processing/filter_text.h"
+#include "gui/construction/pool_window.h"
 #include "gui/matchday/game_line.h"
 #include "gui/output/picture_window.h"
 #include "gui/platform/icons.h"
@@ -52,11 +55,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     placeNavigation({});
     const auto addButton = [this](QWidget* parent, const QString& name, const QString& caption,
                                   std::function<void()> action) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, [action] { action(); });
-        buttons_.push_back(b);
-        return b;
+        return makeButton(parent, name, caption, std::move(action));
     };
     const auto addLabel = [this](QWidget* parent, const QString& name, const QString& text = {}) {
         auto* l = new QLabel(text, parent);
@@ -80,10 +79,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     vorFilterPool_->setIcon(tileIcon(QStringLiteral("P"), QColor(0x2B, 0x57, 0x9A), 20));
     vorFilterPool_->setToolTip(QStringLiteral("Den ungefilterten Pool ansehen"));
     vorFilterPool_->hide();
-    connect(vorFilterPool_, &QToolButton::clicked, this, [this] {
-        ctx_.state.currentSlot = 1;
-        ctx_.windows.open(QStringLiteral("TFPool"));
-    });
+    connect(vorFilterPool_, &QToolButton::clicked, this, [this] { showStage(1); });
     pool->addWidget(vorFilterPool_, 0, 2);
     QLabel* description = addLabel(this, QStringLiteral("LAusgang"));
     description->setWordWrap(true);
@@ -214,10 +210,8 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton8"), QStringLiteral("Quoten- Check..."),
                                  [this] { ctx_.windows.open(QStringLiteral("TFQCheck")); }),
                        1, 1);
-    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Ansehen/ speichern..."), [this] {
-                           ctx_.state.currentSlot = stageToPassOn(ctx_.state.poolSlots, cbUngefiltert_->isChecked());
-                           ctx_.windows.open(QStringLiteral("TFPool"));
-                       }),
+    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Ansehen/ speichern..."),
+                                 [this] { showStage(stageToPassOn(ctx_.state.poolSlots, cbUngefiltert_->isChecked())); }),
                        1, 2);
     actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("Zu den Spezial- ABC-Filtern..."),
                                  [this] { openSpecialFilters(); }),
@@ -328,11 +322,6 @@ QLabel* TFFilter1::label(const QString& name) const {
     return nullptr;
 }
 
-QPushButton* TFFilter1::button(const QString& name) const {
-    for (QPushButton* b : buttons_)
-        if (b->objectName() == name) return b;
-    return nullptr;
-}
 
 TFFilter2* TFFilter1::specialWindow() const {
     return qobject_cast<TFFilter2*>(ctx_.windows.instance(QStringLiteral("TFFilter2")));
@@ -398,13 +387,9 @@ void TFFilter1::writeSettings() {
 }
 
 void TFFilter1::rebuildClassMasks() {
-    const TSpieltag& day = ctx_.state.aktSpieltag;
-    if (day.Grad[0] == 0 && day.Grad[1] == 0) return;
-    const ClassMasks m = classMasksOf(day.Grad);
-    ctx_.state.classMasks = m.masks;
-    ctx_.state.classCounts = m.counts;
+    if (!velmora::rebuildClassMasks(ctx_.state)) return;
     for (int c = 1; c <= 4; ++c) {
-        const int count = m.counts[static_cast<std::size_t>(c - 1)];
+        const int count = ctx_.state.classCounts[static_cast<std::size_t>(c - 1)];
         QSlider* maxSlider = slider(c, 2);
         if (count > 13) {
             maxSlider->setMaximum(13);
@@ -422,10 +407,16 @@ void TFFilter1::rebuildClassMasks() {
 }
 
 void TFFilter1::handPoolIn(const TPufM& rows, const QString& description) {
+    stages()[0] = rows;
+    poolHandedIn(description);
+}
+
+void TFFilter1::poolHandedIn(const QString& description) {
     StageTable& st = stages();
-    st[0] = rows;
     for (int s = 2; s <= kStages; ++s) st[static_cast<std::size_t>(s - 1)].clear();
     ctx_.state.currentSlot = 1;
+    const std::vector<TErg>& rows = st[0];
+    rebuildClassMasks();
     label(QStringLiteral("LStartPool"))->setText(countText(static_cast<long long>(rows.size())));
     label(QStringLiteral("LDatei"))->setText(QStringLiteral("Datei: "));
     label(QStringLiteral("LAusgang"))->setText(description);
@@ -534,7 +525,7 @@ void TFFilter1::textSaveClick() {
                                                QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
     if (file.isEmpty()) return;
     const TPufM& rows = ctx_.state.poolSlots[static_cast<std::size_t>(stageToPassOn(ctx_.state.poolSlots, false) - 1)];
-    const IoResult r = saveFile(file.toStdString(), writePoolText(rows, ctx_.state.poolSeparator));
+    const IoResult r = saveFile(file.toStdString(), writePoolText(rows, poolViewSeparator()));
     if (!r) {
         ctx_.dialogs.error(q(r.error));
         return;
@@ -608,6 +599,17 @@ void TFFilter1::matchdayClick() {
     }
     rebuildClassMasks();
     if (TFFilter2* f2 = specialWindow()) f2->fillGameInfo(ctx_.state.aktSpieltag);
+}
+
+void TFFilter1::showStage(int stage) {
+    if (auto* pool = qobject_cast<TFPool*>(ctx_.windows.open(QStringLiteral("TFPool")))) pool->PoolZeigen(stage);
+}
+
+std::string TFFilter1::poolViewSeparator() const {
+    // The separator chosen in the pool view: its window when it exists, else its stored choice.
+    int index = ctx_.settings().readInt("Pool", "TextTrenner", 0);
+    if (auto* pool = qobject_cast<TFPool*>(ctx_.windows.find(QStringLiteral("TFPool")))) index = pool->separatorIndex();
+    return std::string(separatorText(separatorOfIndex(index).value_or(TextSeparator::Komma)));
 }
 
 void TFFilter1::openSpecialFilters() {

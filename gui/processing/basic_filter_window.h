@@ -31,6 +31,8 @@ public:
 
     // Operations for other windows.
     void handPoolIn(const TPufM& rows, const QString& description);
+    // The caller has put the pool into stage 1 already.
+    void poolHandedIn(const QString& description);
     bool MinMaxQuoten(int stage, bool report);
     void rebuildClassMasks();
     bool FilterDateiEinlesen(const QString& file);
@@ -63,7 +65,6 @@ public:
     QCheckBox* cbUngefiltert() const { return cbUngefiltert_; }
     QLabel* label(const QString& name) const;
     QLabel* specialResult(int filter) const { return specialResults_[static_cast<std::size_t>(filter - 1)]; }
-    QPushButton* button(const QString& name) const;
     TFFilter2* specialWindow() const;
 
 protected:
@@ -78,6 +79,8 @@ private:
     bool matchdayLoaded() const;
     void updatePassOnButtons();
     QString filterFolder() const;
+    void showStage(int stage);
+    std::string poolViewSeparator() const;
 
     std::array<std::array<QSlider*, 2>, 9> sliders_{};
     std::array<std::array<QLabel*, 2>, 9> sliderLabels_{};
@@ -87,7 +90,6 @@ private:
     QCheckBox* cbSpezial_;
     QCheckBox* cbUngefiltert_;
     std::vector<QLabel*> labels_;
-    std::vector<QPushButton*> buttons_;
     QToolButton* vorFilterPool_;
     QWidget* pUnten_;
     QTabWidget* tabs_;

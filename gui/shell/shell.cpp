@@ -63,6 +63,10 @@ Shell::Shell(AppState& state, Dialogs& dialogs, HttpClient& http, const Clock& c
     ctx_.endProgram = [this] { endProgram(); };
     ctx_.showHelp = [this](int topic) { showHelp(topic); };
     ctx_.showHelpSearch = [this] { showHelpSearch(); };
+    ctx_.loadMatchday = [this](const QString& file) {
+        auto* structure = qobject_cast<TFBaukasten*>(windows_.instance(QStringLiteral("TFBaukasten")));
+        return structure && structure->SpieltagEinlesen(file);
+    };
     registerWindows();
 }
 

@@ -29,10 +29,6 @@ TEST(PoolText, OneLinePerRowWithTheChosenSeparator) {
     EXPECT_EQ(poolText(rows, TextSeparator::Leerzeichen),
               "1 1 1 1 1 1 1 1 1 1 1 1 1\n1 0 2 1 0 2 1 0 2 1 0 2 0");
     EXPECT_EQ(poolText({}, TextSeparator::Komma), "");
-    EXPECT_EQ(poolLines(rows, TextSeparator::Semikolon),
-              (std::vector<std::string>{"1;1;1;1;1;1;1;1;1;1;1;1;1", "1;0;2;1;0;2;1;0;2;1;0;2;0"}));
-    EXPECT_EQ(poolLines(rows, TextSeparator::Ohne),
-              (std::vector<std::string>{"1111111111111", "1021021021020"}));
 }
 
 TEST(PoolText, FullPoolText) {

@@ -54,12 +54,12 @@ TEST_F(PoolWindowTest, ShowsASlotWithTheChosenSeparator) {
                                                 "1 1 1 1 1 1 1 1 1 1 1 1 1", "1111111111111"};
     for (int i = 0; i < 4; ++i) {
         pool->separatorGroup()->button(i)->click();
-        EXPECT_EQ(pool->memo()->lines().front(), firstLines[i]) << i;
+        EXPECT_EQ(pool->memo()->line(0), firstLines[i]) << i;
     }
     // "Trenner anwenden" redisplays the pool it carries, discarding edits.
     pool->memo()->setText("bearbeitet");
     pool->showButton()->click();
-    EXPECT_EQ(pool->memo()->lines().size(), 4u);
+    EXPECT_EQ(pool->memo()->lineCount(), 4);
 }
 
 TEST_F(PoolWindowTest, TheFullPoolIsShownAsAWhole) {
@@ -67,8 +67,8 @@ TEST_F(PoolWindowTest, TheFullPoolIsShownAsAWhole) {
     pool->PoolZeigen(2);
     EXPECT_EQ(pool->shownSlot(), 2);
     EXPECT_EQ(pool->countLabel()->text(), "1.594.323");
-    EXPECT_EQ(pool->memo()->lines().size(), 1594323u);
-    EXPECT_EQ(pool->memo()->lines().back(), "2,2,2,2,2,2,2,2,2,2,2,2,2");
+    EXPECT_EQ(pool->memo()->lineCount(), 1594323);
+    EXPECT_EQ(pool->memo()->line(1594322), "2,2,2,2,2,2,2,2,2,2,2,2,2");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is gone again";
 }
 
@@ -160,7 +160,7 @@ TEST_F(PoolWindowTest, EditingTheMemo) {
     memo->setCursorPosition({0, 13});
     QTest::keyClick(memo, Qt::Key_Backspace);
     QTest::keyClicks(memo, "X");
-    EXPECT_EQ(memo->lines()[0], "111111111111X");
+    EXPECT_EQ(memo->line(0), "111111111111X");
     QTest::keyClick(memo, Qt::Key_Return);
     QTest::keyClicks(memo, "0000000000000");
     EXPECT_EQ(memo->text(), "111111111111X\n0000000000000\n2222222222222");

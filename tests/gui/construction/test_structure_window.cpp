@@ -7,8 +7,15 @@
 #include "engine/model/tip_file.h"
 #include "gui/construction/pool_memo.h"
 #include "gui/construction/pool_window.h"
+#include "gui/output/picture_window.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/string_grid.h"
+#include "gui/processing/basic_filter_window.h"
+#include "engine/model/file_io.h"
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
 #include "tests/gui/construction/construction_fixture.h"
 
 using namespace velmora;
@@ -383,7 +390,7 @@ TEST_F(ConstructionFixture, OnlyThreeWaysExcludeNothing) {
     auto* pool = qobject_cast<TFPool*>(shell->windows().find("TFPool"));
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->countLabel()->text(), "1.594.323");
-    EXPECT_EQ(pool->memo()->lines().size(), 1594323u);
+    EXPECT_EQ(pool->memo()->lineCount(), 1594323);
     pool->close();
 }
 
@@ -403,5 +410,80 @@ TEST_F(ConstructionFixture, TheMainMenuOpensTheStructureWindow) {
     EXPECT_EQ(shell->windows().open("TFBaukasten"), baukasten);
     EXPECT_TRUE(baukasten->isVisible());
     EXPECT_EQ(baukasten->navigation()->button("BFBaukasten")->isHidden(), true);
+    // The picture button shows the frames in a picture window.
+    click("BFoto");
+    ASSERT_EQ(shell->pictures().windows().size(), 1u);
+    TFAbbild* picture = shell->pictures().windows().front();
+    EXPECT_EQ(picture->windowTitle(), "Tippstruktur");
+    EXPECT_EQ(picture->picture().size(), baukasten->PFRames()->size());
+    picture->close();
     baukasten->hide();
+}
+
+TEST_F(ConstructionFixture, TheStructureGoesToTheFilters) {
+    baukasten->SpieltagEinlesen(QString::fromStdString(writeMatchday().string()));
+    setN(4);
+    setAllGames({4, 0, 0});
+    baukasten->frame(1)->setCounts({2, 2, 0});
+    baukasten->frame(2)->setCounts({2, 2, 0});
+    ASSERT_TRUE(button("BOptimier")->isEnabled());
+    click("BOptimier");
+    auto* filters = qobject_cast<TFFilter1*>(shell->windows().find("TFFilter1"));
+    ASSERT_NE(filters, nullptr);
+    EXPECT_TRUE(filters->isVisible());
+    EXPECT_EQ(filters->label("LAusgang")->text(),
+              q("Ihre Tippstruktur mit 11 Bänken und 2 Zweiwegen nimmt 1.594.319 Reihen aus dem Pool."));
+    EXPECT_EQ(filters->label("LStartPool")->text(), "4");
+    EXPECT_EQ(state.currentSlot, 1);
+    EXPECT_EQ(state.slot(1).size(), 4u);
+    EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 12, 1}));
+    filters->hide();
+}
+
+TEST_F(ConstructionFixture, TheFiltersReadTheirMatchdayThroughThisWindow) {
+    auto* filters = qobject_cast<TFFilter1*>(shell->windows().find("TFFilter1"));
+    ASSERT_NE(filters, nullptr);
+    dialogs.fileNames.push_back(QString::fromStdString(writeMatchday().string()));
+    filters->matchdayClick();
+    EXPECT_EQ(baukasten->LDatei()->text(), "03012026.sptag");
+    EXPECT_EQ(baukasten->G1()->cell(1, 1), "Heim 1 - Gast 1");
+    EXPECT_EQ(state.aktSpieltag, sampleMatchday());
+}
+
+TEST_F(ConstructionFixture, FromTheStructureThroughTheFiltersToAText) {
+    baukasten->SpieltagEinlesen(QString::fromStdString(writeMatchday().string()));
+    setN(4);
+    setAllGames({4, 0, 0});
+    baukasten->frame(1)->setCounts({2, 2, 0});
+    baukasten->frame(2)->setCounts({2, 2, 0});
+    click("BStrukturNeu");
+    dialogs.clear();
+    click("BOptimier");
+    auto* filters = qobject_cast<TFFilter1*>(shell->windows().find("TFFilter1"));
+    ASSERT_NE(filters, nullptr);
+    EXPECT_TRUE(filters->isVisible());
+    EXPECT_EQ(filters->label("LStartPool")->text(), "4");
+    EXPECT_EQ(filters->label("LAusgang")->text(), baukasten->filterDescription());
+    EXPECT_GT(state.classCounts[0], 0) << "the class masks come with the matchday";
+    for (int g = 1; g <= 4; ++g) filters->group(g)->setChecked(g == 3);
+    filters->slider(7, 1)->setValue(1);  // at least one draw
+    filters->slider(7, 2)->setValue(13);
+    filters->slider(6, 1)->setValue(0);
+    filters->slider(8, 2)->setValue(13);
+    filters->slider(6, 2)->setValue(13);
+    filters->filternClick();
+    EXPECT_EQ(filters->label("LAnz5")->text(), "3") << "1111111111111 has no draw";
+    EXPECT_EQ(filters->label("LAnz3")->text(), "1");
+
+    filters->button("bsSkinSpeedButton4")->click();
+    auto* pool = qobject_cast<TFPool*>(shell->windows().find("TFPool"));
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->countLabel()->text(), "3");
+    pool->setSeparatorIndex(1);  // semicolon
+    const auto text = dataFolder() / "Pools" / "gefiltert.txt";
+    dialogs.fileNames.push_back(QString::fromStdString(text.string()));
+    filters->button("BTextSave")->click();
+    std::string written;
+    ASSERT_TRUE(readTextFile(text, written));
+    EXPECT_EQ(written.substr(0, 27), "1;0;1;1;1;1;1;1;1;1;1;1;1\r\n");
 }

@@ -249,6 +249,9 @@ TEST(ToolWindowRules, NegativeLeftEdgeOnASingleMonitorBecomesZero) {
         EXPECT_EQ(correctedLeftEdge(c.left, c.screens), c.expected) << c.left << "/" << c.screens;
 }
 
-TEST(DialogsText, CarriageReturnBreaksTheLine) {
+TEST(DialogsText, CarriageReturnBreaksTheLineAndFiltersBecomeQtFilters) {
     EXPECT_EQ(messageText("a\r\rb\r\nc"), "a\n\nb\nc");
+    EXPECT_EQ(qtFilter("Spieltag-Datei|*.sptag"), "Spieltag-Datei (*.sptag)");
+    EXPECT_EQ(qtFilter("Text-Dateien|*.txt;*.csv"), "Text-Dateien (*.txt *.csv)");
+    EXPECT_EQ(qtFilter("Text-Datei|*.txt|CSV-Datei|*.csv"), "Text-Datei (*.txt);;CSV-Datei (*.csv)");
 }

@@ -22,6 +22,7 @@
 #include "engine/model/row_export.h"
 #include "engine/processing/filter_text.h"
 #include "gui/construction/pool_window.h"
+#include "gui/processing/qcheck_window.h"
 #include "gui/matchday/game_line.h"
 #include "gui/output/picture_window.h"
 #include "gui/platform/icons.h"
@@ -208,7 +209,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
                                  [this] { ctx_.windows.open(QStringLiteral("TFOptimier")); }),
                        1, 0);
     actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton8"), QStringLiteral("Quoten- Check..."),
-                                 [this] { ctx_.windows.open(QStringLiteral("TFQCheck")); }),
+                                 [this] { toQuoteCheck(); }),
                        1, 1);
     actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Ansehen/ speichern..."),
                                  [this] { showStage(stageToPassOn(ctx_.state.poolSlots, cbUngefiltert_->isChecked())); }),
@@ -599,6 +600,16 @@ void TFFilter1::matchdayClick() {
     }
     rebuildClassMasks();
     if (TFFilter2* f2 = specialWindow()) f2->fillGameInfo(ctx_.state.aktSpieltag);
+}
+
+void TFFilter1::toQuoteCheck() {
+    std::vector<TAnalyseArray> rows;
+    rows.reserve(rowsToPassOn().size());
+    for (const TErg row : rowsToPassOn())
+        if (const auto a = ergToAnalyse(row)) rows.push_back(*a);
+    ctx_.state.reihen = std::move(rows);
+    if (auto* check = qobject_cast<TFQCheck*>(ctx_.windows.instance(QStringLiteral("TFQCheck"))))
+        check->takeRows(ctx_.state.reihen);
 }
 
 void TFFilter1::showStage(int stage) {

@@ -50,6 +50,7 @@ public:
     void hideCheckClick();        // BAusblenden
     void quoteRangeClick();       // the icon in the quote filter group
     void openSpecialFilters();    // BSpezial
+    void toQuoteCheck();          // "Quoten- Check..."
     // The rows passed on: stage 1 with "Ungefiltert weiter", else the last non-empty stage.
     const TPufM& rowsToPassOn() const;
 

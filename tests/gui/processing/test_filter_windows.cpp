@@ -89,6 +89,13 @@ TEST_F(FilterTest, TextPoolComesInAndEveryRowPasses) {
     EXPECT_EQ(dialogs.lastText(), "Es wurde kein Filter aktiv geschaltet. Somit wurde nichts herausgefiltert.");
     EXPECT_EQ(&f1->rowsToPassOn(), &state.slot(1));
 
+    // the rows passed on reach the quote check
+    QTest::mouseClick(f1->button("bsSkinSpeedButton8"), Qt::LeftButton);
+    ASSERT_EQ(state.reihen.size(), 2u);
+    EXPECT_EQ(analyseToText(state.reihen[1]), "1021000111222");
+    ASSERT_NE(shell->windows().find("TFQCheck"), nullptr);
+    EXPECT_TRUE(shell->windows().find("TFQCheck")->isVisible());
+
     dialogs.fileNames.push_back(writeText("leer.txt", "abc\n"));
     click("BOpen");
     EXPECT_EQ(dialogs.lastText(),

@@ -17,6 +17,7 @@ struct Command {
 };
 
 int runRow(const Args& args, std::ostream& out, std::ostream& err);
+int runSystem(const Args& args, std::ostream& out, std::ostream& err);
 
 // Every command, for the dispatcher and the usage text.
 const std::vector<Command>& commands();

@@ -7,6 +7,7 @@ namespace velmora::cli {
 const std::vector<Command>& commands() {
     static const std::vector<Command> list{
         {"row", runRow, "row N|ROW        Reihennummer <-> Tippreihe"},
+        {"system", runSystem, "system list|show N|verify [N]  Systemverzeichnis, Matrix, Pr\u00fcfung"},
     };
     return list;
 }

@@ -6,12 +6,16 @@
 //                                                    rows (from a greedy cover with --fresh,
 //                                                    else from the best known code), saving DIR/codes/zZ_dD_rR.txt on
 //                                                    every improvement
+//   systemgen matrix N R TARGET SECONDS [SEED] [--data DIR]
+//                                                    matrix method for (0, N; R) with at most
+//                                                    TARGET rows, saved like a search result
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
 //
 // DIR defaults to data/systems (run from the repository root).
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +26,7 @@
 
 #include "engine/construction/systems_directory.h"
 #include "tools/systemgen/construct.h"
+#include "tools/systemgen/matrix_method.h"
 #include "tools/systemgen/search.h"
 
 using namespace systemgen;
@@ -90,6 +95,37 @@ void padTo(Code& c, std::size_t rows, std::uint64_t seed) {
     }
 }
 
+// For three-way spaces only: among 12 random generator matrices of dimension k (3^k <= rows),
+// the linear code with the smallest covering radius.
+Code bestRandomLinear(int z, int d, std::size_t rows, std::uint64_t seed, int& radius) {
+    radius = -1;
+    Code best{z, d, {}};
+    if (z != 0) return best;
+    int k = 0;
+    while (static_cast<std::size_t>(std::pow(3, k + 1)) <= rows) ++k;
+    std::mt19937_64 rng(seed);
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        std::vector<std::vector<int>> gen(k, std::vector<int>(d));
+        for (auto& g : gen)
+            for (auto& v : g) v = static_cast<int>(rng() % 3);
+        Code c{0, d, {}};
+        std::vector<std::uint8_t> w(d);
+        int words = 1;
+        for (int i = 0; i < k; ++i) words *= 3;
+        for (int m = 0; m < words; ++m) {
+            std::fill(w.begin(), w.end(), 0);
+            int rest = m;
+            for (int i = 0; i < k; ++i, rest /= 3)
+                for (int j = 0; j < d; ++j) w[j] = static_cast<std::uint8_t>((w[j] + (rest % 3) * gen[i][j]) % 3);
+            c.push(w.data());
+        }
+        sortUnique(c);
+        const int r = radiusOf(c);
+        if (radius < 0 || r < radius) radius = r, best = c;
+    }
+    return best;
+}
+
 int cmdTable() {
     const auto table = buildTable(codesDir(), kMaxR, false);
     for (const auto& e : velmora::systemDirectory()) {
@@ -135,6 +171,74 @@ int cmdSearch(int z, int d, int R, std::size_t target, double seconds, std::uint
         std::cerr << "  saved " << c.size() << "\n";
     });
     return 0;
+}
+
+// Matrix method for 0 two-ways and n three-ways: tries every syndrome length m whose code size
+// |S| · 3^(n−m) fits the target, smallest syndrome spaces first, until the time is spent.
+int cmdMatrix(int n, int R, std::size_t target, double seconds, std::uint64_t seed) {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    Code existing{0, n, {}};
+    std::string origin;
+    std::size_t known = SIZE_MAX;
+    if (readCodeFile(codeFileName(codesDir(), 0, n, R), existing, origin)) known = existing.size();
+    std::uint64_t round = 0;
+    while (elapsed() < seconds) {
+        for (int m = 1; m < n && elapsed() < seconds; ++m) {
+            std::uint64_t block = 1, Q = 1;
+            for (int i = 0; i < n - m; ++i) block *= 3;
+            for (int i = 0; i < m; ++i) Q *= 3;
+            if (Q > 60000) break;
+            const std::uint64_t setSize = target / block;
+            if (setSize == 0 || setSize >= Q || setSize * block >= known) continue;
+            Code c;
+            // Small syndrome spaces: many matrices, short searches; large ones: few, longer.
+            const int matrices = static_cast<int>(std::max<std::uint64_t>(1, 20000 / Q));
+            const std::uint64_t iters = std::min<std::uint64_t>(200000, 2000 + Q) * (round + 1);
+            if (!matrixMethod(n, m, R, static_cast<int>(setSize), iters, matrices, seed + round * 131 + m, c)) continue;
+            if (!covers(c, R) || c.size() >= known) continue;
+            known = c.size();
+            std::ostringstream cmd;
+            cmd << "systemgen matrix " << n << " " << R << " " << target << " " << seconds << " " << seed;
+            std::filesystem::create_directories(codesDir());
+            writeCodeFile(codeFileName(codesDir(), 0, n, R), c, R,
+                          "matrix method, " + std::to_string(m) + " x " + std::to_string(n) + " parity-check matrix, " +
+                              std::to_string(setSize) + " syndromes (" + cmd.str() + ")");
+            std::cerr << "saved " << c.size() << "\n";
+            return 0;
+        }
+        ++round;
+    }
+    return 1;
+}
+
+// What is known about entries whose stated size the generator misses, for the deviation notes.
+const std::map<int, std::string>& knownFacts() {
+    static const std::map<int, std::string> facts{
+        {235, "the perfect ternary Hamming code [13,10] (59049 rows) is the smallest radius-1 cover; 50049 reads as a "
+              "typo for 59049"},
+        {293, "9447 is below the best code known for 11 three-ways at radius 1 (9477, \u00d6sterg\u00e5rd 1994); probably "
+              "a digit swap of 9477"},
+        {87, "the stated 1215 is \u00d6sterg\u00e5rd's record (1991/1992, matrix method with a special matrix)"},
+        {93, "the stated 1269 is the record of Di Pasquale and \u00d6sterg\u00e5rd (2003)"},
+        {260, "the stated 3645 is the Blokhuis\u2013Lam record (1984)"},
+        {90, "the stated 555 is the record of Bertolo, \u00d6sterg\u00e5rd and Weakley (2004)"},
+        {92, "the stated 219 is \u00d6sterg\u00e5rd's record (1991/1992)"},
+        {91, "the stated 54 is \u00d6sterg\u00e5rd's record (1991/1992)"},
+        {97, "the stated 186 is the simulated-annealing record of van Laarhoven, Aarts, van Lint and Wille (1989)"},
+        {22, "the stated 243 is the record of H\u00e4m\u00e4l\u00e4inen and Rankinen (1991)"},
+        {89, "the stated 243 is the record of H\u00e4m\u00e4l\u00e4inen and Rankinen (1991)"},
+        {52, "the stated 108 is above the record 105 (Bertolo, Di Pasquale, Santisi)"},
+        {234, "the stated 730 is above the record 704 (\u00d6sterg\u00e5rd and Weakley 1999)"},
+        {228, "the stated 380 is Wille's record (1990/1996)"},
+        {232, "the stated 42 is the record of H\u00e4m\u00e4l\u00e4inen, Honkala, Kaikkonen and Litsyn (1993)"},
+        {226, "the stated 28 is the record of H\u00e4m\u00e4l\u00e4inen, Honkala, Kaikkonen and Litsyn (1993)"},
+        {233, "the stated 128 is the Graham\u2013Sloane record (1985)"},
+        {218, "the stated 44 is the Honkala\u2013H\u00e4m\u00e4l\u00e4inen record (1988)"},
+        {208, "the stated 30 is the H\u00e4m\u00e4l\u00e4inen\u2013Rankinen record (1991)"},
+        {227, "the stated 78 is \u00d6sterg\u00e5rd's record (1994)"},
+    };
+    return facts;
 }
 
 struct Deviation {
@@ -202,7 +306,8 @@ int cmdEntries() {
                 if (static_cast<std::uint64_t>(e.statedRows) < lb)
                     reason = "impossible: below the sphere-covering bound " + std::to_string(lb);
                 else
-                    reason = "not reached by our constructions and searches (sphere-covering bound " + std::to_string(lb) + ")";
+                    reason = "not reached yet by our constructions and searches (sphere-covering bound " + std::to_string(lb) + ")";
+                if (knownFacts().count(number)) reason += "; " + knownFacts().at(number);
                 deviations.push_back({number, e.statedRows, static_cast<int>(code.size()), reason});
             }
         } else {
@@ -221,8 +326,13 @@ int cmdEntries() {
                 if (extra > 0) origin += ", plus " + std::to_string(extra) + " further distinct rows";
                 radius = R;
             } else {
+                // No code of radius up to kMaxR fits: the best of a few random linear codes of the
+                // largest dimension that fits, filled up.
+                code = bestRandomLinear(z, d, static_cast<std::size_t>(e.statedRows), static_cast<std::uint64_t>(number), radius);
+                const std::size_t extra = e.statedRows - code.size();
+                origin = "random linear code of radius " + std::to_string(radius) + " (best of 12)";
                 padTo(code, static_cast<std::size_t>(e.statedRows), static_cast<std::uint64_t>(number));
-                origin = "distinct random rows";
+                if (extra > 0) origin += ", plus " + std::to_string(extra) + " further distinct rows";
             }
             guarantee = "no stated guarantee";
         }
@@ -296,6 +406,9 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "table") return cmdTable();
     if (args[0] == "entries") return cmdEntries();
+    if (args[0] == "matrix" && args.size() >= 5)
+        return cmdMatrix(std::stoi(args[1]), std::stoi(args[2]), std::stoul(args[3]), std::stod(args[4]),
+                         args.size() > 5 ? std::stoull(args[5]) : 1);
     if (args[0] == "search" && args.size() >= 6)
         return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]), std::stod(args[5]),
                          args.size() > 6 ? std::stoull(args[6]) : 1, fresh);

@@ -176,7 +176,7 @@ TEST(ToleranceSearch, PicksByTypeAndWindow) {
         {5, 1, 16, 138},    // 16 rows: entry 138 (type 2) rather than entry 5 (24 rows)
         {4, 4, 24, 273},    // the type 3 entry (24 rows) in the window at t = 0
         {0, 4, 1, 2},       // step 3: only entry 2 has 0/4
-        {4, 4, 140, 15},    // 144 rows at t = 3 (e = 4)
+        {0, 6, 81, 11},     // exact at t = 0: entry 11 before entry 99 (73 rows)
         {13, 13, 10, std::nullopt},
         {1, 1, 2, std::nullopt},
     };

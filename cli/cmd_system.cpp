@@ -53,7 +53,7 @@ int runSystem(const Args& args, std::ostream& out, std::ostream& err) {
                             {"d", e.threeWays},
                             {"rows", rows},
                             {"statedRows", e.statedRows},
-                            {"name", systemName(e.twoWays, e.threeWays, rows)}});
+                            {"name", storedSystemName(number)}});
         }
         out << list.dump(1) << "\n";
         return 0;

@@ -67,6 +67,12 @@ int storedRowCount(int number) {
     return it == counts.end() ? 0 : it->second;
 }
 
+std::string storedSystemName(int number) {
+    const auto entry = findSystem(number);
+    if (!entry) return {};
+    return systemName(entry->twoWays, entry->threeWays, storedRowCount(number));
+}
+
 std::optional<SystemMatrix> loadSystem(int number) {
     const auto entry = findSystem(number);
     if (!entry) return std::nullopt;

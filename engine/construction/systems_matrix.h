@@ -37,6 +37,10 @@ std::optional<SystemMatrix> loadSystem(int number);
 // program works with; it differs from the stated count where the directory is at fault.
 int storedRowCount(int number);
 
+// The name of system `number` with the row count of its stored matrix, e.g. system 4:
+// "7 Bänke, 3 ZW, 3 DW, 24 TR". Empty for an unknown number.
+std::string storedSystemName(int number);
+
 // The compiled-in text of system `number` (empty when there is none).
 std::string_view storedSystemText(int number);
 

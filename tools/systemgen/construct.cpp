@@ -214,6 +214,40 @@ Code blockOfThree(const Code& c, int col) {
     return r;
 }
 
+Code pairToTernary(const Code& c) {
+    // Two-way columns 0 and 1 become one three-way column: 00 → 0, 11 → 1, 01 and 10 → 2. A word
+    // of the smaller space lifts to a pair (0 → 00, 1 → 11, 2 → 01) without changing distances
+    // elsewhere, and mapping the covering row back costs at most what the pair cost.
+    Code r{c.z - 2, c.d + 1, {}};
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const std::uint8_t* x = c.row(i);
+        for (int j = 2; j < c.n(); ++j) r.v.push_back(x[j]);
+        r.v.push_back(static_cast<std::uint8_t>(x[0] == x[1] ? x[0] : 2));
+    }
+    sortUnique(r);
+    return r;
+}
+
+Code amalgamate(const Code& a, int ca, const Code& b, int cb, const std::array<int, 3>& perm, bool binary) {
+    // Rows (a, b) whose amalgamated columns agree (b's symbol = perm of a's), that column kept once.
+    const int ja = binary ? ca : a.z + ca, jb = binary ? cb : b.z + cb;
+    Code r{a.z + b.z - (binary ? 1 : 0), a.d + b.d - (binary ? 0 : 1), {}};
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::uint8_t* x = a.row(i);
+        for (std::size_t k = 0; k < b.size(); ++k) {
+            const std::uint8_t* y = b.row(k);
+            if (y[jb] != perm[x[ja]]) continue;
+            for (int j = 0; j < a.z; ++j) r.v.push_back(x[j]);
+            for (int j = 0; j < b.z; ++j)
+                if (!(binary && j == jb)) r.v.push_back(y[j]);
+            for (int j = a.z; j < a.n(); ++j) r.v.push_back(x[j]);
+            for (int j = b.z; j < b.n(); ++j)
+                if (binary || j != jb) r.v.push_back(y[j]);
+        }
+    }
+    return r;
+}
+
 Code directSum(const Code& a, const Code& b) {
     Code r{a.z + b.z, a.d + b.d, {}};
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -290,11 +324,15 @@ std::map<Key, Cell> buildTable(const std::string& codesDir, int maxR, bool verbo
     table[{0, 0, 0}] = Cell{empty, "empty word", true};
     for (int R = 1; R <= maxR; ++R) table[{0, 0, R}] = Cell{empty, "empty word", true};
 
+    // Two passes: the second also builds from longer codes of the first (binary pair → three-way).
+    for (int pass = 0; pass < 2; ++pass)
     for (int n = 1; n <= 13; ++n) {
         for (int z = 0; z <= n; ++z) {
             const int d = n - z;
             for (int R = 0; R <= maxR; ++R) {
+                if (pass == 1 && R == 0) continue;
                 if (R >= n) {
+                    if (pass == 1) continue;
                     Code one{z, d, std::vector<std::uint8_t>(n, 0)};
                     consider(z, d, R, one, "a single row");
                     continue;
@@ -336,6 +374,10 @@ std::map<Key, Cell> buildTable(const std::string& codesDir, int maxR, bool verbo
                         break;  // every column gives the same size up to duplicates
                     }
                 }
+                if (d >= 1 && n + 1 <= 13 && size(z + 2, d - 1, R) != kInf) {
+                    Code r = pairToTernary(at(z + 2, d - 1, R));
+                    offer(r.size(), [r] { return r; }, "two two-way columns of " + name(z + 2, d - 1, R) + " joined into a three-way column");
+                }
                 if (z >= 3 && size(z - 3, d + 1, R) != kInf) {
                     const Code& src = at(z - 3, d + 1, R);
                     for (int col = 0; col < d + 1; ++col) {
@@ -356,6 +398,62 @@ std::map<Key, Cell> buildTable(const std::string& codesDir, int maxR, bool verbo
                                   "direct sum of " + name(z1, d1, R1) + " and " + name(z - z1, d - d1, R - R1));
                         }
                     }
+                // Amalgamated direct sums: not always covers, so the smallest few are built and proven.
+                struct Ads {
+                    std::size_t size;
+                    int z1, d1, R1, ca, cb;
+                    std::array<int, 3> perm;
+                    bool binary;
+                };
+                std::vector<Ads> ads;
+                static const std::array<std::array<int, 3>, 6> perms{
+                    {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+                for (int binary = 0; binary < 2; ++binary)
+                    for (int z1 = 0; z1 <= z + binary; ++z1)
+                        for (int d1 = 0; d1 <= d + 1 - binary; ++d1)
+                            for (int R1 = 1; R1 < R; ++R1) {
+                                const int z2 = z + binary - z1, d2 = d + 1 - binary - d1, R2 = R - R1;
+                                if (z2 < 0 || d2 < 0) continue;
+                                if (binary ? (z1 < 1 || z2 < 1) : (d1 < 1 || d2 < 1)) continue;
+                                if (z1 + d1 < 2 || z2 + d2 < 2) continue;
+                                const std::size_t sa = size(z1, d1, R1), sb = size(z2, d2, R2);
+                                if (sa == kInf || sb == kInf || sa > kMaxRows || sb > kMaxRows) continue;
+                                const Code& A = at(z1, d1, R1);
+                                const Code& B = at(z2, d2, R2);
+                                const int na = binary ? z1 : d1, nb = binary ? z2 : d2;
+                                const int q = binary ? 2 : 3;
+                                for (int ca = 0; ca < na; ++ca)
+                                    for (int cb = 0; cb < nb; ++cb) {
+                                        std::array<std::size_t, 3> ka{}, kb{};
+                                        for (std::size_t i = 0; i < A.size(); ++i) ++ka[A.row(i)[binary ? ca : A.z + ca]];
+                                        for (std::size_t i = 0; i < B.size(); ++i) ++kb[B.row(i)[binary ? cb : B.z + cb]];
+                                        for (const auto& p : perms) {
+                                            if (q == 2 && p[2] != 2) continue;
+                                            std::size_t total = 0;
+                                            for (int v = 0; v < q; ++v) total += ka[v] * kb[p[v]];
+                                            if (total < best && total > 0) ads.push_back({total, z1, d1, R1, ca, cb, p, binary == 1});
+                                        }
+                                    }
+                            }
+                std::sort(ads.begin(), ads.end(), [](const Ads& x, const Ads& y) { return x.size < y.size; });
+                int tries = 0;
+                std::size_t lastTried = 0;
+                for (const auto& a : ads) {
+                    if (tries >= 12) break;
+                    if (a.size == lastTried) continue;  // one attempt per size
+                    lastTried = a.size;
+                    ++tries;
+                    Code c = amalgamate(at(a.z1, a.d1, a.R1), a.ca, at(z + (a.binary ? 1 : 0) - a.z1, d + (a.binary ? 0 : 1) - a.d1, R - a.R1),
+                                        a.cb, a.perm, a.binary);
+                    if (!covers(c, R)) continue;
+                    const std::string o = std::string("amalgamated direct sum over a ") + (a.binary ? "two-way" : "three-way") +
+                                          " column of " + name(a.z1, a.d1, a.R1) + " and " +
+                                          name(z + (a.binary ? 1 : 0) - a.z1, d + (a.binary ? 0 : 1) - a.d1, R - a.R1);
+                    best = c.size();
+                    make = [c] { return c; };
+                    origin = o;
+                    break;
+                }
                 if (make) {
                     Code c = make();
                     sortUnique(c);

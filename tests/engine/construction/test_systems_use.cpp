@@ -8,6 +8,7 @@
 
 #include "engine/construction/systems_directory.h"
 #include "engine/construction/systems_expand.h"
+#include "engine/construction/systems_matrix.h"
 #include "engine/construction/systems_search.h"
 #include "engine/construction/systems_vew.h"
 
@@ -45,6 +46,10 @@ TEST(SystemDirectory, NamesFollowTheBankerCount) {
         {5, 0, -1, "8 B\u00e4nke, 5 ZW"},
     };
     for (const auto& c : cases) EXPECT_EQ(systemName(c.z, c.d, c.rows), c.name);
+    EXPECT_EQ(storedSystemName(4), "7 B\u00e4nke, 3 ZW, 3 DW, 24 TR");
+    // Entry 235 states 50049 rows, which no radius-1 cover of 13 three-ways can have.
+    EXPECT_EQ(storedSystemName(235), "0 B\u00e4nke, 0 ZW, 13 DW, 59049 TR");
+    EXPECT_EQ(storedSystemName(298), "");
     const auto e87 = *findSystem(87);
     EXPECT_EQ(systemName(e87.twoWays, e87.threeWays, e87.statedRows), "0 B\u00e4nke, 0 ZW, 13 DW, 1215 TR");
 }

@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::cli {
@@ -17,7 +18,14 @@ struct Command {
 };
 
 int runRow(const Args& args, std::ostream& out, std::ostream& err);
+int runMatchday(const Args& args, std::ostream& out, std::ostream& err);
+int runResults(const Args& args, std::ostream& out, std::ostream& err);
+int runTip(const Args& args, std::ostream& out, std::ostream& err);
+int runOdds(const Args& args, std::ostream& out, std::ostream& err);
 int runSystem(const Args& args, std::ostream& out, std::ostream& err);
+
+// Writes a message as one line: line breaks inside it become blanks.
+void printErrorLine(std::ostream& err, std::string_view message);
 
 // Every command, for the dispatcher and the usage text.
 const std::vector<Command>& commands();

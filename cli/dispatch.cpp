@@ -7,6 +7,14 @@ namespace velmora::cli {
 const std::vector<Command>& commands() {
     static const std::vector<Command> list{
         {"row", runRow, "row N|ROW        Reihennummer <-> Tippreihe"},
+        {"matchday", runMatchday,
+         "matchday show DATEI | matchday evaluate DATEI [--dlimit 12]\n"
+         "                   Spieltag-Datei (.sptag) als JSON, Grade, Ränge und Auswertung der Gewinnreihe"},
+        {"odds", runOdds, "odds Q1 Q2 Q3     Buchmacherquoten in Tendenzprozente"},
+        {"results", runResults, "results show DATEI    Ergebnis-Datei (.erg) als JSON"},
+        {"tip", runTip,
+         "tip show DATEI | tip convert EIN AUS [--sep komma|semikolon|leerzeichen|ohne]\n"
+         "                   Spielschein (.tt13) zeigen, in Text wandeln oder aus Text erzeugen"},
         {"system", runSystem, "system list|show N|verify [N]  Systemverzeichnis, Matrix, Pr\u00fcfung"},
     };
     return list;

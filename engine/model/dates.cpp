@@ -1,0 +1,82 @@
+#include "engine/model/dates.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace velmora {
+
+namespace {
+constexpr int kEpochShift = 25569;  // days from 30 Dec 1899 to 1 Jan 1970
+
+std::chrono::sys_days toSysDays(TDate date) {
+    return std::chrono::sys_days{std::chrono::days{static_cast<long>(std::floor(date)) - kEpochShift}};
+}
+}  // namespace
+
+TDate encodeDate(int year, int month, int day) {
+    using namespace std::chrono;
+    const sys_days d{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                     std::chrono::day{static_cast<unsigned>(day)}};
+    return static_cast<TDate>(d.time_since_epoch().count() + kEpochShift);
+}
+
+TDate encodeDate(const CivilDate& date) { return encodeDate(date.year, date.month, date.day); }
+
+CivilDate decodeDate(TDate date) {
+    const std::chrono::year_month_day ymd{toSysDays(date)};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+TDate encodeTime(int hour, int minute, int second) { return (hour * 3600.0 + minute * 60.0 + second) / 86400.0; }
+
+void decodeTime(TDate dateTime, int& hour, int& minute, int& second) {
+    const double frac = dateTime - std::floor(dateTime);
+    long total = std::lround(frac * 86400.0);
+    if (total >= 86400) total = 86399;
+    hour = static_cast<int>(total / 3600);
+    minute = static_cast<int>(total / 60 % 60);
+    second = static_cast<int>(total % 60);
+}
+
+int isoWeekday(TDate date) {
+    return static_cast<int>(std::chrono::weekday{toSysDays(date)}.iso_encoding());
+}
+
+std::string weekdayName(TDate date) {
+    static const char* const names[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    return names[isoWeekday(date) - 1];
+}
+
+std::string formatDate(TDate date) {
+    const CivilDate d = decodeDate(date);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.day, d.month, d.year);
+    return buf;
+}
+
+std::string formatDateCompact(TDate date) {
+    const CivilDate d = decodeDate(date);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d%02d%04d", d.day, d.month, d.year);
+    return buf;
+}
+
+std::string formatTime(TDate dateTime) {
+    int h, m, s;
+    decodeTime(dateTime, h, m, s);
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", h, m);
+    return buf;
+}
+
+TDate SystemClock::now() const {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+           encodeTime(local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+// Dates as stored on disk: Doubles counting days since 30 December 1899, the fraction being the
+// time of day. Every conversion lives here.
+
+#include <chrono>
+#include <string>
+
+namespace velmora {
+
+using TDate = double;
+
+struct CivilDate {
+    int year = 1899;
+    int month = 12;
+    int day = 30;
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+TDate encodeDate(int year, int month, int day);
+TDate encodeDate(const CivilDate& date);
+CivilDate decodeDate(TDate date);  // the day part (floor), also for times before 1899
+// Hours, minutes and seconds of the day part of a date-time.
+TDate encodeTime(int hour, int minute, int second = 0);
+void decodeTime(TDate dateTime, int& hour, int& minute, int& second);
+
+// ISO weekday 1..7, Monday first.
+int isoWeekday(TDate date);
+// "Mo".."So"
+std::string weekdayName(TDate date);
+
+// dd.mm.yyyy and ddmmyyyy, as used by file names.
+std::string formatDate(TDate date);
+std::string formatDateCompact(TDate date);
+// hh:mm
+std::string formatTime(TDate dateTime);
+
+// The clock of the program, injected so that tests can fix "now".
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual TDate now() const = 0;  // local date-time
+};
+
+class SystemClock final : public Clock {
+public:
+    TDate now() const override;
+};
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(TDate now) : now_(now) {}
+    TDate now() const override { return now_; }
+    void set(TDate now) { now_ = now; }
+
+private:
+    TDate now_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+// What every window is handed: the program state and the services of the platform.
+
+#include <QString>
+#include <functional>
+
+#include "engine/model/app_state.h"
+#include "engine/model/dates.h"
+#include "engine/model/http_client.h"
+#include "gui/platform/desktop.h"
+#include "gui/platform/dialogs.h"
+
+namespace velmora::gui {
+
+class WindowRegistry;
+class PictureWindows;
+
+struct Context {
+    AppState& state;
+    Dialogs& dialogs;
+    HttpClient& http;
+    const Clock& clock;
+    Desktop& desktop;
+    WindowRegistry& windows;
+    std::function<void()> endProgram;              // set by the shell
+    std::function<void(int topic)> showHelp;       // set by the shell
+    std::function<void()> showHelpSearch;          // set by the shell
+    PictureWindows* pictures = nullptr;            // the picture windows, set by the shell
+
+    Settings settings() const { return state.settings(); }
+};
+
+inline QString programTitle() { return QStringLiteral("Velmora " VELMORA_VERSION); }
+
+}  // namespace velmora::gui

@@ -1,0 +1,86 @@
+#include "gui/platform/dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace velmora::gui {
+
+QString messageText(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+Answer QtDialogs::message(MessageIcon icon, const QString& text, MessageButtons buttons) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("Velmora"));
+    box.setText(messageText(text));
+    switch (icon) {
+        case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::Confirmation: box.setIcon(QMessageBox::Question); break;
+        case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    }
+    switch (buttons) {
+        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MessageButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    if (auto* yes = box.button(QMessageBox::Yes)) yes->setText(QStringLiteral("&Ja"));
+    if (auto* no = box.button(QMessageBox::No)) no->setText(QStringLiteral("&Nein"));
+    if (auto* cancel = box.button(QMessageBox::Cancel)) cancel->setText(QStringLiteral("Abbrechen"));
+    switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+}
+
+QString QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter) {
+    QString qtFilter = filter;  // "Name|*.ext" → "Name (*.ext)"
+    if (const int bar = filter.indexOf(QLatin1Char('|')); bar >= 0)
+        qtFilter = filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QStringLiteral(")");
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, qtFilter);
+}
+
+QString QtDialogs::saveFile(const QString& title, const QString& folder, const QString& filter,
+                            const QString& suggestedName) {
+    QString qtFilter = filter;
+    if (const int bar = filter.indexOf(QLatin1Char('|')); bar >= 0)
+        qtFilter = filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QStringLiteral(")");
+    const QString start = suggestedName.isEmpty() ? folder : folder + QLatin1Char('/') + suggestedName;
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, qtFilter);
+}
+
+Answer ScriptedDialogs::message(MessageIcon icon, const QString& text, MessageButtons buttons) {
+    messages.push_back({icon, text, buttons});
+    if (answers.empty()) return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Yes;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+QString ScriptedDialogs::openFile(const QString& title, const QString& folder, const QString& filter) {
+    fileRequests.push_back({false, title, folder, filter});
+    if (fileNames.empty()) return {};
+    const QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+QString ScriptedDialogs::saveFile(const QString& title, const QString& folder, const QString& filter,
+                                  const QString&) {
+    fileRequests.push_back({true, title, folder, filter});
+    if (fileNames.empty()) return {};
+    const QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+}  // namespace velmora::gui

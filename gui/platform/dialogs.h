@@ -1,0 +1,70 @@
+#pragma once
+// Message boxes and file dialogs. Windows never call QMessageBox or QFileDialog themselves: the
+// program installs QtDialogs, tests install ScriptedDialogs, which records every message and
+// answers from a queue.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace velmora::gui {
+
+enum class MessageIcon { Error, Information, Confirmation, Warning };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // "\r" in the text breaks the line.
+    virtual Answer message(MessageIcon icon, const QString& text, MessageButtons buttons = MessageButtons::Ok) = 0;
+    // Empty when the user cancels.
+    virtual QString openFile(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFile(const QString& title, const QString& folder, const QString& filter,
+                             const QString& suggestedName = {}) = 0;
+
+    void info(const QString& text) { message(MessageIcon::Information, text); }
+    void error(const QString& text) { message(MessageIcon::Error, text); }
+    bool confirm(const QString& text) { return message(MessageIcon::Confirmation, text, MessageButtons::YesNo) == Answer::Yes; }
+};
+
+// Text as the message box shows it.
+QString messageText(const QString& text);
+
+class QtDialogs final : public Dialogs {
+public:
+    Answer message(MessageIcon icon, const QString& text, MessageButtons buttons) override;
+    QString openFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFile(const QString& title, const QString& folder, const QString& filter,
+                     const QString& suggestedName) override;
+};
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Message {
+        MessageIcon icon;
+        QString text;
+        MessageButtons buttons;
+    };
+    struct FileRequest {
+        bool save;
+        QString title, folder, filter;
+    };
+
+    Answer message(MessageIcon icon, const QString& text, MessageButtons buttons) override;
+    QString openFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFile(const QString& title, const QString& folder, const QString& filter,
+                     const QString& suggestedName) override;
+
+    // Answers given in turn; when empty, Ok for OK boxes and Yes otherwise.
+    std::deque<Answer> answers;
+    std::deque<QString> fileNames;  // empty string = cancelled; when empty, cancelled
+    std::vector<Message> messages;
+    std::vector<FileRequest> fileRequests;
+
+    QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
+    void clear() { messages.clear(); fileRequests.clear(); }
+};
+
+}  // namespace velmora::gui

@@ -1,0 +1,38 @@
+#include "gui/platform/grid_export.h"
+
+#include <QComboBox>
+#include <QDateTime>
+
+#include "engine/model/xlsx_export.h"
+#include "gui/platform/string_grid.h"
+
+namespace velmora::gui {
+
+QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QString& sheetName, int lastColumn,
+                                bool withHeaders, int layoutKind) {
+    const std::string name = validSheetName(sheetName.toStdString());
+    const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")).toStdString();
+    const std::filesystem::path file = ctx.state.paths.temp / (name + "-" + stamp + ".xlsx");
+    const IoResult r = exportXlsx(file, grid.rowsText(0, grid.rowCount() - 1), sheetName.toStdString(),
+                                  static_cast<std::size_t>(lastColumn), withHeaders, layoutKind);
+    if (!r) {
+        ctx.dialogs.error(QString::fromStdString(r.error));
+        return {};
+    }
+    const QString path = QString::fromStdString(file.string());
+    if (!ctx.desktop.openFile(path)) ctx.dialogs.info(QString::fromUtf8(kNoSpreadsheetAppMessage));
+    return path;
+}
+
+void selectDate(QComboBox* box, TDate date) {
+    const QString text = QString::fromStdString(formatDate(date));
+    for (int i = box->count() - 1; i >= 0; --i) {
+        if (box->itemText(i) == text) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    }
+    if (box->count() > 0) box->setCurrentIndex(0);
+}
+
+}  // namespace velmora::gui

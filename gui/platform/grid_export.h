@@ -1,0 +1,23 @@
+#pragma once
+// Grid helpers that need a window: the spreadsheet export and the date selection of combo boxes.
+
+#include <QString>
+
+#include "gui/platform/context.h"
+
+class QComboBox;
+
+namespace velmora::gui {
+
+class StringGrid;
+
+// Writes the grid to an .xlsx file in the temporary folder and opens it with the desktop's
+// spreadsheet application. Returns the written file, empty when nothing was written.
+QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QString& sheetName, int lastColumn,
+                                bool withHeaders, int layoutKind);
+
+// Selects the entry equal to the date's text (dd.mm.yyyy), searching from the last entry down;
+// the first entry when none matches.
+void selectDate(QComboBox* box, TDate date);
+
+}  // namespace velmora::gui

@@ -1,0 +1,104 @@
+#include "gui/platform/navigation_frame.h"
+
+#include <QHBoxLayout>
+
+#include "gui/platform/icons.h"
+#include "gui/platform/tool_window.h"
+#include "gui/platform/window_registry.h"
+
+namespace velmora::gui {
+
+const std::vector<NavigationButton>& navigationButtons() {
+    static const std::vector<NavigationButton> list{
+        {"BClose", "Das Programm schließen", "", "X"},
+        {"BFAuswertung", "", "TFAuswertung", "H"},
+        {"BFSpTagVerw", "", "TFspTagVerw", "ST"},
+        {"BFGewonnen", "", "TFGewonnen", "GP"},
+        {"BFBaukasten", "Zum Bereich für die Tippgrunddaten", "TFBaukasten", "TS"},
+        {"BFGT", "Tipp entsprechend Buchmacher-Quoten erstellen", "TFGT", "GTS"},
+        {"BFGuru", "Tipp entsprechend Buchmacher-Quoten erstellen", "TFGuru", "GT"},
+        {"BFFlexi", "Tipp entsprechend Buchmacher-Quoten erstellen", "TFFlexi", "FX"},
+        {"BFgtImport", "", "TFGTImport", "IM"},
+        {"BFFilter1", "", "TFFilter1", "F1"},
+        {"BFFilter2", "", "TFFilter2", "F2"},
+        {"BFTippVerw", "", "TFTippverw", "TZ"},
+        {"BFOptimier", "Hier geht es zur Optimierung", "TFOptimier", "OP"},
+        {"BFQcheck", "", "TFQCheck", "QC"},
+        {"BFDruck", "", "TFDruck", "DR"},
+        {"BFLive", "", "TFLive", "LV"},
+        {"BFEingabe", "", "TFEingabe", "CP"},
+        {"BFAnalyse", "", "TFAnalyse", "AN"},
+        {"BFStatistik", "", "TFStatistik", "SX"},
+        {"BFZeigen", "", "TFZeigen", "AB"},
+        {"BCalc", "", "", "RE"},
+        {"BFQuote", "", "TFTool2", "PQ"},
+        {"BFGewTabelle", "", "TFgewtabelle", "GW"},
+        {"BFgarantieXL", "", "TFgarantieXL", "XL"},
+        {"BFUpdate", "", "TFUpdate", "UP"},
+        {"BPosition", "", "", "PO"},
+        {"BHilfe", "Inhalt der Hilfe", "", "?"},
+    };
+    return list;
+}
+
+NavigationFrame::NavigationFrame(Context& context, ToolWindow* owner, QWidget* parent)
+    : QWidget(parent), ctx_(context), owner_(owner) {
+    setObjectName(QStringLiteral("TFfrMenu"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    const QColor colours[] = {QColor(0x2B, 0x57, 0x9A), QColor(0x3C, 0x9F, 0x0B)};
+    int i = 0;
+    for (const NavigationButton& b : navigationButtons()) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(28, 28));
+        const QString name = QString::fromLatin1(b.name);
+        QColor colour = colours[i++ % 2];
+        if (name == QLatin1String("BClose")) colour = QColor(0xC0, 0x30, 0x30);
+        button->setIcon(tileIcon(QString::fromUtf8(b.label), colour));
+        if (*b.hint) button->setToolTip(QString::fromUtf8(b.hint));
+        connect(button, &QToolButton::clicked, this, [this, &b] { clicked(b); });
+        layout->addWidget(button);
+        buttons_.push_back(button);
+    }
+    refreshAvailability();
+}
+
+void NavigationFrame::hideButtons(const QStringList& names) {
+    for (QToolButton* b : buttons_)
+        for (const QString& n : names)
+            if (b->objectName().compare(n, Qt::CaseInsensitive) == 0) b->hide();
+}
+
+QToolButton* NavigationFrame::button(const QString& name) const {
+    for (QToolButton* b : buttons_)
+        if (b->objectName().compare(name, Qt::CaseInsensitive) == 0) return b;
+    return nullptr;
+}
+
+void NavigationFrame::refreshAvailability() {
+    const auto& list = navigationButtons();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (*list[i].target) buttons_[i]->setEnabled(ctx_.windows.available(QString::fromLatin1(list[i].target)));
+    }
+}
+
+void NavigationFrame::clicked(const NavigationButton& b) {
+    const QString name = QString::fromLatin1(b.name);
+    if (name == QLatin1String("BClose")) {
+        owner_->close();
+    } else if (name == QLatin1String("BPosition")) {
+        owner_->storePosition();
+    } else if (name == QLatin1String("BHilfe")) {
+        if (ctx_.showHelp) ctx_.showHelp(owner_->helpContext());
+    } else if (name == QLatin1String("BCalc")) {
+        if (!ctx_.desktop.startCalculator())
+            ctx_.dialogs.info(QStringLiteral("Auf diesem System wurde kein Taschenrechner gefunden."));
+    } else {
+        ctx_.windows.open(QString::fromLatin1(b.target));
+    }
+}
+
+}  // namespace velmora::gui

@@ -1,0 +1,73 @@
+#include "gui/platform/tool_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "gui/platform/navigation_frame.h"
+
+namespace velmora::gui {
+
+int correctedLeftEdge(int left, int screenCount) { return screenCount == 1 && left < 0 ? 0 : left; }
+
+ToolWindow::ToolWindow(Context& context, const QString& name, QWidget* parent)
+    : QWidget(parent, Qt::Window), ctx_(context), name_(name) {
+    setObjectName(name);
+    setWindowTitle(programTitle());
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    pMenu_ = new QWidget(this);
+    pMenu_->setObjectName(QStringLiteral("PMenu"));
+    menuLayout_ = new QHBoxLayout(pMenu_);
+    menuLayout_->setContentsMargins(2, 2, 2, 2);
+    outer->addWidget(pMenu_);
+    auto* body = new QWidget(this);
+    content_ = new QVBoxLayout(body);
+    outer->addWidget(body, 1);
+}
+
+QString ToolWindow::positionName() const { return name_.startsWith(QLatin1Char('T')) ? name_.mid(1) : name_; }
+
+void ToolWindow::initialise() {
+    if (ctx_.state.debugModus) ctx_.dialogs.info(QStringLiteral("Baue jetzt Modul ") + positionName());
+    const WindowPosition pos = ctx_.settings().readPosition(positionName().toStdString(), defaultPosition());
+    move(pos.left, pos.top);
+    readSettings();
+}
+
+void ToolWindow::placeNavigation(const QStringList& hiddenButtons) {
+    nav_ = new NavigationFrame(ctx_, this, pMenu_);
+    menuLayout_->addWidget(nav_);
+    menuLayout_->addStretch(1);
+    QStringList hidden = hiddenButtons;
+    hidden << QStringLiteral("B") + positionName();
+    nav_->hideButtons(hidden);
+}
+
+void ToolWindow::addToMenuPanel(QWidget* widget) {
+    widget->setParent(pMenu_);
+    menuLayout_->insertWidget(menuLayout_->count() - 1, widget);
+}
+
+void ToolWindow::storePosition() {
+    const IoResult r = ctx_.settings().writePosition(positionName().toStdString(), {x(), y()});
+    if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
+}
+
+void ToolWindow::setClientSize(int width, int height) { resize(width, height); }
+
+void ToolWindow::showEvent(QShowEvent* event) {
+    const int left = correctedLeftEdge(x(), static_cast<int>(QGuiApplication::screens().size()));
+    if (left != x()) move(left, y());
+    QWidget::showEvent(event);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    writeSettings();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace velmora::gui

@@ -1,0 +1,76 @@
+#pragma once
+// Base of every tool window: registry name, title, position in section "Position", the navigation
+// frame on the top panel, the debug announcement, the single-monitor left-edge rule, settings
+// read when created and written when closed.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "engine/model/settings.h"
+#include "gui/platform/context.h"
+
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace velmora::gui {
+
+class NavigationFrame;
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `name` is the window's registry name, for example "TFspTagVerw".
+    ToolWindow(Context& context, const QString& name, QWidget* parent = nullptr);
+
+    const QString& registryName() const { return name_; }
+    // The name without its leading "T": the position keys and the debug announcement use it.
+    virtual QString positionName() const;
+    virtual int helpContext() const { return 1010; }
+    virtual WindowPosition defaultPosition() const { return {}; }
+
+    // Runs once after construction: debug announcement, position, settings. Factories call it.
+    void initialise();
+
+    // The window's close command, run when the program ends: saves its state.
+    virtual void closeCommand() { writeSettings(); }
+
+    // Windows with pages open the one asked for (the menu opens some windows at a page).
+    virtual void showPage(int page) { (void)page; }
+
+    Context& context() const { return ctx_; }
+    QWidget* menuPanel() const { return pMenu_; }
+    QVBoxLayout* contentLayout() const { return content_; }
+    NavigationFrame* navigation() const { return nav_; }
+
+    // Puts a widget of the window's own on the top panel, after the navigation frame.
+    void addToMenuPanel(QWidget* widget);
+
+    // Stores the window's current position under its name.
+    void storePosition();
+
+protected:
+    // Creates the navigation frame on PMenu hiding "B" + the window name and the given buttons.
+    void placeNavigation(const QStringList& hiddenButtons);
+    virtual void readSettings() {}
+    virtual void writeSettings() {}
+    // Client size as the window's layout gives it.
+    void setClientSize(int width, int height);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    Context& ctx_;
+
+private:
+    QString name_;
+    QWidget* pMenu_;
+    QHBoxLayout* menuLayout_;
+    QVBoxLayout* content_;
+    NavigationFrame* nav_ = nullptr;
+};
+
+// Left edge rule: on a single monitor a negative left edge becomes 0.
+int correctedLeftEdge(int left, int screenCount);
+
+}  // namespace velmora::gui

@@ -1,0 +1,26 @@
+#pragma once
+// The small always-on-top bar with the navigation frame and the button that ends the program.
+
+#include "gui/platform/tool_window.h"
+
+class QToolButton;
+
+namespace velmora::gui {
+
+class TFMenuleiste : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit TFMenuleiste(Context& context);
+    WindowPosition defaultPosition() const override { return {0, 0}; }
+    QToolButton* terminateButton() const { return terminate_; }
+    QToolButton* helpButton() const { return help_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QToolButton* terminate_;
+    QToolButton* help_;
+};
+
+}  // namespace velmora::gui

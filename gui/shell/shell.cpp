@@ -1,0 +1,136 @@
+#include "gui/shell/shell.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "engine/model/lists.h"
+#include "gui/output/picture_window.h"
+#include "gui/shell/help_viewer.h"
+#include "gui/shell/info_window.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/menu_bar_window.h"
+#include "gui/shell/start_window.h"
+
+namespace velmora::gui {
+
+const QStringList& startWindowOrder() {
+    static const QStringList order{
+        QStringLiteral("TFAuswertung"), QStringLiteral("TFOptimier"),   QStringLiteral("TFAnalyse"),
+        QStringLiteral("TFFilter2"),    QStringLiteral("TFFilter1"),    QStringLiteral("TFspTagVerw"),
+        QStringLiteral("TFTool2"),      QStringLiteral("TFStruktur"),   QStringLiteral("TFMenuleiste"),
+        QStringLiteral("TFGuru"),       QStringLiteral("TFFlexi"),      QStringLiteral("TFBaukasten"),
+        QStringLiteral("TFToolQuoZuProz"), QStringLiteral("TFTippverw"), QStringLiteral("TFZeigen"),
+        QStringLiteral("TFGarantie"),   QStringLiteral("TFGTImport"),   QStringLiteral("TFgarantieXL")};
+    return order;
+}
+
+const QStringList& closeCommandOrder() {
+    static const QStringList order{QStringLiteral("TFFilter1"), QStringLiteral("TFBaukasten"),
+                                   QStringLiteral("TFLive"), QStringLiteral("TFOptimier"), QStringLiteral("TFGuru")};
+    return order;
+}
+
+namespace {
+template <typename W>
+WindowRegistry::Factory factory(Context& ctx) {
+    return [&ctx]() -> ToolWindow* {
+        auto* w = new W(ctx);
+        w->initialise();
+        return w;
+    };
+}
+}  // namespace
+
+Shell::Shell(AppState& state, Dialogs& dialogs, HttpClient& http, const Clock& clock, Desktop& desktop,
+             std::function<void()> quit)
+    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}, nullptr},
+      quit_(std::move(quit)),
+      pictures_(std::make_unique<PictureWindows>(ctx_)) {
+    ctx_.pictures = pictures_.get();
+    ctx_.endProgram = [this] { endProgram(); };
+    ctx_.showHelp = [this](int topic) { showHelp(topic); };
+    ctx_.showHelpSearch = [this] { showHelpSearch(); };
+    registerWindows();
+}
+
+Shell::~Shell() {
+    if (start_) delete start_.data();
+    pictures_.reset();
+}
+
+void Shell::registerWindows() {
+    windows_.add(QStringLiteral("TFAuswertung"), factory<TFAuswertung>(ctx_));
+    windows_.add(QStringLiteral("TFMenuleiste"), factory<TFMenuleiste>(ctx_));
+    windows_.add(QStringLiteral("TFInfo"), factory<TFInfo>(ctx_));
+}
+
+StartWindow* Shell::startWindow() const { return start_.data(); }
+
+TFAuswertung* Shell::mainWindow() const {
+    return qobject_cast<TFAuswertung*>(windows_.find(QStringLiteral("TFAuswertung")));
+}
+
+bool Shell::start(const std::filesystem::path& dataFolder, const std::filesystem::path& programFolder) {
+    auto* startWindow = new StartWindow();
+    start_ = startWindow;
+    startWindow->fadeStepMs = fadeStepMs;
+    startWindow->show();
+    QApplication::processEvents();
+
+    const IoResult init = initialiseAppState(ctx_.state, dataFolder, programFolder);
+    if (!init) {
+        ctx_.dialogs.error(QString::fromStdString(init.error));
+        return false;
+    }
+    for (const QString& name : startWindowOrder()) {
+        if (!windows_.available(name)) continue;
+        ToolWindow* w = windows_.instance(name);
+        if (auto* main = qobject_cast<TFAuswertung*>(w)) main->buildRowTable();
+    }
+    // The team-name list is read after the start windows; the league list belongs to the
+    // matchday editor, which reads it when it is created.
+    std::error_code ec;
+    ctx_.state.teamBez.clear();
+    ctx_.state.teamBezDa = std::filesystem::exists(ctx_.state.paths.teamNameList(), ec);
+    if (ctx_.state.teamBezDa) {
+        const IoResult r = readTeamNameList(ctx_.state.paths.teamNameList(), ctx_.state.teamBez);
+        if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
+    }
+    ctx_.state.teamPairs = teamPairList(ctx_.state.teamBez);
+
+    startWindow->markInitialised();
+    TFAuswertung* main = mainWindow();
+    startWindow->fadeTarget = main;
+    if (main) {
+        connect(main->showMenuBarTimer(), &QTimer::timeout, this, [this, main] {
+            main->showMenuBarTimer()->stop();
+            windows_.open(QStringLiteral("TFMenuleiste"));
+        });
+    }
+    startWindow->onContinue = [main] {
+        if (main) main->showMenuBarTimer()->start();
+    };
+    startWindow->startReadyTimer();
+    return true;
+}
+
+void Shell::endProgram() {
+    if (ending_) return;
+    ending_ = true;
+    for (const QString& name : closeCommandOrder())
+        if (ToolWindow* w = windows_.find(name)) w->closeCommand();
+    if (help_) help_->hide();
+    if (quit_) quit_();
+}
+
+void Shell::showHelp(int topic) {
+    if (!help_) help_ = std::make_unique<HelpViewer>();
+    help_->showTopic(topic);
+}
+
+void Shell::showHelpSearch() {
+    if (!help_) help_ = std::make_unique<HelpViewer>();
+    help_->showSearch();
+}
+
+}  // namespace velmora::gui

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/matchday/downloads.h"
+#include "engine/model/file_io.h"
+#include "engine/model/results_file.h"
+#include "tests/support/http_server.h"
+#include "tests/support/temp_dir.h"
+
+using namespace velmora;
+namespace fs = std::filesystem;
+
+namespace {
+struct Fixture {
+    test_support::TempDir dir;
+    test_support::HttpServer server;
+    CurlHttpClient http{5, 2};
+    DataPaths paths;
+    fs::path temp;
+    Fixture() {
+        prepareDataFolder(dir / "daten", paths);
+        temp = dir / "tmp.tmp";
+    }
+    MakerServer maker() const { return MakerServer(server.base()); }
+};
+
+Bytes resultsBytes(TDate date, const std::string& row) {
+    TErgebnisRecord r;
+    r.Datum = date;
+    r.Reihe = row;
+    for (int i = 0; i < 26; ++i) r.Tor[i] = i % 3;
+    return encodeResults(r);
+}
+}  // namespace
+
+TEST(Download, FileNeedsSuccessAndFourBytesAndLeavesTheTargetOtherwise) {
+    Fixture f;
+    f.server.serve("/ok", {200, "ABCDE"});
+    f.server.serve("/short", {200, "ABC"});
+    f.server.serve("/error", {500, "a long error page"});
+    const fs::path target = f.dir / "target";
+    ASSERT_TRUE(saveFile(target, std::string_view("old content")));
+    for (const char* path : {"/short", "/error", "/missing"}) {
+        EXPECT_FALSE(downloadFile(f.http, f.server.base() + path, f.temp, target)) << path;
+        std::string text;
+        readTextFile(target, text);
+        EXPECT_EQ(text, "old content") << path;
+    }
+    EXPECT_TRUE(downloadFile(f.http, f.server.base() + "/ok", f.temp, target));
+    std::string text;
+    readTextFile(target, text);
+    EXPECT_EQ(text, "ABCDE");
+}
+
+TEST(Download, MatchdayFileIntoTheMatchdayFolder) {
+    Fixture f;
+    const TDate day = encodeDate(2026, 1, 3);
+    f.server.serve("/downloads/spieltage/03012026.sptag", {200, std::string(1648, 'x')});
+    const MatchdayDownload d = downloadMatchday(f.http, f.maker(), f.paths, f.temp, day);
+    EXPECT_TRUE(d.connected);
+    EXPECT_TRUE(d.ok);
+    EXPECT_EQ(d.file, f.paths.spieltage / "03012026.sptag");
+    EXPECT_EQ(fs::file_size(d.file), 1648u);
+
+    const MatchdayDownload offline = downloadMatchday(
+        f.http, MakerServer("http://127.0.0.1:" + std::to_string(test_support::closedPort())), f.paths, f.temp, day);
+    EXPECT_FALSE(offline.connected);
+    EXPECT_FALSE(offline.ok);
+}
+
+TEST(Download, ResultsByDayAfterTheMatchday) {
+    Fixture f;
+    const TDate day = encodeDate(2026, 1, 3);
+    // on the Saturday itself nothing happens
+    EXPECT_FALSE(downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 0.9).attempted);
+    EXPECT_TRUE(f.server.requests().empty());
+
+    // two and five days after, without a file online: the two messages
+    ResultsDownload two = downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 2);
+    EXPECT_TRUE(two.attempted);
+    EXPECT_FALSE(two.downloaded);
+    EXPECT_EQ(two.message, kResultsNotYetOnlineMessage);
+    EXPECT_FALSE(two.results);
+    EXPECT_EQ(downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 5).message, kResultsNotOnlineMessage);
+
+    // on the Sunday the file is downloaded and read
+    const Bytes bytes = resultsBytes(day, "1020111002221");
+    f.server.serve("/downloads/spieltage/ergebnisse/03.01.2026.erg", {200, std::string(bytes.begin(), bytes.end())});
+    ResultsDownload sunday = downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 1.2);
+    EXPECT_TRUE(sunday.downloaded);
+    ASSERT_TRUE(sunday.results);
+    EXPECT_EQ(sunday.results->Reihe, "1020111002221");
+    EXPECT_TRUE(fs::exists(f.paths.ergebnisse / "03.01.2026.erg"));
+
+    // a file already there is read even when the new download fails
+    f.server.serve("/downloads/spieltage/ergebnisse/03.01.2026.erg", {404, "weg"});
+    ResultsDownload again = downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 2);
+    EXPECT_FALSE(again.downloaded);
+    EXPECT_EQ(again.message, kResultsNotYetOnlineMessage);
+    ASSERT_TRUE(again.results);
+    EXPECT_EQ(again.results->Reihe, "1020111002221");
+}
+
+TEST(OddsPage, StakeAndPayoutsFromTheBodyText) {
+    const std::string html =
+        "<html><head><style>p{}</style><script>var x='Spieleinsatz: 1';</script></head><body>"
+        "<h1>TOTO Ergebnisse</h1><div>Spieleinsatz: 1.234.567,50 EUR</div>"
+        "<table><tr><td>Rang 1</td></tr><tr><td>Quote:</td></tr><tr><td>unbesetzt</td></tr>"
+        "<tr><td>Quote:</td></tr><tr><td>12.345,60 EUR</td></tr>"
+        "<tr><td>Quote:</td></tr><tr><td>456,70&nbsp;EUR</td></tr>"
+        "<tr><td>Quote:</td></tr><tr><td>23,40 EUR</td></tr></table></body></html>";
+    const std::string text = htmlToText(html);
+    EXPECT_EQ(text.find("var x"), std::string::npos) << "scripts are no text";
+    const OddsPage page = parseOddsPage(text);
+    EXPECT_TRUE(page.stakeLineFound);
+    EXPECT_TRUE(page.stakeAvailable);
+    EXPECT_EQ(page.stake, "1.234.567,50");
+    ASSERT_TRUE(page.payouts);
+    EXPECT_EQ(*page.payouts, (std::array<std::string, 4>{"unbesetzt", "12.345,60", "456,70", "23,40"}));
+
+    const OddsPage none = parseOddsPage(htmlToText("<body><p>Spieleinsatz: nicht verfügbar</p><p>Quote:</p><p>1</p></body>"));
+    EXPECT_TRUE(none.stakeLineFound);
+    EXPECT_FALSE(none.stakeAvailable);
+    EXPECT_FALSE(none.payouts) << "fewer than four payouts keep the grid";
+    EXPECT_FALSE(parseOddsPage("Keine Daten\n").stakeLineFound);
+    EXPECT_EQ(lotteryPageUrl("https://lotto.example/", "03.01.2026"),
+              "https://lotto.example/portal/zahlen-quoten/gewinnzahlen/toto/zahlen-und-quoten.jsp?ziehungsDatum=03.01.2026");
+    EXPECT_EQ(lotteryPageUrl("http://h", "a&b=c"), std::string("http://h") + kLotteryPagePath + "?ziehungsDatum=a%26b%3Dc");
+}
+
+TEST(SaturdayLists, FromJuly2005UpToTwoDaysAgo) {
+    // Tuesday 13.01.2026: last Saturday on or before Sunday 11.01. is 10.01.
+    const SaturdayLists tue = saturdayLists(encodeDate(2026, 1, 13) + 0.5);
+    EXPECT_EQ(tue.odds.front(), encodeDate(2005, 7, 2));
+    EXPECT_EQ(tue.odds.back(), encodeDate(2026, 1, 10));
+    EXPECT_EQ(tue.saved.back(), encodeDate(2026, 1, 17));
+    EXPECT_EQ(tue.saved.size(), tue.odds.size() + 1);
+    // Sunday 11.01.2026: today − 2 is Friday 09.01. → 03.01.; S′ adds 10.01. and 17.01.
+    const SaturdayLists sun = saturdayLists(encodeDate(2026, 1, 11) + 0.5);
+    EXPECT_EQ(sun.odds.back(), encodeDate(2026, 1, 3));
+    EXPECT_EQ(sun.saved.size(), sun.odds.size() + 2);
+    EXPECT_EQ(sun.saved.back(), encodeDate(2026, 1, 17));
+}

@@ -1,0 +1,248 @@
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "engine/model/news.h"
+#include "gui/platform/navigation_frame.h"
+#include "gui/platform/tool_window.h"
+#include "gui/shell/help_viewer.h"
+#include "gui/shell/info_window.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/menu_bar_window.h"
+#include "gui/shell/start_window.h"
+#include "tests/gui/shell_fixture.h"
+#include "tests/support/http_server.h"
+
+using namespace velmora;
+using namespace velmora::gui;
+using velmora::gui::test::ShellFixture;
+
+namespace {
+// A tool window that records its close command, standing in for the windows that save state.
+class RecordingWindow : public ToolWindow {
+public:
+    RecordingWindow(Context& ctx, const QString& name, QStringList& log) : ToolWindow(ctx, name), log_(log) {}
+    void closeCommand() override { log_ << registryName(); }
+
+private:
+    QStringList& log_;
+};
+}  // namespace
+
+TEST_F(ShellFixture, StartCreatesFoldersMainWindowAndRowTable) {
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "daten" / "Spieltage" / "Ergebnisse"));
+    EXPECT_EQ(state.allRows.size(), 1594323u);
+    ASSERT_NE(shell->mainWindow(), nullptr);
+    EXPECT_NE(shell->windows().find("TFMenuleiste"), nullptr) << "the menu bar is in the start list";
+    EXPECT_EQ(shell->windows().find("TFInfo"), nullptr) << "created on first use";
+    EXPECT_EQ(settings().readString("Support", "Debug", ""), "0");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ShellFixture, WeiterAppearsAfterTheTimerAndFadesToTheMainWindow) {
+    ASSERT_TRUE(start());
+    StartWindow* startWindow = shell->startWindow();
+    ASSERT_NE(startWindow, nullptr);
+    QPushButton* weiter = startWindow->continueButton();
+    EXPECT_TRUE(startWindow->initialised());
+    EXPECT_TRUE(weiter->isEnabledTo(startWindow));
+    EXPECT_TRUE(weiter->isHidden());
+    EXPECT_FALSE(startWindow->isEnabled());
+    EXPECT_EQ(startWindow->loadingLabel()->text(), "...Module werden geladen...");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !weiter->isHidden(); }, 4000));
+    EXPECT_TRUE(startWindow->loadingLabel()->isHidden());
+    EXPECT_TRUE(startWindow->isEnabled());
+
+    QTest::mouseClick(weiter, Qt::LeftButton);
+    TFAuswertung* main = shell->mainWindow();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_DOUBLE_EQ(main->windowOpacity(), 1.0);
+    ToolWindow* menuBar = shell->windows().find("TFMenuleiste");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menuBar->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell->startWindow() == nullptr; }, 2000)) << "the start window is freed";
+}
+
+TEST_F(ShellFixture, OpeningTwiceGivesTheSameInstanceRestoredFromMinimised) {
+    ASSERT_TRUE(start());
+    ToolWindow* first = shell->windows().open("TFInfo");
+    ASSERT_NE(first, nullptr);
+    first->showMinimized();
+    ASSERT_TRUE(first->isMinimized());
+    ToolWindow* second = shell->windows().open("tfinfo");
+    EXPECT_EQ(first, second);
+    EXPECT_FALSE(second->isMinimized());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(shell->windows().open("TFspTagVerw"), nullptr) << "a window the program does not have yet";
+}
+
+TEST_F(ShellFixture, ClosingTheMainWindowOnlyHidesIt) {
+    ASSERT_TRUE(start());
+    TFAuswertung* main = shell->mainWindow();
+    main->show();
+    EXPECT_FALSE(main->close());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(quitCalls, 0);
+    EXPECT_EQ(shell->windows().find("TFAuswertung"), main);
+    shell->windows().open("TFAuswertung");
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(ShellFixture, MenuBarEndsTheProgramAfterTheCloseCommands) {
+    QStringList log;
+    for (const char* name : {"TFOptimier", "TFFilter1", "TFGuru", "TFBaukasten"}) {
+        const QString n = QString::fromLatin1(name);
+        shell->windows().add(n, [this, n, &log]() -> ToolWindow* {
+            auto* w = new RecordingWindow(shell->context(), n, log);
+            w->initialise();
+            return w;
+        });
+    }
+    ASSERT_TRUE(start());
+    auto* bar = qobject_cast<TFMenuleiste*>(shell->windows().open("TFMenuleiste"));
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar->terminateButton(), Qt::LeftButton);
+    EXPECT_EQ(quitCalls, 1);
+    // the live view does not exist: its command is skipped
+    EXPECT_EQ(log, (QStringList{"TFFilter1", "TFBaukasten", "TFOptimier", "TFGuru"}));
+}
+
+TEST_F(ShellFixture, ClosingTheMenuBarOrBeendenEndsTheProgram) {
+    ASSERT_TRUE(start());
+    ToolWindow* bar = shell->windows().open("TFMenuleiste");
+    bar->close();
+    EXPECT_EQ(quitCalls, 1);
+
+    shell = std::make_unique<Shell>(state, dialogs, http, clock, desktop, [this] { ++quitCalls; });
+    ASSERT_TRUE(start());
+    shell->mainWindow()->action("&Beenden")->trigger();
+    EXPECT_EQ(quitCalls, 2);
+}
+
+TEST_F(ShellFixture, MenuAndButtonsOfMissingWindowsAreDisabled) {
+    ASSERT_TRUE(start());
+    TFAuswertung* main = shell->mainWindow();
+    for (const char* text : {"Spieltag &anlegen und verwalten", "&Grund-Filter", "Gewinntabelle XL", "&Quotencheck"}) {
+        ASSERT_NE(main->action(text), nullptr) << text;
+        EXPECT_FALSE(main->action(text)->isEnabled()) << text;
+    }
+    for (const char* text : {"&Beenden", "In&fo...", "&Inhalt", "&Suchen...", "Taschenrechner von Windows"})
+        EXPECT_TRUE(main->action(text)->isEnabled()) << text;
+    NavigationFrame* nav = main->navigation();
+    EXPECT_FALSE(nav->button("BFSpTagVerw")->isEnabled());
+    EXPECT_TRUE(nav->button("BPosition")->isEnabled());
+    // the main window hides its own button and a few others
+    for (const char* name : {"BFAuswertung", "BClose", "BFQuote", "BCalc", "BFAnalyse", "BFZeigen", "BFgarantieXL"})
+        EXPECT_TRUE(nav->button(name)->isHidden()) << name;
+    EXPECT_FALSE(nav->button("BHilfe")->isHidden());
+    auto* bar = shell->windows().find("TFMenuleiste");
+    EXPECT_TRUE(bar->navigation()->button("BClose")->isHidden());
+    EXPECT_TRUE(bar->navigation()->button("BHilfe")->isHidden());
+    EXPECT_TRUE(bar->navigation()->button("BFMenuleiste") == nullptr);
+    EXPECT_FALSE(bar->navigation()->button("BFAuswertung")->isHidden());
+    EXPECT_EQ(nav->button("BFBaukasten")->toolTip(), "Zum Bereich für die Tippgrunddaten");
+}
+
+TEST_F(ShellFixture, WindowPositionsComeFromSettingsAndThePositionButtonStoresThem) {
+    ASSERT_TRUE(start());
+    ToolWindow* info = shell->windows().open("TFInfo");
+    EXPECT_EQ(info->pos(), QPoint(0, 70)) << "no section Position yet";
+    EXPECT_EQ(shell->windows().find("TFMenuleiste")->pos(), QPoint(0, 0));
+
+    TFAuswertung* main = shell->mainWindow();
+    main->move(120, 95);
+    QTest::mouseClick(main->navigation()->button("BPosition"), Qt::LeftButton);
+    EXPECT_EQ(settings().readInt("Position", "FAuswertung-left", -1), 120);
+    EXPECT_EQ(settings().readInt("Position", "FAuswertung-top", -1), 95);
+
+    ASSERT_TRUE(settings().writePosition("FInfo", {33, 44}));
+    shell = std::make_unique<Shell>(state, dialogs, http, clock, desktop, [this] { ++quitCalls; });
+    ASSERT_TRUE(start());
+    EXPECT_EQ(shell->mainWindow()->pos(), QPoint(120, 95));
+    EXPECT_EQ(shell->windows().open("TFInfo")->pos(), QPoint(33, 44));
+}
+
+TEST_F(ShellFixture, DebugModeAnnouncesEveryWindow) {
+    std::filesystem::create_directories(dir.path() / "daten" / "Einstellungen");
+    ASSERT_TRUE(settings().writeString("Support", "Debug", "2"));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(state.debugModus);
+    QStringList texts;
+    for (const auto& m : dialogs.messages) texts << m.text;
+    EXPECT_EQ(texts, (QStringList{"Baue jetzt Modul FAuswertung", "Baue jetzt Modul FMenuleiste"}));
+    shell->windows().open("TFInfo");
+    EXPECT_EQ(dialogs.lastText(), "Baue jetzt Modul FInfo");
+}
+
+TEST_F(ShellFixture, NewsPanelWithoutServerShowsTheMessageAndStaysEmpty) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(settings().writeString("Server", "Adresse",
+                                       "http://127.0.0.1:" + std::to_string(test_support::closedPort())));
+    TFAuswertung* main = shell->mainWindow();
+    EXPECT_FALSE(main->newsExpanded()) << "rolled up at start";
+    QTest::mouseClick(main->newsToggle(), Qt::LeftButton);
+    EXPECT_TRUE(main->newsExpanded());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(kNoConnectionNewsMessage));
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(main->newsBrowser()->toPlainText().isEmpty());
+}
+
+TEST_F(ShellFixture, NewsPanelShowsTheServersPage) {
+    test_support::HttpServer server;
+    server.serve("/news/aktuell.php", {200, "<html><body><p>Neue Version 2.3.0.1</p></body></html>", "text/html"});
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(settings().writeString("Server", "Adresse", server.base()));
+    TFAuswertung* main = shell->mainWindow();
+    main->setNewsExpanded(true);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(main->newsBrowser()->toPlainText().contains("Neue Version 2.3.0.1"));
+}
+
+TEST_F(ShellFixture, HelpOpensAtTopicsAndSearches) {
+    ASSERT_TRUE(start());
+    TFAuswertung* main = shell->mainWindow();
+    main->action("&Inhalt")->trigger();
+    ASSERT_NE(shell->helpViewer(), nullptr);
+    EXPECT_EQ(shell->helpViewer()->currentTopic(), 1010);
+    EXPECT_TRUE(shell->helpViewer()->browser()->toPlainText().contains("Der Weg zum guten Tipp"));
+    main->action("&Suchen...")->trigger();
+    EXPECT_TRUE(shell->helpViewer()->searchShown());
+    auto* info = qobject_cast<TFInfo*>(shell->windows().open("TFInfo"));
+    EXPECT_EQ(info->helpContext(), 1011);
+    shell->showHelp(info->helpContext());
+    EXPECT_TRUE(shell->helpViewer()->browser()->toPlainText().contains("E-Mail"));
+
+    const auto hits = searchHelp("menüleiste BEENDEN");
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].number, 1010);
+    EXPECT_TRUE(searchHelp("Quantenschaum").empty());
+    EXPECT_TRUE(searchHelp("JPEG").size() == 1 && searchHelp("JPEG")[0].number == 1100);
+}
+
+TEST_F(ShellFixture, InfoMailAndCalculatorUseTheDesktop) {
+    ASSERT_TRUE(start());
+    auto* info = qobject_cast<TFInfo*>(shell->windows().open("TFInfo"));
+    EXPECT_EQ(info->windowTitle(), "Velmora 2.3.0.1");
+    info->writeMail();
+    EXPECT_EQ(desktop.urls, (QStringList{"mailto:service@velmora.de?subject=Velmora"}));
+
+    desktop.succeed = false;
+    shell->mainWindow()->action("Taschenrechner von Windows")->trigger();
+    EXPECT_EQ(desktop.calculatorStarts, 1);
+    EXPECT_EQ(dialogs.lastText(), "Auf diesem System wurde kein Taschenrechner gefunden.");
+}
+
+TEST(ToolWindowRules, NegativeLeftEdgeOnASingleMonitorBecomesZero) {
+    struct Case {
+        int left, screens, expected;
+    };
+    for (const Case c : {Case{-50, 1, 0}, Case{-50, 2, -50}, Case{30, 1, 30}, Case{0, 1, 0}})
+        EXPECT_EQ(correctedLeftEdge(c.left, c.screens), c.expected) << c.left << "/" << c.screens;
+}
+
+TEST(DialogsText, CarriageReturnBreaksTheLine) {
+    EXPECT_EQ(messageText("a\r\rb\r\nc"), "a\n\nb\nc");
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A started program with scripted dialogs, a recording desktop and a fixed clock.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "engine/model/app_state.h"
+#include "engine/model/http_client.h"
+#include "gui/platform/desktop.h"
+#include "gui/platform/dialogs.h"
+#include "gui/shell/shell.h"
+#include "tests/support/temp_dir.h"
+
+namespace velmora::gui::test {
+
+class ShellFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell = std::make_unique<Shell>(state, dialogs, http, clock, desktop, [this] { ++quitCalls; });
+        shell->fadeStepMs = 0;
+    }
+    void TearDown() override { shell.reset(); }
+
+    bool start() { return shell->start(dir.path() / "daten", dir.path()); }
+    Settings settings() const { return Settings(dir.path() / "daten" / "Einstellungen" / "optionen.ini"); }
+
+    test_support::TempDir dir;
+    AppState state;
+    ScriptedDialogs dialogs;
+    CurlHttpClient http{5, 2};
+    FixedClock clock{encodeDate(2026, 1, 3) + 0.5};
+    RecordingDesktop desktop;
+    int quitCalls = 0;
+    std::unique_ptr<Shell> shell;
+};
+
+}  // namespace velmora::gui::test

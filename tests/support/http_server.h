@@ -1,0 +1,134 @@
+#pragma once
+// A small HTTP/1.1 server on 127.0.0.1 for tests: serves fixed answers by path and records the
+// requests it saw. It runs on a thread of its own and stops when destroyed.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace velmora::test_support {
+
+class HttpServer {
+public:
+    struct Answer {
+        int status = 200;
+        std::string body;
+        std::string contentType = "application/octet-stream";
+    };
+    struct Request {
+        std::string method, path, userAgent, headers;
+    };
+
+    HttpServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        ::listen(fd_, 16);
+        thread_ = std::thread([this] { loop(); });
+    }
+    ~HttpServer() {
+        stop_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    int port() const { return port_; }
+
+    void serve(const std::string& path, Answer answer) {
+        std::lock_guard lock(mutex_);
+        answers_[path] = std::move(answer);
+    }
+    std::vector<Request> requests() const {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+private:
+    void loop() {
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const int client = ::accept(fd_, nullptr, nullptr);
+            if (client < 0) continue;
+            handle(client);
+            ::close(client);
+        }
+    }
+
+    void handle(int client) {
+        std::string data;
+        char buf[4096];
+        while (data.find("\r\n\r\n") == std::string::npos) {
+            pollfd p{client, POLLIN, 0};
+            if (::poll(&p, 1, 2000) <= 0) return;
+            const ssize_t n = ::recv(client, buf, sizeof buf, 0);
+            if (n <= 0) return;
+            data.append(buf, static_cast<std::size_t>(n));
+        }
+        Request req;
+        const std::size_t sp1 = data.find(' '), sp2 = data.find(' ', sp1 + 1);
+        req.method = data.substr(0, sp1);
+        req.path = data.substr(sp1 + 1, sp2 - sp1 - 1);
+        req.headers = data.substr(0, data.find("\r\n\r\n"));
+        const std::size_t ua = req.headers.find("User-Agent: ");
+        if (ua != std::string::npos) req.userAgent = req.headers.substr(ua + 12, req.headers.find("\r\n", ua) - ua - 12);
+        Answer answer{404, "not found", "text/plain"};
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back(req);
+            const std::string path = req.path.substr(0, req.path.find('?'));
+            if (auto it = answers_.find(path); it != answers_.end()) answer = it->second;
+        }
+        std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " X\r\nContent-Type: " + answer.contentType +
+                               "\r\nContent-Length: " + std::to_string(answer.body.size()) +
+                               "\r\nDate: Sat, 03 Jan 2026 14:00:00 GMT\r\nConnection: close\r\n\r\n";
+        if (req.method != "HEAD") response += answer.body;
+        std::size_t sent = 0;
+        while (sent < response.size()) {
+            const ssize_t n = ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            sent += static_cast<std::size_t>(n);
+        }
+    }
+
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::map<std::string, Answer> answers_;
+    std::vector<Request> requests_;
+};
+
+// A loopback port that nothing listens on.
+inline int closedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+}  // namespace velmora::test_support

@@ -91,17 +91,6 @@ Code ternaryGolay() {
     return c;
 }
 
-Code ternaryGolayDual() {
-    // Words orthogonal to the Golay basis.
-    return ternaryKernel(11, [] {
-        const auto basis = golayBasis();
-        std::vector<std::vector<int>> columns(11, std::vector<int>(6));
-        for (int j = 0; j < 11; ++j)
-            for (int k = 0; k < 6; ++k) columns[j][k] = basis[k][j];
-        return columns;
-    }());
-}
-
 Code extendedTernaryGolay() {
     const Code g = ternaryGolay();
     Code c{0, 12, {}};

@@ -15,9 +15,8 @@ namespace systemgen {
 Code ternaryHamming(int length);
 // The perfect binary Hamming code of length 7 (radius 1).
 Code binaryHamming7();
-// Ternary Golay code [11,6] (radius 2), its dual [11,5] and the extended Golay code [12,6].
+// Ternary Golay code [11,6] (radius 2) and the extended Golay code [12,6] (radius 3).
 Code ternaryGolay();
-Code ternaryGolayDual();
 Code extendedTernaryGolay();
 // Radius 1 over {0,1}^z × {0,1,2}: from a perfect binary Hamming code of length z + 3 whose
 // last three parity-check columns span a plane (the quaternary coordinate), with the fourth

@@ -9,6 +9,9 @@
 //   systemgen matrix N R TARGET SECONDS [SEED] [--data DIR]
 //                                                    matrix method for (0, N; R) with at most
 //                                                    TARGET rows, saved like a search result
+//   systemgen joint Z D R M SETSIZE SECONDS [SAMPLES] [SEED] [--data DIR]
+//                                                    matrix method with the M × (Z+D) matrix
+//                                                    searched jointly with SETSIZE syndromes
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
 //
@@ -26,6 +29,7 @@
 
 #include "engine/construction/systems_directory.h"
 #include "tools/systemgen/construct.h"
+#include "tools/systemgen/joint_search.h"
 #include "tools/systemgen/matrix_method.h"
 #include "tools/systemgen/search.h"
 
@@ -241,6 +245,35 @@ const std::map<int, std::string>& knownFacts() {
     return facts;
 }
 
+// Joint search of matrix and syndromes for (z, d; R) with an m × (z + d) matrix and |S| syndromes.
+int cmdJoint(int z, int d, int R, int m, int setSize, double seconds, int samples, std::uint64_t seed) {
+    const int n = z + d;
+    Code c;
+    std::string how;
+    if (!jointMatrixSearch(z, n, m, R, setSize, seconds, samples, seed, c, how)) {
+        std::cerr << "not found\n";
+        return 1;
+    }
+    sortUnique(c);
+    Code existing{z, d, {}};
+    std::string origin;
+    const bool have = readCodeFile(codeFileName(codesDir(), z, d, R), existing, origin);
+    if (!covers(c, R)) {
+        std::cerr << "not a cover\n";
+        return 1;
+    }
+    if (have && existing.size() <= c.size()) {
+        std::cerr << "found " << c.size() << ", not better than " << existing.size() << "\n";
+        return 0;
+    }
+    std::ostringstream cmd;
+    cmd << "systemgen joint " << z << " " << d << " " << R << " " << m << " " << setSize << " " << seconds << " " << samples << " " << seed;
+    std::filesystem::create_directories(codesDir());
+    writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, how + " (" + cmd.str() + ")");
+    std::cerr << "saved " << c.size() << "\n";
+    return 0;
+}
+
 struct Deviation {
     int number, stated, reached;
     std::string reason;
@@ -406,6 +439,9 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "table") return cmdTable();
     if (args[0] == "entries") return cmdEntries();
+    if (args[0] == "joint" && args.size() >= 7)
+        return cmdJoint(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoi(args[4]), std::stoi(args[5]),
+                        std::stod(args[6]), args.size() > 7 ? std::stoi(args[7]) : 400, args.size() > 8 ? std::stoull(args[8]) : 1);
     if (args[0] == "matrix" && args.size() >= 5)
         return cmdMatrix(std::stoi(args[1]), std::stoi(args[2]), std::stoul(args[3]), std::stod(args[4]),
                          args.size() > 5 ? std::stoull(args[5]) : 1);

@@ -159,6 +159,8 @@ int cmdSearch(int z, int d, int R, std::size_t target, double seconds, std::uint
     o.itersPerLevel = 2000000;
     o.secondsTotal = seconds;
     o.seed = seed;
+    if (const char* t = std::getenv("SYSTEMGEN_TENURE")) o.tenure = std::atoi(t);
+    if (fresh && known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
     std::ostringstream cmd;
     cmd << "systemgen search " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
         << (fresh ? " --fresh" : "");
@@ -299,7 +301,11 @@ int cmdEntries() {
               "fills it up to the stated row count with further distinct rows (seeded by the system number). The "
               "codes in `codes/` come from the tabu search; each file names the command that produced it in its "
               "`# origin:` line (the search starts from the best code known at the time it runs and descends from "
-              "there, so a rerun from scratch may need the commands in the order of their file dates).\n\n"
+              "there, so a rerun from scratch may need the commands in the order of their file dates). The batch "
+              "scripts that ran them are `tools/systemgen/run_searches.sh` (tabu search on every (z, d, R) still "
+              "above a stated size), `tools/systemgen/run_matrix.sh` (matrix method, random parity-check matrices) "
+              "and `tools/systemgen/run_joint.sh` (matrix and syndromes searched together). Systems that are not "
+              "at their stated size are listed in `tools/systemgen/DEVIATIONS.md`.\n\n"
               "## Files\n\n| file | rows | stated | source |\n|---|---|---|---|\n";
     std::ostringstream codesReadme;
 

@@ -107,45 +107,79 @@ public:
         remove(best);
     }
 
-    // Tabu repair; true when every word is covered.
+    int distance(std::uint32_t a, std::uint32_t b) const {
+        const std::uint8_t* da = digits(a);
+        const std::uint8_t* db = digits(b);
+        int dist = 0;
+        for (int j = 0; j < S.n; ++j) dist += da[j] != db[j];
+        return dist;
+    }
+
+    // Tabu repair; true when every word is covered. Each step takes a random uncovered word w and
+    // moves one codeword c (any, or a sample when the code is large) to a word x of w's ball,
+    // choosing the move that leaves fewest words uncovered: gain(x) − loss(c), corrected for the
+    // words both balls share. A codeword just moved may not move again for `tenure` steps.
     bool tabu(std::uint64_t iters, int tenure, std::uint32_t* bestUnc = nullptr, std::vector<std::uint32_t>* bestCode = nullptr) {
         if (bestUnc) {
             *bestUnc = static_cast<std::uint32_t>(unc.size());
             *bestCode = code;
         }
+        std::vector<std::uint32_t> xs;
+        std::vector<long> gains;
+        std::vector<std::uint32_t> cs;
+        std::vector<long> losses;
+        const std::size_t ballSize = [&] {
+            std::size_t b = 0;
+            ball(0, R, [&](std::uint32_t) { ++b; });
+            return b;
+        }();
+        const std::size_t sampleLimit = std::max<std::size_t>(64, 400000 / std::max<std::size_t>(1, ballSize * ballSize / 4 + 1));
         for (std::uint64_t it = 0; it < iters && !unc.empty(); ++it) {
             ++clock;
             const std::uint32_t w = unc[rng() % unc.size()];
+            xs.clear();
+            gains.clear();
+            ball(w, R, [&](std::uint32_t x) {
+                xs.push_back(x);
+                gains.push_back(static_cast<long>(gainOfAdding(x)));
+            });
+            cs.clear();
+            losses.clear();
+            if (code.size() <= sampleLimit) {
+                for (auto c : code)
+                    if (tabuUntil[c] <= clock) cs.push_back(c);
+            } else {
+                for (std::size_t k = 0; k < sampleLimit; ++k) {
+                    const auto c = code[rng() % code.size()];
+                    if (tabuUntil[c] <= clock) cs.push_back(c);
+                }
+            }
+            for (auto c : cs) losses.push_back(uniqueCover(c));
             long bestDelta = std::numeric_limits<long>::min();
             std::uint32_t bestFrom = 0, bestTo = 0;
             int ties = 0;
-            ball(w, R, [&](std::uint32_t x) {
-                const std::uint8_t* dx = digits(x);
-                for (int i = 0; i < S.n; ++i) {
-                    const std::uint32_t own = dx[i];
-                    long gain = -1;
-                    for (std::uint32_t a = 0; a < S.q[i]; ++a) {
-                        if (a == own) continue;
-                        const std::uint32_t c = x + (a - own) * S.w[i];
-                        if (!inCode[c] || tabuUntil[c] > clock) continue;
-                        if (gain < 0) {
-                            gain = 0;
-                            sphereExcl(x, R, i, [&](std::uint32_t y) { gain += cov[y] == 0; });
-                        }
-                        long loss = 0;
-                        if (inCode[c] == 1)
-                            sphereExcl(c, R, i, [&](std::uint32_t y) { loss += cov[y] == 1; });
-                        const long delta = gain - loss;
-                        if (delta > bestDelta) {
-                            bestDelta = delta, bestFrom = c, bestTo = x, ties = 1;
-                        } else if (delta == bestDelta && rng() % ++ties == 0) {
-                            bestFrom = c, bestTo = x;
-                        }
+            for (std::size_t a = 0; a < cs.size(); ++a) {
+                for (std::size_t b = 0; b < xs.size(); ++b) {
+                    const std::uint32_t c = cs[a], x = xs[b];
+                    long delta = gains[b] - losses[a];
+                    if (distance(c, x) <= 2 * R) {
+                        // Words covered by c alone that x covers too are not lost.
+                        long shared = 0;
+                        ball(c, R, [&](std::uint32_t y) { shared += cov[y] == 1 && distance(y, x) <= R; });
+                        delta += shared;
+                    }
+                    if (delta > bestDelta) {
+                        bestDelta = delta, bestFrom = c, bestTo = x, ties = 1;
+                    } else if (delta == bestDelta && rng() % ++ties == 0) {
+                        bestFrom = c, bestTo = x;
                     }
                 }
-            });
+            }
             if (bestDelta == std::numeric_limits<long>::min()) continue;
+            const long before = static_cast<long>(unc.size());
             move(bestFrom, bestTo);
+            if (std::getenv("SYSTEMGEN_CHECK") && before - static_cast<long>(unc.size()) != bestDelta)
+                std::fprintf(stderr, "delta %ld predicted, %ld real\n", bestDelta, before - static_cast<long>(unc.size()));
             tabuUntil[bestTo] = clock + static_cast<std::uint64_t>(tenure);
             if (bestUnc && unc.size() < *bestUnc) {
                 *bestUnc = static_cast<std::uint32_t>(unc.size());
@@ -233,8 +267,14 @@ Code descend(int z, int d, const Code& start, const SearchOptions& o, const std:
     Code best = cv.toCode();
     onImproved(best);
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - t0).count(); };
+    bool first = true;
     while (cv.code.size() > o.target && cv.code.size() > 1 && elapsed() < o.secondsTotal) {
         cv.removeLeastUseful();
+        // The first level may jump straight below the best size known, so that the time is spent
+        // where an improvement is possible.
+        if (first && o.jumpTo > 0)
+            while (cv.code.size() > o.jumpTo && cv.code.size() > 1) cv.removeLeastUseful();
+        first = false;
         bool ok = false;
         // Repair in slices so that the wall-clock budget is honoured.
         std::uint64_t spent = 0;

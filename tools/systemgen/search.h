@@ -18,6 +18,7 @@ struct SearchOptions {
     std::uint64_t itersPerLevel = 0;  // tabu iterations allowed for one size
     double secondsTotal = 60;         // wall-clock budget of the whole descent
     int tenure = 4;
+    std::size_t jumpTo = 0;           // first remove codewords down to this size (0: one at a time)
     std::uint64_t seed = 1;
 };
 

@@ -20,25 +20,28 @@ long roundHalfEven(double x) {
     return static_cast<long>(lower) + (std::fmod(lower, 2.0) == 0.0 ? 0 : 1);
 }
 
-// The first directory entry (number order) that satisfies `accept`; 0 when none does.
-int firstEntry(const std::function<bool(const SystemEntry&, int rows)>& accept) {
-    for (const auto& e : systemDirectory()) {
-        if (!e.fitsABoard()) continue;
-        if (accept(e, storedRowCount(e.number))) return e.number;
-    }
+// The first entry (number order) that satisfies `accept`; 0 when none does. An entry's rows are
+// its stated rows, which for the stored catalog are the rows of its stored matrix.
+int firstEntry(const SystemCatalog& catalog, const std::function<bool(const SystemEntry&, int rows)>& accept) {
+    for (const auto& e : catalog.entries)
+        if (accept(e, e.statedRows)) return e.number;
     return 0;
 }
 
-bool hasEntryFor(int z, int d) {
-    return firstEntry([&](const SystemEntry& e, int) { return e.twoWays == z && e.threeWays == d; }) != 0;
+const SystemEntry& entryOf(const SystemCatalog& catalog, int number) {
+    return *std::find_if(catalog.entries.begin(), catalog.entries.end(), [&](const SystemEntry& e) { return e.number == number; });
+}
+
+bool hasEntryFor(const SystemCatalog& catalog, int z, int d) {
+    return firstEntry(catalog, [&](const SystemEntry& e, int) { return e.twoWays == z && e.threeWays == d; }) != 0;
 }
 
 // Step 1 of the tolerance search over the given types, then step 2; 0 when neither finds one.
-int searchSteps12(int z, int d, int target, bool privileged, std::initializer_list<int> types) {
+int searchSteps12(const SystemCatalog& catalog, int z, int d, int target, bool privileged, std::initializer_list<int> types) {
     for (int t = 0; t <= 30; ++t) {
         int found = 0;
         for (int type : types) {
-            const int n = firstEntry([&](const SystemEntry& e, int rows) {
+            const int n = firstEntry(catalog, [&](const SystemEntry& e, int rows) {
                 return e.type == type && e.twoWays == z && e.threeWays == d && withinTolerance(target, rows, t, privileged);
             });
             if (n != 0) found = n;
@@ -46,7 +49,7 @@ int searchSteps12(int z, int d, int target, bool privileged, std::initializer_li
         if (found != 0) return found;
     }
     for (int type : {2, 3, 4}) {
-        const int n = firstEntry([&](const SystemEntry& e, int rows) {
+        const int n = firstEntry(catalog, [&](const SystemEntry& e, int rows) {
             return e.type == type && e.twoWays == z && e.threeWays == d && rows <= target;
         });
         if (n != 0) return n;
@@ -108,6 +111,20 @@ ColumnAssignment columnsFor(const BoardStructure& board, bool storedOrder, std::
 
 }  // namespace
 
+const SystemCatalog& storedCatalog() {
+    static const SystemCatalog catalog = [] {
+        SystemCatalog c;
+        for (auto e : systemDirectory()) {
+            if (!e.fitsABoard()) continue;
+            e.statedRows = storedRowCount(e.number);
+            c.entries.push_back(e);
+        }
+        c.load = [](int number) { return loadSystem(number); };
+        return c;
+    }();
+    return catalog;
+}
+
 bool withinTolerance(int target, int candidate, int percent, bool privileged) {
     long e = roundHalfEven(static_cast<double>(candidate) * percent / 100.0);
     long f = e;
@@ -118,12 +135,12 @@ bool withinTolerance(int target, int candidate, int percent, bool privileged) {
     return target - f <= candidate && candidate <= target + e;
 }
 
-std::optional<int> toleranceSearch(int twoWays, int threeWays, int target, bool privileged) {
-    if (const int n = searchSteps12(twoWays, threeWays, target, privileged, {1, 2, 3, 4})) return n;
-    if (!hasEntryFor(twoWays, threeWays)) return std::nullopt;
+std::optional<int> toleranceSearch(int twoWays, int threeWays, int target, bool privileged, const SystemCatalog& catalog) {
+    if (const int n = searchSteps12(catalog, twoWays, threeWays, target, privileged, {1, 2, 3, 4})) return n;
+    if (!hasEntryFor(catalog, twoWays, threeWays)) return std::nullopt;
     // The window grows with the percent, so some entry with the board's z and d falls into it.
     for (int t = 0;; ++t) {
-        const int n = firstEntry([&](const SystemEntry& e, int rows) {
+        const int n = firstEntry(catalog, [&](const SystemEntry& e, int rows) {
             return e.twoWays == twoWays && e.threeWays == threeWays && withinTolerance(target, rows, t, privileged);
         });
         if (n != 0) return n;
@@ -131,28 +148,29 @@ std::optional<int> toleranceSearch(int twoWays, int threeWays, int target, bool 
     }
 }
 
-DevelopmentResult developSpecialSystem(const BoardStructure& board, const DevelopmentOptions& o, std::mt19937_64& rng) {
+DevelopmentResult developSpecialSystem(const BoardStructure& board, const DevelopmentOptions& o, std::mt19937_64& rng,
+                                       const SystemCatalog& catalog) {
     DevelopmentResult result;
     const int z = board.twoWays, d = board.threeWays, T = o.target;
     if (!board.complete()) return result;
 
     // 1. A slip system of exactly the target size.
-    for (int number = 1; number <= 15; ++number) {
-        const auto& e = systemDirectory()[number - 1];
-        if (e.twoWays == z && e.threeWays == d && storedRowCount(number) == T) {
+    for (const auto& e : catalog.entries) {
+        if (e.number < 1 || e.number > 15) continue;
+        if (e.twoWays == z && e.threeWays == d && e.statedRows == T) {
             result.step = DevelopmentStep::SlipSystem;
-            result.systemNumber = number;
-            result.rows = expandSystem(*loadSystem(number), board, columnsFor(board, o.storedOrder, rng));
+            result.systemNumber = e.number;
+            result.rows = expandSystem(*catalog.load(e.number), board, columnsFor(board, o.storedOrder, rng));
             result.exact = true;
             return result;
         }
     }
 
     // 2. A directory entry near the target (type 0 included).
-    if (const int n = searchSteps12(z, d, T, o.privileged, {0, 1, 2, 3, 4})) {
+    if (const int n = searchSteps12(catalog, z, d, T, o.privileged, {0, 1, 2, 3, 4})) {
         result.step = DevelopmentStep::DirectoryEntry;
         result.systemNumber = n;
-        result.rows = expandSystem(*loadSystem(n), board, columnsFor(board, o.storedOrder, rng));
+        result.rows = expandSystem(*catalog.load(n), board, columnsFor(board, o.storedOrder, rng));
         result.exact = static_cast<int>(result.rows.size()) == T;
         return result;
     }
@@ -160,7 +178,7 @@ DevelopmentResult developSpecialSystem(const BoardStructure& board, const Develo
     // 3. Re-expansions of one entry with the board's z and d.
     for (int K = 0; K <= 27; ++K) {
         for (int j = 1; j <= 3; ++j) {
-            const int n = firstEntry([&](const SystemEntry& e, int rows) {
+            const int n = firstEntry(catalog, [&](const SystemEntry& e, int rows) {
                 return e.twoWays == z && e.threeWays == d && withinTolerance(T, j * rows, K, o.privileged);
             });
             if (n == 0) continue;
@@ -168,11 +186,11 @@ DevelopmentResult developSpecialSystem(const BoardStructure& board, const Develo
             if (z == 0)
                 capacity = o.forceTicked ? T - o.forceCount : roundHalfEven(0.9 * T);
             else
-                capacity = j == 1 ? storedRowCount(n) - o.forceCount : T - o.forceCount;
+                capacity = j == 1 ? entryOf(catalog, n).statedRows - o.forceCount : T - o.forceCount;
             result.step = DevelopmentStep::Composite;
             result.systemNumber = n;
             result.tolerance = K;
-            result.rows = collectByReexpansion(*loadSystem(n), board, capacity, o.maxIdleExpansions, rng);
+            result.rows = collectByReexpansion(*catalog.load(n), board, capacity, o.maxIdleExpansions, rng);
             return result;
         }
     }
@@ -180,11 +198,11 @@ DevelopmentResult developSpecialSystem(const BoardStructure& board, const Develo
     // 4. Doubling, product and repetition of a three-way entry.
     for (int K = 0; K <= 27; ++K) {
         if (d > 0 && z == 0 && d % 2 == 0) {
-            const int n = firstEntry([&](const SystemEntry& e, int rows) {
+            const int n = firstEntry(catalog, [&](const SystemEntry& e, int rows) {
                 return e.twoWays == 0 && 2 * e.threeWays == d && withinTolerance(T, rows, K, o.privileged);
             });
             if (n != 0) {
-                const auto half = *loadSystem(n);
+                const auto half = *catalog.load(n);
                 SystemMatrix doubled{0, d, {}};
                 for (int r = 0; r < half.rows(); ++r)
                     for (int copy = 0; copy < 2; ++copy)
@@ -198,11 +216,11 @@ DevelopmentResult developSpecialSystem(const BoardStructure& board, const Develo
         }
         if (z >= 1 && z <= 3 && d > 0) {
             const int combos = 1 << z;
-            const int n = firstEntry([&](const SystemEntry& e, int rows) {
+            const int n = firstEntry(catalog, [&](const SystemEntry& e, int rows) {
                 return e.twoWays == 0 && e.threeWays == d && withinTolerance(T, rows * combos, K, o.privileged);
             });
             if (n != 0) {
-                const TPufM base = expandThreeWays(*loadSystem(n), board, columnsFor(board, o.storedOrder, rng));
+                const TPufM base = expandThreeWays(*catalog.load(n), board, columnsFor(board, o.storedOrder, rng));
                 std::vector<std::uint32_t> order(combos);
                 std::iota(order.begin(), order.end(), 0u);
                 std::shuffle(order.begin(), order.end(), rng);
@@ -218,11 +236,11 @@ DevelopmentResult developSpecialSystem(const BoardStructure& board, const Develo
         }
         if (z > 0 && d > 0) {
             for (int u = 1; u <= 3; ++u) {
-                const int n = firstEntry([&](const SystemEntry& e, int rows) {
+                const int n = firstEntry(catalog, [&](const SystemEntry& e, int rows) {
                     return e.twoWays == 0 && e.threeWays == d && withinTolerance(T, u * rows, K, o.privileged);
                 });
                 if (n == 0) continue;
-                const auto matrix = *loadSystem(n);
+                const auto matrix = *catalog.load(n);
                 const long room = static_cast<long>(u) * matrix.rows() - o.forceCount;
                 TPufM rows;
                 for (int i = 0; i < u; ++i)

@@ -3,12 +3,24 @@
 // search and the development of a special system of any size from the stored systems.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
+#include <vector>
 
+#include "engine/construction/systems_directory.h"
 #include "engine/construction/systems_expand.h"
 
 namespace velmora {
+
+// The systems a search chooses from: the directory with its stored matrices, or any other list
+// (tests use small ones).
+struct SystemCatalog {
+    std::vector<SystemEntry> entries;                           // in number order
+    std::function<std::optional<SystemMatrix>(int number)> load;  // the matrix of an entry
+};
+// The directory entries 1..297 that fit a board, with the stored matrices.
+const SystemCatalog& storedCatalog();
 
 // True when target − f ≤ candidate ≤ target + e with e = Round(candidate · percent / 100) and
 // f = e; with privileged elements f = Round(3 · e) and e = Round(e / 2). Round is half to even.
@@ -17,7 +29,8 @@ bool withinTolerance(int target, int candidate, int percent, bool privileged);
 // The directory entry (1..297) for a board of z two-ways and d three-ways and a wanted row
 // count, by the three steps of the tolerance search; nothing when the directory has no entry
 // with the board's z and d. Row counts are those of the stored matrices.
-std::optional<int> toleranceSearch(int twoWays, int threeWays, int target, bool privileged);
+std::optional<int> toleranceSearch(int twoWays, int threeWays, int target, bool privileged,
+                                   const SystemCatalog& catalog = storedCatalog());
 
 struct DevelopmentOptions {
     int target = 0;
@@ -41,6 +54,7 @@ struct DevelopmentResult {
 // Develops a special system for a complete board: a slip system of exactly the target size, a
 // directory entry near it, or a composite (re-expansions, doubling, product, repetition) at the
 // smallest tolerance K = 0..27, else the full system. Every loop is bounded.
-DevelopmentResult developSpecialSystem(const BoardStructure& board, const DevelopmentOptions& options, std::mt19937_64& rng);
+DevelopmentResult developSpecialSystem(const BoardStructure& board, const DevelopmentOptions& options, std::mt19937_64& rng,
+                                       const SystemCatalog& catalog = storedCatalog());
 
 }  // namespace velmora

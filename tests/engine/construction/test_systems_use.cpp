@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "engine/construction/systems_directory.h"
@@ -235,6 +237,106 @@ TEST(SpecialSystem, StepsEndAndGiveDistinctRowsOfTheBoard) {
             EXPECT_EQ(static_cast<int>(r.rows.size()), c.target);
         }
     }
+}
+
+// A catalog of hand-written systems, numbered from 1000 so that none counts as a slip system.
+SystemCatalog catalogOf(const std::vector<std::pair<SystemEntry, std::string>>& systems) {
+    SystemCatalog c;
+    auto texts = std::make_shared<std::map<int, std::pair<SystemEntry, std::string>>>();
+    for (const auto& [e, text] : systems) {
+        c.entries.push_back(e);
+        (*texts)[e.number] = {e, text};
+    }
+    c.load = [texts](int number) -> std::optional<SystemMatrix> {
+        const auto& [e, text] = texts->at(number);
+        return parseSystemMatrix(e.twoWays, e.threeWays, text);
+    };
+    return c;
+}
+
+const char* kHamming4 = "1111\n1222\n1333\n2123\n2231\n2312\n3132\n3213\n3321\n";
+
+void expectRowsOfBoard(const TPufM& rows, TErg board) {
+    std::set<std::uint64_t> distinct;
+    for (const TErg row : rows) {
+        EXPECT_TRUE(board.includes(row));
+        EXPECT_EQ(row.size(), kGames);
+        distinct.insert(row.bits);
+    }
+    EXPECT_EQ(distinct.size(), rows.size());
+}
+
+TEST(SpecialSystem, ProductOfAThreeWaySystemWithEveryTwoWayCombination) {
+    const TErg pattern = boardOf({"10", "102", "102", "1", "102", "102", "1", "1", "1", "1", "1", "1", "1"});
+    const auto board = structureOf(pattern);
+    const auto catalog = catalogOf({{SystemEntry{1000, 2, 0, 4, 9}, kHamming4}});
+    std::mt19937_64 rng(5);
+    DevelopmentOptions o;
+    o.target = 18;
+    const auto r = developSpecialSystem(board, o, rng, catalog);
+    EXPECT_EQ(r.step, DevelopmentStep::Product);
+    EXPECT_EQ(r.tolerance, 0);
+    ASSERT_EQ(r.rows.size(), 18u);
+    expectRowsOfBoard(r.rows, pattern);
+    EXPECT_EQ(guaranteedHits(r.rows, board), 12);
+    o.forceCount = 3;  // room for 18 − 3 rows
+    EXPECT_EQ(developSpecialSystem(board, o, rng, catalog).rows.size(), 15u);
+}
+
+TEST(SpecialSystem, DoublingWritesEachRowTwice) {
+    const TErg pattern = boardOf({"102", "102", "102", "102", "102", "102", "102", "102", "1", "1", "1", "1", "1"});
+    const auto board = structureOf(pattern);
+    const auto catalog = catalogOf({{SystemEntry{1000, 2, 0, 4, 9}, kHamming4}});
+    std::mt19937_64 rng(5);
+    DevelopmentOptions o;
+    o.target = 9;
+    o.storedOrder = true;
+    const auto r = developSpecialSystem(board, o, rng, catalog);
+    EXPECT_EQ(r.step, DevelopmentStep::Doubling);
+    ASSERT_EQ(r.rows.size(), 9u);
+    EXPECT_EQ(*ergToText(r.rows[3]), "0102010211111");  // 2123 twice: 21232123
+    expectRowsOfBoard(r.rows, pattern);
+}
+
+TEST(SpecialSystem, RepetitionGivesEqualRowsDifferentTwoWayParts) {
+    const TErg pattern = boardOf({"10", "02", "12", "10", "102", "102", "102", "102", "1", "1", "1", "1", "1"});
+    const auto board = structureOf(pattern);
+    const auto catalog = catalogOf({{SystemEntry{1000, 2, 0, 4, 9}, kHamming4}});
+    std::mt19937_64 rng(9);
+    DevelopmentOptions o;
+    o.target = 27;  // three expansions of the 9 rows
+    const auto r = developSpecialSystem(board, o, rng, catalog);
+    EXPECT_EQ(r.step, DevelopmentStep::Repetition);
+    ASSERT_EQ(r.rows.size(), 27u);
+    for (const TErg row : r.rows) {
+        EXPECT_TRUE(pattern.includes(row));
+        EXPECT_EQ(row.size(), kGames);
+    }
+    // The Hamming code is mapped onto itself by some column orders, so copies of a row occur;
+    // each pair of copies got different two-way parts, leaving fewer duplicates than copies.
+    std::set<std::uint64_t> distinct;
+    for (const TErg row : r.rows) distinct.insert(row.bits);
+    EXPECT_GE(distinct.size(), 18u);
+}
+
+TEST(SpecialSystem, ReexpansionStopsAtCapacityOrWhenNothingNewComes) {
+    const TErg pattern = boardOf({"10", "10", "102", "102", "102", "1", "1", "1", "1", "1", "1", "1", "1"});
+    const auto board = structureOf(pattern);
+    std::mt19937_64 rng(2);
+    DevelopmentOptions o;
+    o.target = 12;
+    // A type-0 system of 6 rows: step 3 takes it twice (j = 2) and collects 12 distinct rows.
+    const auto catalog = catalogOf({{SystemEntry{1000, 0, 2, 3, 6}, "44111\n45222\n54333\n55123\n44231\n45312\n"}});
+    const auto r = developSpecialSystem(board, o, rng, catalog);
+    EXPECT_EQ(r.step, DevelopmentStep::Composite);
+    EXPECT_EQ(r.rows.size(), 12u);
+    expectRowsOfBoard(r.rows, pattern);
+    // A single row that every column order maps onto itself: the loop ends with that one row.
+    o.target = 3;
+    const auto single = catalogOf({{SystemEntry{1000, 0, 2, 3, 1}, "44111\n"}});
+    const auto s = developSpecialSystem(board, o, rng, single);
+    EXPECT_EQ(s.step, DevelopmentStep::Composite);
+    EXPECT_EQ(s.rows.size(), 1u);
 }
 
 }  // namespace

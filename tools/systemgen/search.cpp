@@ -119,7 +119,8 @@ public:
     // moves one codeword c (any, or a sample when the code is large) to a word x of w's ball,
     // choosing the move that leaves fewest words uncovered: gain(x) − loss(c), corrected for the
     // words both balls share. A codeword just moved may not move again for `tenure` steps.
-    bool tabu(std::uint64_t iters, int tenure, std::uint32_t* bestUnc = nullptr, std::vector<std::uint32_t>* bestCode = nullptr) {
+    bool tabu(std::uint64_t iters, int tenure, std::uint32_t* bestUnc = nullptr, std::vector<std::uint32_t>* bestCode = nullptr,
+              std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max()) {
         if (bestUnc) {
             *bestUnc = static_cast<std::uint32_t>(unc.size());
             *bestCode = code;
@@ -135,6 +136,7 @@ public:
         }();
         const std::size_t sampleLimit = std::max<std::size_t>(64, 400000 / std::max<std::size_t>(1, ballSize * ballSize / 4 + 1));
         for (std::uint64_t it = 0; it < iters && !unc.empty(); ++it) {
+            if ((it & 15) == 0 && std::chrono::steady_clock::now() > deadline) break;
             ++clock;
             const std::uint32_t w = unc[rng() % unc.size()];
             xs.clear();
@@ -158,22 +160,46 @@ public:
             long bestDelta = std::numeric_limits<long>::min();
             std::uint32_t bestFrom = 0, bestTo = 0;
             int ties = 0;
+            auto consider = [&](long delta, std::uint32_t c, std::uint32_t x) {
+                if (delta > bestDelta) {
+                    bestDelta = delta, bestFrom = c, bestTo = x, ties = 1;
+                } else if (delta == bestDelta && rng() % ++ties == 0) {
+                    bestFrom = c, bestTo = x;
+                }
+            };
+            // Pairs one coordinate apart: exact from the two spheres that change. Pairs further
+            // apart but with overlapping balls: gain − loss first, the overlap added for the best few.
+            struct Near {
+                long approx;
+                std::uint32_t c, x;
+            };
+            std::vector<Near> near;
             for (std::size_t a = 0; a < cs.size(); ++a) {
                 for (std::size_t b = 0; b < xs.size(); ++b) {
                     const std::uint32_t c = cs[a], x = xs[b];
-                    long delta = gains[b] - losses[a];
-                    if (distance(c, x) <= 2 * R) {
-                        // Words covered by c alone that x covers too are not lost.
-                        long shared = 0;
-                        ball(c, R, [&](std::uint32_t y) { shared += cov[y] == 1 && distance(y, x) <= R; });
-                        delta += shared;
-                    }
-                    if (delta > bestDelta) {
-                        bestDelta = delta, bestFrom = c, bestTo = x, ties = 1;
-                    } else if (delta == bestDelta && rng() % ++ties == 0) {
-                        bestFrom = c, bestTo = x;
+                    const int dist = distance(c, x);
+                    const long approx = gains[b] - losses[a];
+                    if (dist == 1) {
+                        int i = 0;
+                        while (digits(c)[i] == digits(x)[i]) ++i;
+                        long gain = 0, loss = 0;
+                        sphereExcl(x, R, i, [&](std::uint32_t y) { gain += cov[y] == 0; });
+                        sphereExcl(c, R, i, [&](std::uint32_t y) { loss += cov[y] == 1; });
+                        consider(gain - loss, c, x);
+                    } else if (dist <= 2 * R) {
+                        near.push_back({approx, c, x});
+                    } else {
+                        consider(approx, c, x);
                     }
                 }
+            }
+            const std::size_t exactCount = std::min<std::size_t>(near.size(), 8);
+            std::partial_sort(near.begin(), near.begin() + static_cast<long>(exactCount), near.end(),
+                              [](const Near& p, const Near& q) { return p.approx > q.approx; });
+            for (std::size_t k = 0; k < exactCount; ++k) {
+                long shared = 0;
+                ball(near[k].c, R, [&](std::uint32_t y) { shared += cov[y] == 1 && distance(y, near[k].x) <= R; });
+                consider(near[k].approx + shared, near[k].c, near[k].x);
             }
             if (bestDelta == std::numeric_limits<long>::min()) continue;
             const long before = static_cast<long>(unc.size());
@@ -280,7 +306,7 @@ Code descend(int z, int d, const Code& start, const SearchOptions& o, const std:
         std::uint64_t spent = 0;
         while (!ok && spent < o.itersPerLevel && elapsed() < o.secondsTotal) {
             const std::uint64_t slice = std::min<std::uint64_t>(20000, o.itersPerLevel - spent);
-            ok = cv.tabu(slice, o.tenure);
+            ok = cv.tabu(slice, o.tenure, nullptr, nullptr, t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(o.secondsTotal)));
             spent += slice;
         }
         if (std::getenv("SYSTEMGEN_VERBOSE"))

@@ -73,7 +73,8 @@ int runSystem(const Args& args, std::ostream& out, std::ostream& err) {
         if (args.size() == 2) {
             const auto number = systemNumberOf(args[1]);
             if (!number) {
-                err << "Unbekanntes System \"" << args[1] << "\": erwartet wird 1 bis 297 oder 500 bis 524.\n";
+                err << "Unbekanntes System \"" << args[1]
+                    << "\": erwartet wird 1 bis 297 oder 500 bis 524.\n";
                 return 2;
             }
             numbers.push_back(*number);
@@ -85,8 +86,9 @@ int runSystem(const Args& args, std::ostream& out, std::ostream& err) {
         for (const int number : numbers) {
             auto j = verifyOne(number);
             // Entries that never fit a board (14 two-ways and 14 three-ways) carry no usable guarantee.
-            const bool ok = j["distinct"].get<bool>() &&
-                            (!j["fitsABoard"].get<bool>() || j["meetsType"].is_null() || j["meetsType"].get<bool>());
+            const bool ok =
+                j["distinct"].get<bool>() &&
+                (!j["fitsABoard"].get<bool>() || j["meetsType"].is_null() || j["meetsType"].get<bool>());
             allGood = allGood && ok;
             list.push_back(std::move(j));
         }

@@ -14,9 +14,9 @@ namespace velmora {
 struct SystemEntry {
     int number = 0;
     int type = 0;
-    int twoWays = 0;    // z
-    int threeWays = 0;  // d
-    int statedRows = 0; // the row count the directory states (see rows of the loaded matrix)
+    int twoWays = 0;     // z
+    int threeWays = 0;   // d
+    int statedRows = 0;  // the row count the directory states (see rows of the loaded matrix)
 
     int bankers() const { return 13 - twoWays - threeWays; }
     // Entries 32 and 163 have 14 two-ways and 14 three-ways and never fit a board.

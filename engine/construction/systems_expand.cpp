@@ -57,7 +57,8 @@ ColumnAssignment randomColumnOrder(const BoardStructure& board, std::mt19937_64&
 }
 
 namespace {
-TPufM expand(const SystemMatrix& matrix, const BoardStructure& board, const ColumnAssignment& columns, bool twoWaysOpen) {
+TPufM expand(const SystemMatrix& matrix, const BoardStructure& board, const ColumnAssignment& columns,
+             bool twoWaysOpen) {
     TPufM rows;
     rows.reserve(matrix.rows());
     // With open two-ways the matrix's three-way columns 1..d stand for board columns z + 1 .. z + d.
@@ -86,11 +87,13 @@ TPufM expand(const SystemMatrix& matrix, const BoardStructure& board, const Colu
 }  // namespace
 
 TPufM expandSystem(const SystemMatrix& matrix, const BoardStructure& board, const ColumnAssignment& columns) {
-    if (matrix.twoWays != board.twoWays || matrix.threeWays != board.threeWays || !board.complete()) return {};
+    if (matrix.twoWays != board.twoWays || matrix.threeWays != board.threeWays || !board.complete())
+        return {};
     return expand(matrix, board, columns, false);
 }
 
-TPufM expandThreeWays(const SystemMatrix& matrix, const BoardStructure& board, const ColumnAssignment& columns) {
+TPufM expandThreeWays(const SystemMatrix& matrix, const BoardStructure& board,
+                      const ColumnAssignment& columns) {
     if (matrix.twoWays != 0 || matrix.threeWays != board.threeWays || !board.complete()) return {};
     return expand(matrix, board, columns, true);
 }
@@ -109,7 +112,8 @@ TPufM fullSystem(const BoardStructure& board) {
     std::array<int, kGames> choice{};
     while (true) {
         TErg row;
-        for (int g = 1; g <= kGames; ++g) row.insert(elementOf(g, board.games[g - 1].positions[choice[g - 1]]));
+        for (int g = 1; g <= kGames; ++g)
+            row.insert(elementOf(g, board.games[g - 1].positions[choice[g - 1]]));
         rows.push_back(row);
         int g = kGames - 1;
         while (g >= 0 && ++choice[g] == board.games[g].count) choice[g--] = 0;

@@ -48,7 +48,8 @@ TPufM expandSystem(const SystemMatrix& matrix, const BoardStructure& board, cons
 
 // As expandSystem for a matrix of three-way columns only (z = 0, the board's d): the two-way
 // games are left without an element, to be filled by the caller.
-TPufM expandThreeWays(const SystemMatrix& matrix, const BoardStructure& board, const ColumnAssignment& columns);
+TPufM expandThreeWays(const SystemMatrix& matrix, const BoardStructure& board,
+                      const ColumnAssignment& columns);
 
 // Rows of the full system: 2^z · 3^d.
 std::uint64_t fullSystemCount(const BoardStructure& board);

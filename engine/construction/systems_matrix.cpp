@@ -45,7 +45,8 @@ std::optional<SystemMatrix> parseSystemMatrix(int twoWays, int threeWays, std::s
 
 std::string_view storedSystemText(int number) {
     const auto& texts = detail::embeddedSystemTexts();
-    const auto it = std::find_if(texts.begin(), texts.end(), [&](const auto& p) { return p.first == number; });
+    const auto it =
+        std::find_if(texts.begin(), texts.end(), [&](const auto& p) { return p.first == number; });
     return it == texts.end() ? std::string_view{} : it->second;
 }
 

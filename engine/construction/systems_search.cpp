@@ -22,27 +22,32 @@ long roundHalfEven(double x) {
 
 // The first entry (number order) that satisfies `accept`; 0 when none does. An entry's rows are
 // its stated rows, which for the stored catalog are the rows of its stored matrix.
-int firstEntry(const SystemCatalog& catalog, const std::function<bool(const SystemEntry&, int rows)>& accept) {
+int firstEntry(const SystemCatalog& catalog,
+               const std::function<bool(const SystemEntry&, int rows)>& accept) {
     for (const auto& e : catalog.entries)
         if (accept(e, e.statedRows)) return e.number;
     return 0;
 }
 
 const SystemEntry& entryOf(const SystemCatalog& catalog, int number) {
-    return *std::find_if(catalog.entries.begin(), catalog.entries.end(), [&](const SystemEntry& e) { return e.number == number; });
+    return *std::find_if(catalog.entries.begin(), catalog.entries.end(),
+                         [&](const SystemEntry& e) { return e.number == number; });
 }
 
 bool hasEntryFor(const SystemCatalog& catalog, int z, int d) {
-    return firstEntry(catalog, [&](const SystemEntry& e, int) { return e.twoWays == z && e.threeWays == d; }) != 0;
+    return firstEntry(catalog,
+                      [&](const SystemEntry& e, int) { return e.twoWays == z && e.threeWays == d; }) != 0;
 }
 
 // Step 1 of the tolerance search over the given types, then step 2; 0 when neither finds one.
-int searchSteps12(const SystemCatalog& catalog, int z, int d, int target, bool privileged, std::initializer_list<int> types) {
+int searchSteps12(const SystemCatalog& catalog, int z, int d, int target, bool privileged,
+                  std::initializer_list<int> types) {
     for (int t = 0; t <= 30; ++t) {
         int found = 0;
         for (int type : types) {
             const int n = firstEntry(catalog, [&](const SystemEntry& e, int rows) {
-                return e.type == type && e.twoWays == z && e.threeWays == d && withinTolerance(target, rows, t, privileged);
+                return e.type == type && e.twoWays == z && e.threeWays == d &&
+                       withinTolerance(target, rows, t, privileged);
             });
             if (n != 0) found = n;
         }
@@ -69,8 +74,8 @@ struct RowSet {
 
 // Appends the rows of fresh random expansions that are not yet present until `capacity` rows
 // are collected, the full system is exhausted or `maxIdle` expansions in a row add nothing.
-TPufM collectByReexpansion(const SystemMatrix& matrix, const BoardStructure& board, long capacity, int maxIdle,
-                           std::mt19937_64& rng) {
+TPufM collectByReexpansion(const SystemMatrix& matrix, const BoardStructure& board, long capacity,
+                           int maxIdle, std::mt19937_64& rng) {
     RowSet set;
     const auto full = fullSystemCount(board);
     int idle = 0;
@@ -135,21 +140,23 @@ bool withinTolerance(int target, int candidate, int percent, bool privileged) {
     return target - f <= candidate && candidate <= target + e;
 }
 
-std::optional<int> toleranceSearch(int twoWays, int threeWays, int target, bool privileged, const SystemCatalog& catalog) {
+std::optional<int> toleranceSearch(int twoWays, int threeWays, int target, bool privileged,
+                                   const SystemCatalog& catalog) {
     if (const int n = searchSteps12(catalog, twoWays, threeWays, target, privileged, {1, 2, 3, 4})) return n;
     if (!hasEntryFor(catalog, twoWays, threeWays)) return std::nullopt;
     // The window grows with the percent, so some entry with the board's z and d falls into it.
     for (int t = 0;; ++t) {
         const int n = firstEntry(catalog, [&](const SystemEntry& e, int rows) {
-            return e.twoWays == twoWays && e.threeWays == threeWays && withinTolerance(target, rows, t, privileged);
+            return e.twoWays == twoWays && e.threeWays == threeWays &&
+                   withinTolerance(target, rows, t, privileged);
         });
         if (n != 0) return n;
         if (t > 100000) return std::nullopt;
     }
 }
 
-DevelopmentResult developSpecialSystem(const BoardStructure& board, const DevelopmentOptions& o, std::mt19937_64& rng,
-                                       const SystemCatalog& catalog) {
+DevelopmentResult developSpecialSystem(const BoardStructure& board, const DevelopmentOptions& o,
+                                       std::mt19937_64& rng, const SystemCatalog& catalog) {
     DevelopmentResult result;
     const int z = board.twoWays, d = board.threeWays, T = o.target;
     if (!board.complete()) return result;
@@ -217,10 +224,12 @@ DevelopmentResult developSpecialSystem(const BoardStructure& board, const Develo
         if (z >= 1 && z <= 3 && d > 0) {
             const int combos = 1 << z;
             const int n = firstEntry(catalog, [&](const SystemEntry& e, int rows) {
-                return e.twoWays == 0 && e.threeWays == d && withinTolerance(T, rows * combos, K, o.privileged);
+                return e.twoWays == 0 && e.threeWays == d &&
+                       withinTolerance(T, rows * combos, K, o.privileged);
             });
             if (n != 0) {
-                const TPufM base = expandThreeWays(*catalog.load(n), board, columnsFor(board, o.storedOrder, rng));
+                const TPufM base =
+                    expandThreeWays(*catalog.load(n), board, columnsFor(board, o.storedOrder, rng));
                 std::vector<std::uint32_t> order(combos);
                 std::iota(order.begin(), order.end(), 0u);
                 std::shuffle(order.begin(), order.end(), rng);
@@ -230,14 +239,16 @@ DevelopmentResult developSpecialSystem(const BoardStructure& board, const Develo
                 result.tolerance = K;
                 for (const auto c : order)
                     for (const TErg row : base)
-                        if (static_cast<long>(result.rows.size()) < room) result.rows.push_back(row | twoWayPart(board, c));
+                        if (static_cast<long>(result.rows.size()) < room)
+                            result.rows.push_back(row | twoWayPart(board, c));
                 return result;
             }
         }
         if (z > 0 && d > 0) {
             for (int u = 1; u <= 3; ++u) {
                 const int n = firstEntry(catalog, [&](const SystemEntry& e, int rows) {
-                    return e.twoWays == 0 && e.threeWays == d && withinTolerance(T, u * rows, K, o.privileged);
+                    return e.twoWays == 0 && e.threeWays == d &&
+                           withinTolerance(T, u * rows, K, o.privileged);
                 });
                 if (n == 0) continue;
                 const auto matrix = *catalog.load(n);
@@ -261,7 +272,8 @@ DevelopmentResult developSpecialSystem(const BoardStructure& board, const Develo
                         if (c + 1 >= combos) c = 0;
                     }
                 for (std::size_t i = 0; i < rows.size(); ++i)
-                    if (!done[i]) rows[i] = rows[i] | twoWayPart(board, static_cast<std::uint32_t>(i % combos));
+                    if (!done[i])
+                        rows[i] = rows[i] | twoWayPart(board, static_cast<std::uint32_t>(i % combos));
                 result.step = DevelopmentStep::Repetition;
                 result.systemNumber = n;
                 result.tolerance = K;

@@ -14,12 +14,14 @@
 namespace velmora {
 
 // The systems a search chooses from: the directory with its stored matrices, or any other list
-// (tests use small ones).
+// (tests use small ones). The searches read an entry's row count from `statedRows`.
 struct SystemCatalog {
-    std::vector<SystemEntry> entries;                           // in number order
+    std::vector<SystemEntry> entries;                             // in number order
     std::function<std::optional<SystemMatrix>(int number)> load;  // the matrix of an entry
 };
-// The directory entries 1..297 that fit a board, with the stored matrices.
+// The directory entries 1..297 that fit a board, with the stored matrices; `statedRows` holds the
+// row count of the stored matrix (which differs from the directory's where the directory is at
+// fault).
 const SystemCatalog& storedCatalog();
 
 // True when target − f ≤ candidate ≤ target + e with e = Round(candidate · percent / 100) and
@@ -34,27 +36,35 @@ std::optional<int> toleranceSearch(int twoWays, int threeWays, int target, bool 
 
 struct DevelopmentOptions {
     int target = 0;
-    int forceCount = 0;       // forced rows the caller adds
-    bool forceTicked = false; // the force box of the workbench
-    bool privileged = false;  // privileged elements present (tolerance window)
-    bool storedOrder = false; // stored column order instead of random assignments where free
+    int forceCount = 0;           // forced rows the caller adds
+    bool forceTicked = false;     // the force box of the workbench
+    bool privileged = false;      // privileged elements present (tolerance window)
+    bool storedOrder = false;     // stored column order instead of random assignments where free
     int maxIdleExpansions = 200;  // re-expansions in a row without a new row before giving up
 };
 
-enum class DevelopmentStep { SlipSystem, DirectoryEntry, Composite, Doubling, Product, Repetition, FullSystem };
+enum class DevelopmentStep {
+    SlipSystem,
+    DirectoryEntry,
+    Composite,
+    Doubling,
+    Product,
+    Repetition,
+    FullSystem
+};
 
 struct DevelopmentResult {
     DevelopmentStep step = DevelopmentStep::FullSystem;
-    int systemNumber = 0;    // the entry used (0 for the full system)
-    int tolerance = 0;       // the tolerance percent K at which a composite was found
+    int systemNumber = 0;  // the entry used (0 for the full system)
+    int tolerance = 0;     // the tolerance percent K at which a composite was found
     TPufM rows;
-    bool exact = false;      // true: the rows are the result; false: the caller fits them to the target
+    bool exact = false;  // true: the rows are the result; false: the caller fits them to the target
 };
 
 // Develops a special system for a complete board: a slip system of exactly the target size, a
 // directory entry near it, or a composite (re-expansions, doubling, product, repetition) at the
 // smallest tolerance K = 0..27, else the full system. Every loop is bounded.
-DevelopmentResult developSpecialSystem(const BoardStructure& board, const DevelopmentOptions& options, std::mt19937_64& rng,
-                                       const SystemCatalog& catalog = storedCatalog());
+DevelopmentResult developSpecialSystem(const BoardStructure& board, const DevelopmentOptions& options,
+                                       std::mt19937_64& rng, const SystemCatalog& catalog = storedCatalog());
 
 }  // namespace velmora

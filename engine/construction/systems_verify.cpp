@@ -27,7 +27,8 @@ struct Space {
     }
 
     // Digits 0..base-1 of a matrix row (4/5 → 0/1, 1/2/3 → 0/1/2) and its word index.
-    std::uint32_t index(std::span<const std::uint8_t> row, std::array<std::uint8_t, kMaxWidth>& digits) const {
+    std::uint32_t index(std::span<const std::uint8_t> row,
+                        std::array<std::uint8_t, kMaxWidth>& digits) const {
         std::uint32_t idx = 0;
         for (int j = 0; j < n; ++j) {
             digits[j] = static_cast<std::uint8_t>(j < z ? row[j] - 4 : row[j] - 1);

@@ -64,12 +64,17 @@ velmora::SystemMatrix toMatrix(const Code& c) {
 }
 }  // namespace
 
-bool covers(const Code& c, int R) { return velmora::coversWithin(toMatrix(c), R); }
-int radiusOf(const Code& c) { return velmora::coveringRadius(toMatrix(c)); }
+bool covers(const Code& c, int R) {
+    return velmora::coversWithin(toMatrix(c), R);
+}
+int radiusOf(const Code& c) {
+    return velmora::coveringRadius(toMatrix(c));
+}
 
 std::string rowText(const Code& c, std::size_t i) {
     std::string s(c.n(), ' ');
-    for (int j = 0; j < c.n(); ++j) s[j] = static_cast<char>('0' + (j < c.z ? c.row(i)[j] + 4 : c.row(i)[j] + 1));
+    for (int j = 0; j < c.n(); ++j)
+        s[j] = static_cast<char>('0' + (j < c.z ? c.row(i)[j] + 4 : c.row(i)[j] + 1));
     return s;
 }
 

@@ -257,8 +257,8 @@ void writeCodeFile(const std::string& path, const Code& c, int R, const std::str
     const std::string tmp = path + ".tmp";
     {
         std::ofstream out(tmp);
-        out << "# covering code: " << c.z << " two-ways, " << c.d << " three-ways, radius " << R << ", " << c.size()
-            << " rows\n";
+        out << "# covering code: " << c.z << " two-ways, " << c.d << " three-ways, radius " << R << ", "
+            << c.size() << " rows\n";
         out << "# origin: " << origin << "\n";
         for (std::size_t i = 0; i < c.size(); ++i) out << rowText(c, i) << "\n";
     }
@@ -272,7 +272,8 @@ std::map<Key, Cell> buildTable(const std::string& codesDir, int maxR, bool verbo
         Cell& cell = table[{z, d, R}];
         if (cell.known && cell.code.size() <= code.size()) return;
         if (!covers(code, R)) {
-            std::cerr << "construction failed the check: " << origin << " for " << z << "/" << d << " R" << R << "\n";
+            std::cerr << "construction failed the check: " << origin << " for " << z << "/" << d << " R" << R
+                      << "\n";
             return;
         }
         cell.code = std::move(code);
@@ -286,8 +287,10 @@ std::map<Key, Cell> buildTable(const std::string& codesDir, int maxR, bool verbo
     consider(7, 0, 1, binaryHamming7(), "binary Hamming code [7,4]");
     consider(0, 11, 2, ternaryGolay(), "ternary Golay code [11,6]");
     consider(0, 12, 3, extendedTernaryGolay(), "extended ternary Golay code [12,6]");
-    consider(4, 1, 1, binaryQuaternary(4), "binary/quaternary perfect code of length 4+1, fourth symbol folded");
-    consider(12, 1, 1, binaryQuaternary(12), "binary/quaternary perfect code of length 12+1, fourth symbol folded");
+    consider(4, 1, 1, binaryQuaternary(4),
+             "binary/quaternary perfect code of length 4+1, fourth symbol folded");
+    consider(12, 1, 1, binaryQuaternary(12),
+             "binary/quaternary perfect code of length 12+1, fourth symbol folded");
     for (int n = 1; n <= 13; ++n)
         for (int z = 0; z <= n; ++z)
             for (int R = 1; R <= maxR; ++R) {
@@ -301,7 +304,8 @@ std::map<Key, Cell> buildTable(const std::string& codesDir, int maxR, bool verbo
     auto size = [&](int z, int d, int R) -> std::size_t {
         if (z < 0 || d < 0 || R < 0) return std::numeric_limits<std::size_t>::max();
         auto it = table.find({z, d, R});
-        return it == table.end() || !it->second.known ? std::numeric_limits<std::size_t>::max() : it->second.code.size();
+        return it == table.end() || !it->second.known ? std::numeric_limits<std::size_t>::max()
+                                                      : it->second.code.size();
     };
     auto at = [&](int z, int d, int R) -> const Code& { return table.at({z, d, R}).code; };
     auto name = [](int z, int d, int R) {
@@ -315,143 +319,174 @@ std::map<Key, Cell> buildTable(const std::string& codesDir, int maxR, bool verbo
 
     // Two passes: the second also builds from longer codes of the first (binary pair → three-way).
     for (int pass = 0; pass < 2; ++pass)
-    for (int n = 1; n <= 13; ++n) {
-        for (int z = 0; z <= n; ++z) {
-            const int d = n - z;
-            for (int R = 0; R <= maxR; ++R) {
-                if (pass == 1 && R == 0) continue;
-                if (R >= n) {
-                    if (pass == 1) continue;
-                    Code one{z, d, std::vector<std::uint8_t>(n, 0)};
-                    consider(z, d, R, one, "a single row");
-                    continue;
-                }
-                // Candidates by size; the smallest is built.
-                std::size_t best = size(z, d, R);
-                std::function<Code()> make;
-                std::string origin;
-                auto offer = [&](std::size_t s, std::function<Code()> f, std::string o) {
-                    if (s < best && s <= kMaxRows) best = s, make = std::move(f), origin = std::move(o);
-                };
-                auto mul = [](std::size_t a, std::size_t k) { return a == kInf ? kInf : a * k; };
-                if (R == 0) {
-                    std::size_t full = 1;
-                    for (int j = 0; j < z; ++j) full *= 2;
-                    for (int j = 0; j < d; ++j) full *= 3;
-                    if (full <= 5000)
-                        offer(full, [=] {
-                            Space S(z, d);
-                            S.fillDigits();
-                            return Code{z, d, S.dig};
-                        }, "every word");
-                    if (make) consider(z, d, R, make(), origin);
-                    continue;
-                }
-                offer(mul(size(z - 1, d, R), 2), [&, z, d, R] { return extendBinary(at(z - 1, d, R)); },
-                      "doubling of " + name(z - 1, d, R));
-                offer(mul(size(z, d - 1, R), 3), [&, z, d, R] { return extendTernary(at(z, d - 1, R)); },
-                      "tripling of " + name(z, d - 1, R));
-                offer(size(z - 1, d, R - 1), [&, z, d, R] { return freeBinary(at(z - 1, d, R - 1)); },
-                      name(z - 1, d, R - 1) + " with a free two-way column");
-                offer(size(z, d - 1, R - 1), [&, z, d, R] { return freeTernary(at(z, d - 1, R - 1)); },
-                      name(z, d - 1, R - 1) + " with a free three-way column");
-                if (size(z - 1, d + 1, R) != kInf) {
-                    const Code& src = at(z - 1, d + 1, R);
-                    for (int col = 0; col < d + 1; ++col) {
-                        Code r = restrictTernary(src, col);
-                        offer(r.size(), [r] { return r; }, "three-way column of " + name(z - 1, d + 1, R) + " restricted to two values");
-                        break;  // every column gives the same size up to duplicates
+        for (int n = 1; n <= 13; ++n) {
+            for (int z = 0; z <= n; ++z) {
+                const int d = n - z;
+                for (int R = 0; R <= maxR; ++R) {
+                    if (pass == 1 && R == 0) continue;
+                    if (R >= n) {
+                        if (pass == 1) continue;
+                        Code one{z, d, std::vector<std::uint8_t>(n, 0)};
+                        consider(z, d, R, one, "a single row");
+                        continue;
                     }
-                }
-                if (d >= 1 && n + 1 <= 13 && size(z + 2, d - 1, R) != kInf) {
-                    Code r = pairToTernary(at(z + 2, d - 1, R));
-                    offer(r.size(), [r] { return r; }, "two two-way columns of " + name(z + 2, d - 1, R) + " joined into a three-way column");
-                }
-                if (z >= 3 && size(z - 3, d + 1, R) != kInf) {
-                    const Code& src = at(z - 3, d + 1, R);
-                    for (int col = 0; col < d + 1; ++col) {
-                        std::array<std::size_t, 3> count{};
-                        for (std::size_t i = 0; i < src.size(); ++i) ++count[src.row(i)[src.z + col]];
-                        const std::size_t s = 2 * (count[0] + count[1] + count[2]) + 2 * *std::min_element(count.begin(), count.end());
-                        offer(s, [&src, col] { return blockOfThree(src, col); },
-                              "a three-way column of " + name(z - 3, d + 1, R) + " replaced by three two-way columns");
+                    // Candidates by size; the smallest is built.
+                    std::size_t best = size(z, d, R);
+                    std::function<Code()> make;
+                    std::string origin;
+                    auto offer = [&](std::size_t s, std::function<Code()> f, std::string o) {
+                        if (s < best && s <= kMaxRows) best = s, make = std::move(f), origin = std::move(o);
+                    };
+                    auto mul = [](std::size_t a, std::size_t k) { return a == kInf ? kInf : a * k; };
+                    if (R == 0) {
+                        std::size_t full = 1;
+                        for (int j = 0; j < z; ++j) full *= 2;
+                        for (int j = 0; j < d; ++j) full *= 3;
+                        if (full <= 5000)
+                            offer(
+                                full,
+                                [=] {
+                                    Space S(z, d);
+                                    S.fillDigits();
+                                    return Code{z, d, S.dig};
+                                },
+                                "every word");
+                        if (make) consider(z, d, R, make(), origin);
+                        continue;
                     }
-                }
-                for (int z1 = 0; z1 <= z; ++z1)
-                    for (int d1 = 0; d1 <= d; ++d1) {
-                        if ((z1 == 0 && d1 == 0) || (z1 == z && d1 == d)) continue;
-                        for (int R1 = 0; R1 <= R; ++R1) {
-                            const std::size_t a = size(z1, d1, R1), b = size(z - z1, d - d1, R - R1);
-                            if (a == kInf || b == kInf || a > kMaxRows || b > kMaxRows) continue;
-                            offer(a * b, [&, z1, d1, R1, z, d, R] { return directSum(at(z1, d1, R1), at(z - z1, d - d1, R - R1)); },
-                                  "direct sum of " + name(z1, d1, R1) + " and " + name(z - z1, d - d1, R - R1));
+                    offer(
+                        mul(size(z - 1, d, R), 2), [&, z, d, R] { return extendBinary(at(z - 1, d, R)); },
+                        "doubling of " + name(z - 1, d, R));
+                    offer(
+                        mul(size(z, d - 1, R), 3), [&, z, d, R] { return extendTernary(at(z, d - 1, R)); },
+                        "tripling of " + name(z, d - 1, R));
+                    offer(
+                        size(z - 1, d, R - 1), [&, z, d, R] { return freeBinary(at(z - 1, d, R - 1)); },
+                        name(z - 1, d, R - 1) + " with a free two-way column");
+                    offer(
+                        size(z, d - 1, R - 1), [&, z, d, R] { return freeTernary(at(z, d - 1, R - 1)); },
+                        name(z, d - 1, R - 1) + " with a free three-way column");
+                    if (size(z - 1, d + 1, R) != kInf) {
+                        const Code& src = at(z - 1, d + 1, R);
+                        for (int col = 0; col < d + 1; ++col) {
+                            Code r = restrictTernary(src, col);
+                            offer(
+                                r.size(), [r] { return r; },
+                                "three-way column of " + name(z - 1, d + 1, R) + " restricted to two values");
+                            break;  // every column gives the same size up to duplicates
                         }
                     }
-                // Amalgamated direct sums: not always covers, so the smallest few are built and proven.
-                struct Ads {
-                    std::size_t size;
-                    int z1, d1, R1, ca, cb;
-                    std::array<int, 3> perm;
-                    bool binary;
-                };
-                std::vector<Ads> ads;
-                static const std::array<std::array<int, 3>, 6> perms{
-                    {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
-                for (int binary = 0; binary < 2; ++binary)
-                    for (int z1 = 0; z1 <= z + binary; ++z1)
-                        for (int d1 = 0; d1 <= d + 1 - binary; ++d1)
-                            for (int R1 = 1; R1 < R; ++R1) {
-                                const int z2 = z + binary - z1, d2 = d + 1 - binary - d1, R2 = R - R1;
-                                if (z2 < 0 || d2 < 0) continue;
-                                if (binary ? (z1 < 1 || z2 < 1) : (d1 < 1 || d2 < 1)) continue;
-                                if (z1 + d1 < 2 || z2 + d2 < 2) continue;
-                                const std::size_t sa = size(z1, d1, R1), sb = size(z2, d2, R2);
-                                if (sa == kInf || sb == kInf || sa > kMaxRows || sb > kMaxRows) continue;
-                                const Code& A = at(z1, d1, R1);
-                                const Code& B = at(z2, d2, R2);
-                                const int na = binary ? z1 : d1, nb = binary ? z2 : d2;
-                                const int q = binary ? 2 : 3;
-                                for (int ca = 0; ca < na; ++ca)
-                                    for (int cb = 0; cb < nb; ++cb) {
-                                        std::array<std::size_t, 3> ka{}, kb{};
-                                        for (std::size_t i = 0; i < A.size(); ++i) ++ka[A.row(i)[binary ? ca : A.z + ca]];
-                                        for (std::size_t i = 0; i < B.size(); ++i) ++kb[B.row(i)[binary ? cb : B.z + cb]];
-                                        for (const auto& p : perms) {
-                                            if (q == 2 && p[2] != 2) continue;
-                                            std::size_t total = 0;
-                                            for (int v = 0; v < q; ++v) total += ka[v] * kb[p[v]];
-                                            if (total < best && total > 0) ads.push_back({total, z1, d1, R1, ca, cb, p, binary == 1});
-                                        }
-                                    }
+                    if (d >= 1 && n + 1 <= 13 && size(z + 2, d - 1, R) != kInf) {
+                        Code r = pairToTernary(at(z + 2, d - 1, R));
+                        offer(
+                            r.size(), [r] { return r; },
+                            "two two-way columns of " + name(z + 2, d - 1, R) +
+                                " joined into a three-way column");
+                    }
+                    if (z >= 3 && size(z - 3, d + 1, R) != kInf) {
+                        const Code& src = at(z - 3, d + 1, R);
+                        for (int col = 0; col < d + 1; ++col) {
+                            std::array<std::size_t, 3> count{};
+                            for (std::size_t i = 0; i < src.size(); ++i) ++count[src.row(i)[src.z + col]];
+                            const std::size_t s = 2 * (count[0] + count[1] + count[2]) +
+                                                  2 * *std::min_element(count.begin(), count.end());
+                            offer(
+                                s, [&src, col] { return blockOfThree(src, col); },
+                                "a three-way column of " + name(z - 3, d + 1, R) +
+                                    " replaced by three two-way columns");
+                        }
+                    }
+                    for (int z1 = 0; z1 <= z; ++z1)
+                        for (int d1 = 0; d1 <= d; ++d1) {
+                            if ((z1 == 0 && d1 == 0) || (z1 == z && d1 == d)) continue;
+                            for (int R1 = 0; R1 <= R; ++R1) {
+                                const std::size_t a = size(z1, d1, R1), b = size(z - z1, d - d1, R - R1);
+                                if (a == kInf || b == kInf || a > kMaxRows || b > kMaxRows) continue;
+                                offer(
+                                    a * b,
+                                    [&, z1, d1, R1, z, d, R] {
+                                        return directSum(at(z1, d1, R1), at(z - z1, d - d1, R - R1));
+                                    },
+                                    "direct sum of " + name(z1, d1, R1) + " and " +
+                                        name(z - z1, d - d1, R - R1));
                             }
-                std::sort(ads.begin(), ads.end(), [](const Ads& x, const Ads& y) { return x.size < y.size; });
-                int tries = 0;
-                std::size_t lastTried = 0;
-                for (const auto& a : ads) {
-                    if (tries >= 12) break;
-                    if (a.size == lastTried) continue;  // one attempt per size
-                    lastTried = a.size;
-                    ++tries;
-                    Code c = amalgamate(at(a.z1, a.d1, a.R1), a.ca, at(z + (a.binary ? 1 : 0) - a.z1, d + (a.binary ? 0 : 1) - a.d1, R - a.R1),
-                                        a.cb, a.perm, a.binary);
-                    if (!covers(c, R)) continue;
-                    const std::string o = std::string("amalgamated direct sum over a ") + (a.binary ? "two-way" : "three-way") +
-                                          " column of " + name(a.z1, a.d1, a.R1) + " and " +
-                                          name(z + (a.binary ? 1 : 0) - a.z1, d + (a.binary ? 0 : 1) - a.d1, R - a.R1);
-                    best = c.size();
-                    make = [c] { return c; };
-                    origin = o;
-                    break;
-                }
-                if (make) {
-                    Code c = make();
-                    sortUnique(c);
-                    consider(z, d, R, std::move(c), origin);
-                    if (verbose) std::cerr << name(z, d, R) << ": " << table[{z, d, R}].code.size() << " by " << origin << "\n";
+                        }
+                    // Amalgamated direct sums: not always covers, so the smallest few are built and proven.
+                    struct Ads {
+                        std::size_t size;
+                        int z1, d1, R1, ca, cb;
+                        std::array<int, 3> perm;
+                        bool binary;
+                    };
+                    std::vector<Ads> ads;
+                    static const std::array<std::array<int, 3>, 6> perms{
+                        {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+                    for (int binary = 0; binary < 2; ++binary)
+                        for (int z1 = 0; z1 <= z + binary; ++z1)
+                            for (int d1 = 0; d1 <= d + 1 - binary; ++d1)
+                                for (int R1 = 1; R1 < R; ++R1) {
+                                    const int z2 = z + binary - z1, d2 = d + 1 - binary - d1, R2 = R - R1;
+                                    if (z2 < 0 || d2 < 0) continue;
+                                    if (binary ? (z1 < 1 || z2 < 1) : (d1 < 1 || d2 < 1)) continue;
+                                    if (z1 + d1 < 2 || z2 + d2 < 2) continue;
+                                    const std::size_t sa = size(z1, d1, R1), sb = size(z2, d2, R2);
+                                    if (sa == kInf || sb == kInf || sa > kMaxRows || sb > kMaxRows) continue;
+                                    const Code& A = at(z1, d1, R1);
+                                    const Code& B = at(z2, d2, R2);
+                                    const int na = binary ? z1 : d1, nb = binary ? z2 : d2;
+                                    const int q = binary ? 2 : 3;
+                                    for (int ca = 0; ca < na; ++ca)
+                                        for (int cb = 0; cb < nb; ++cb) {
+                                            std::array<std::size_t, 3> ka{}, kb{};
+                                            for (std::size_t i = 0; i < A.size(); ++i)
+                                                ++ka[A.row(i)[binary ? ca : A.z + ca]];
+                                            for (std::size_t i = 0; i < B.size(); ++i)
+                                                ++kb[B.row(i)[binary ? cb : B.z + cb]];
+                                            for (const auto& p : perms) {
+                                                if (q == 2 && p[2] != 2) continue;
+                                                std::size_t total = 0;
+                                                for (int v = 0; v < q; ++v) total += ka[v] * kb[p[v]];
+                                                if (total < best && total > 0)
+                                                    ads.push_back(
+                                                        {total, z1, d1, R1, ca, cb, p, binary == 1});
+                                            }
+                                        }
+                                }
+                    std::sort(ads.begin(), ads.end(),
+                              [](const Ads& x, const Ads& y) { return x.size < y.size; });
+                    int tries = 0;
+                    std::size_t lastTried = 0;
+                    for (const auto& a : ads) {
+                        if (tries >= 12) break;
+                        if (a.size == lastTried) continue;  // one attempt per size
+                        lastTried = a.size;
+                        ++tries;
+                        Code c = amalgamate(
+                            at(a.z1, a.d1, a.R1), a.ca,
+                            at(z + (a.binary ? 1 : 0) - a.z1, d + (a.binary ? 0 : 1) - a.d1, R - a.R1), a.cb,
+                            a.perm, a.binary);
+                        if (!covers(c, R)) continue;
+                        const std::string o =
+                            std::string("amalgamated direct sum over a ") +
+                            (a.binary ? "two-way" : "three-way") + " column of " + name(a.z1, a.d1, a.R1) +
+                            " and " +
+                            name(z + (a.binary ? 1 : 0) - a.z1, d + (a.binary ? 0 : 1) - a.d1, R - a.R1);
+                        best = c.size();
+                        make = [c] { return c; };
+                        origin = o;
+                        break;
+                    }
+                    if (make) {
+                        Code c = make();
+                        sortUnique(c);
+                        consider(z, d, R, std::move(c), origin);
+                        if (verbose)
+                            std::cerr << name(z, d, R) << ": " << table[{z, d, R}].code.size() << " by "
+                                      << origin << "\n";
+                    }
                 }
             }
         }
-    }
     return table;
 }
 

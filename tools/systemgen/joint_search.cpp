@@ -27,7 +27,8 @@ struct Ternary {
         for (std::uint32_t a = 0; a < size; ++a)
             for (std::uint32_t b = 0; b < size; ++b) {
                 std::uint32_t r = 0, p = 1, x = a, y = b;
-                for (std::uint32_t k = 1; k < size; k *= 3, p *= 3, x /= 3, y /= 3) r += ((x % 3 + y % 3) % 3) * p;
+                for (std::uint32_t k = 1; k < size; k *= 3, p *= 3, x /= 3, y /= 3)
+                    r += ((x % 3 + y % 3) % 3) * p;
                 t[a * size + b] = static_cast<std::uint16_t>(r);
             }
         return t;
@@ -47,7 +48,8 @@ struct State {
     mutable std::uint32_t stamp = 0;
     mutable std::vector<std::uint32_t> multiples;  // 2n entries: h_j, 2 h_j
 
-    State(const Ternary& t, int z_, int n_, int R_) : T(t), z(z_), n(n_), R(R_), mark(t.Q, 0), multiples(2 * n_) {}
+    State(const Ternary& t, int z_, int n_, int R_)
+        : T(t), z(z_), n(n_), R(R_), mark(t.Q, 0), multiples(2 * n_) {}
 
     void refreshMultiples() const {
         for (int j = 0; j < n; ++j) {
@@ -86,10 +88,12 @@ struct State {
 
 }  // namespace
 
-bool jointMatrixSearch(int z, int n, int m, int R, int setSize, double seconds, int samples, std::uint64_t seed, Code& out,
-                       std::string& description) {
+bool jointMatrixSearch(int z, int n, int m, int R, int setSize, double seconds, int samples,
+                       std::uint64_t seed, Code& out, std::string& description) {
     const auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     Ternary T(m);
     if (static_cast<std::uint32_t>(setSize) >= T.Q) return false;
     std::mt19937_64 rng(seed);
@@ -161,8 +165,8 @@ bool jointMatrixSearch(int z, int n, int m, int R, int setSize, double seconds, 
         }
         if (j < 0) break;
     }
-    description = "joint search of a " + std::to_string(m) + " x " + std::to_string(n) + " parity-check matrix and " +
-                  std::to_string(setSize) + " syndromes";
+    description = "joint search of a " + std::to_string(m) + " x " + std::to_string(n) +
+                  " parity-check matrix and " + std::to_string(setSize) + " syndromes";
     return true;
 }
 

@@ -12,7 +12,7 @@
 
 namespace systemgen {
 
-bool jointMatrixSearch(int z, int n, int m, int R, int setSize, double seconds, int samples, std::uint64_t seed, Code& out,
-                       std::string& description);
+bool jointMatrixSearch(int z, int n, int m, int R, int setSize, double seconds, int samples,
+                       std::uint64_t seed, Code& out, std::string& description);
 
 }  // namespace systemgen

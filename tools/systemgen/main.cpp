@@ -4,8 +4,8 @@
 //   systemgen search Z D R TARGET SECONDS [SEED] [--fresh] [--data DIR]
 //                                                    improve the code of (Z, D; R) towards TARGET
 //                                                    rows (from a greedy cover with --fresh,
-//                                                    else from the best known code), saving DIR/codes/zZ_dD_rR.txt on
-//                                                    every improvement
+//                                                    else from the best known code), saving
+//                                                    DIR/codes/zZ_dD_rR.txt on every improvement
 //   systemgen matrix N R TARGET SECONDS [SEED] [--data DIR]
 //                                                    matrix method for (0, N; R) with at most
 //                                                    TARGET rows, saved like a search result
@@ -41,7 +41,9 @@ constexpr int kMaxR = 6;
 
 std::string dataDir = "data/systems";
 
-std::string codesDir() { return dataDir + "/codes"; }
+std::string codesDir() {
+    return dataDir + "/codes";
+}
 
 std::uint64_t ballSize(int z, int d, int R) {
     // Words within R of a word: choose i binary and k ternary changed coordinates.
@@ -52,7 +54,8 @@ std::uint64_t ballSize(int z, int d, int R) {
     };
     std::uint64_t total = 0;
     for (int i = 0; i <= std::min(R, z); ++i)
-        for (int k = 0; i + k <= R && k <= d; ++k) total += choose(z, i) * choose(d, k) * (std::uint64_t{1} << k);
+        for (int k = 0; i + k <= R && k <= d; ++k)
+            total += choose(z, i) * choose(d, k) * (std::uint64_t{1} << k);
     return total;
 }
 
@@ -73,9 +76,9 @@ const std::map<int, std::vector<std::string>>& listedRows() {
     static const std::map<int, std::vector<std::string>> rows{
         {1, {"44444", "44554", "45455", "45545", "54445", "54555", "55454", "55544"}},
         {2, {"1111", "1222", "1333", "2123", "2231", "2312", "3132", "3213", "3321"}},
-        {4, {"444111", "544111", "454122", "554133", "445133", "545122", "455111", "555111", "444223", "544223", "454231",
-             "554212", "445212", "545231", "455223", "555223", "444332", "544332", "454313", "554321", "445321", "545313",
-             "455332", "555332"}},
+        {4, {"444111", "544111", "454122", "554133", "445133", "545122", "455111", "555111",
+             "444223", "544223", "454231", "554212", "445212", "545231", "455223", "555223",
+             "444332", "544332", "454313", "554321", "445321", "545313", "455332", "555332"}},
     };
     return rows;
 }
@@ -83,7 +86,8 @@ const std::map<int, std::vector<std::string>>& listedRows() {
 Code codeOfRows(int z, int d, const std::vector<std::string>& rows) {
     Code c{z, d, {}};
     for (const auto& r : rows)
-        for (int j = 0; j < z + d; ++j) c.v.push_back(static_cast<std::uint8_t>(j < z ? r[j] - '4' : r[j] - '1'));
+        for (int j = 0; j < z + d; ++j)
+            c.v.push_back(static_cast<std::uint8_t>(j < z ? r[j] - '4' : r[j] - '1'));
     return c;
 }
 
@@ -120,7 +124,8 @@ Code bestRandomLinear(int z, int d, std::size_t rows, std::uint64_t seed, int& r
             std::fill(w.begin(), w.end(), 0);
             int rest = m;
             for (int i = 0; i < k; ++i, rest /= 3)
-                for (int j = 0; j < d; ++j) w[j] = static_cast<std::uint8_t>((w[j] + (rest % 3) * gen[i][j]) % 3);
+                for (int j = 0; j < d; ++j)
+                    w[j] = static_cast<std::uint8_t>((w[j] + (rest % 3) * gen[i][j]) % 3);
             c.push(w.data());
         }
         sortUnique(c);
@@ -136,8 +141,9 @@ int cmdTable() {
         if (e.type < 2 || !e.fitsABoard()) continue;
         const auto it = table.find({e.twoWays, e.threeWays, e.type - 1});
         const std::size_t have = it == table.end() ? 0 : it->second.code.size();
-        std::cout << e.number << " " << e.type << "/" << e.twoWays << "/" << e.threeWays << "/" << e.statedRows << " have "
-                  << have << (have > static_cast<std::size_t>(e.statedRows) ? "  ABOVE" : "") << "  "
+        std::cout << e.number << " " << e.type << "/" << e.twoWays << "/" << e.threeWays << "/"
+                  << e.statedRows << " have " << have
+                  << (have > static_cast<std::size_t>(e.statedRows) ? "  ABOVE" : "") << "  "
                   << (it == table.end() ? "" : it->second.origin) << "\n";
     }
     return 0;
@@ -151,8 +157,8 @@ int cmdSearch(int z, int d, int R, std::size_t target, double seconds, std::uint
         if (!fresh) start = it->second.code;
         known = it->second.code.size();
     }
-    std::cerr << "search " << z << "/" << d << " R" << R << ": start " << (known == SIZE_MAX ? 0 : known) << ", target "
-              << target << "\n";
+    std::cerr << "search " << z << "/" << d << " R" << R << ": start " << (known == SIZE_MAX ? 0 : known)
+              << ", target " << target << "\n";
     SearchOptions o;
     o.R = R;
     o.target = target;
@@ -183,7 +189,9 @@ int cmdSearch(int z, int d, int R, std::size_t target, double seconds, std::uint
 // |S| · 3^(n−m) fits the target, smallest syndrome spaces first, until the time is spent.
 int cmdMatrix(int n, int R, std::size_t target, double seconds, std::uint64_t seed) {
     const auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     Code existing{0, n, {}};
     std::string origin;
     std::size_t known = SIZE_MAX;
@@ -201,15 +209,17 @@ int cmdMatrix(int n, int R, std::size_t target, double seconds, std::uint64_t se
             // Small syndrome spaces: many matrices, short searches; large ones: few, longer.
             const int matrices = static_cast<int>(std::max<std::uint64_t>(1, 20000 / Q));
             const std::uint64_t iters = std::min<std::uint64_t>(200000, 2000 + Q) * (round + 1);
-            if (!matrixMethod(n, m, R, static_cast<int>(setSize), iters, matrices, seed + round * 131 + m, c)) continue;
+            if (!matrixMethod(n, m, R, static_cast<int>(setSize), iters, matrices, seed + round * 131 + m, c))
+                continue;
             if (!covers(c, R) || c.size() >= known) continue;
             known = c.size();
             std::ostringstream cmd;
             cmd << "systemgen matrix " << n << " " << R << " " << target << " " << seconds << " " << seed;
             std::filesystem::create_directories(codesDir());
             writeCodeFile(codeFileName(codesDir(), 0, n, R), c, R,
-                          "matrix method, " + std::to_string(m) + " x " + std::to_string(n) + " parity-check matrix, " +
-                              std::to_string(setSize) + " syndromes (" + cmd.str() + ")");
+                          "matrix method, " + std::to_string(m) + " x " + std::to_string(n) +
+                              " parity-check matrix, " + std::to_string(setSize) + " syndromes (" +
+                              cmd.str() + ")");
             std::cerr << "saved " << c.size() << "\n";
             return 0;
         }
@@ -221,24 +231,33 @@ int cmdMatrix(int n, int R, std::size_t target, double seconds, std::uint64_t se
 // What is known about entries whose stated size the generator misses, for the deviation notes.
 const std::map<int, std::string>& knownFacts() {
     static const std::map<int, std::string> facts{
-        {235, "the perfect ternary Hamming code [13,10] (59049 rows) is the smallest radius-1 cover; 50049 reads as a "
-              "typo for 59049"},
-        {293, "9447 is below the best code known for 11 three-ways at radius 1 (9477, \u00d6sterg\u00e5rd 1994); probably "
-              "a digit swap of 9477"},
-        {87, "the stated 1215 is \u00d6sterg\u00e5rd's record (1991/1992, matrix method with a special matrix)"},
+        {235,
+         "the perfect ternary Hamming code [13,10] (59049 rows) is the smallest radius-1 cover; 50049 reads "
+         "as a "
+         "typo for 59049"},
+        {293,
+         "9447 is below the best code known for 11 three-ways at radius 1 (9477, \u00d6sterg\u00e5rd 1994); "
+         "probably "
+         "a digit swap of 9477"},
+        {87,
+         "the stated 1215 is \u00d6sterg\u00e5rd's record (1991/1992, matrix method with a special matrix)"},
         {93, "the stated 1269 is the record of Di Pasquale and \u00d6sterg\u00e5rd (2003)"},
         {260, "the stated 3645 is the Blokhuis\u2013Lam record (1984)"},
         {90, "the stated 555 is the record of Bertolo, \u00d6sterg\u00e5rd and Weakley (2004)"},
         {92, "the stated 219 is \u00d6sterg\u00e5rd's record (1991/1992)"},
         {91, "the stated 54 is \u00d6sterg\u00e5rd's record (1991/1992)"},
-        {97, "the stated 186 is the simulated-annealing record of van Laarhoven, Aarts, van Lint and Wille (1989)"},
+        {97,
+         "the stated 186 is the simulated-annealing record of van Laarhoven, Aarts, van Lint and Wille "
+         "(1989)"},
         {22, "the stated 243 is the record of H\u00e4m\u00e4l\u00e4inen and Rankinen (1991)"},
         {89, "the stated 243 is the record of H\u00e4m\u00e4l\u00e4inen and Rankinen (1991)"},
         {52, "the stated 108 is above the record 105 (Bertolo, Di Pasquale, Santisi)"},
         {234, "the stated 730 is above the record 704 (\u00d6sterg\u00e5rd and Weakley 1999)"},
         {228, "the stated 380 is Wille's record (1990/1996)"},
-        {232, "the stated 42 is the record of H\u00e4m\u00e4l\u00e4inen, Honkala, Kaikkonen and Litsyn (1993)"},
-        {226, "the stated 28 is the record of H\u00e4m\u00e4l\u00e4inen, Honkala, Kaikkonen and Litsyn (1993)"},
+        {232,
+         "the stated 42 is the record of H\u00e4m\u00e4l\u00e4inen, Honkala, Kaikkonen and Litsyn (1993)"},
+        {226,
+         "the stated 28 is the record of H\u00e4m\u00e4l\u00e4inen, Honkala, Kaikkonen and Litsyn (1993)"},
         {233, "the stated 128 is the Graham\u2013Sloane record (1985)"},
         {218, "the stated 44 is the Honkala\u2013H\u00e4m\u00e4l\u00e4inen record (1988)"},
         {208, "the stated 30 is the H\u00e4m\u00e4l\u00e4inen\u2013Rankinen record (1991)"},
@@ -269,7 +288,8 @@ int cmdJoint(int z, int d, int R, int m, int setSize, double seconds, int sample
         return 0;
     }
     std::ostringstream cmd;
-    cmd << "systemgen joint " << z << " " << d << " " << R << " " << m << " " << setSize << " " << seconds << " " << samples << " " << seed;
+    cmd << "systemgen joint " << z << " " << d << " " << R << " " << m << " " << setSize << " " << seconds
+        << " " << samples << " " << seed;
     std::filesystem::create_directories(codesDir());
     writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, how + " (" + cmd.str() + ")");
     std::cerr << "saved " << c.size() << "\n";
@@ -285,28 +305,39 @@ int cmdEntries() {
     const auto table = buildTable(codesDir(), kMaxR, false);
     std::vector<Deviation> deviations;
     std::ostringstream readme;
-    readme << "# System matrices\n\n"
-              "Every file `system_NNN.txt` holds the row matrix of system NNN (1 to 297 and 500 to 524): one row per "
-              "line, the two-way columns first with 4/5 (first/second crossed outcome), then the three-way columns "
-              "with 1/2/3. Lines starting with `#` describe the file. The files are compiled into the engine at build "
-              "time; `velmora_engine_tests` proves every typed system exhaustively.\n\n"
-              "## How to regenerate\n\n"
-              "All commands run from the repository root with the generator built in `build/`:\n\n"
-              "```\n"
-              "build/tools/systemgen/systemgen entries      # writes every system_NNN.txt, this README and "
-              "tools/systemgen/DEVIATIONS.md\n"
-              "```\n\n"
-              "`entries` is deterministic: it builds the algebraic codes and every construction anew, reads the "
-              "search results in `codes/`, takes for each system the smallest proven code of its (z, d, radius) and "
-              "fills it up to the stated row count with further distinct rows (seeded by the system number). The "
-              "codes in `codes/` come from the tabu search; each file names the command that produced it in its "
-              "`# origin:` line (the search starts from the best code known at the time it runs and descends from "
-              "there, so a rerun from scratch may need the commands in the order of their file dates). The batch "
-              "scripts that ran them are `tools/systemgen/run_searches.sh` (tabu search on every (z, d, R) still "
-              "above a stated size), `tools/systemgen/run_matrix.sh` (matrix method, random parity-check matrices) "
-              "and `tools/systemgen/run_joint.sh` (matrix and syndromes searched together). Systems that are not "
-              "at their stated size are listed in `tools/systemgen/DEVIATIONS.md`.\n\n"
-              "## Files\n\n| file | rows | stated | source |\n|---|---|---|---|\n";
+    readme
+        << "# System matrices\n\n"
+           "Every file `system_NNN.txt` holds the row matrix of system NNN (1 to 297 and 500 to 524): one "
+           "row per "
+           "line, the two-way columns first with 4/5 (first/second crossed outcome), then the three-way "
+           "columns "
+           "with 1/2/3. Lines starting with `#` describe the file. The files are compiled into the engine at "
+           "build "
+           "time; `velmora_engine_tests` proves every typed system exhaustively.\n\n"
+           "## How to regenerate\n\n"
+           "All commands run from the repository root with the generator built in `build/`:\n\n"
+           "```\n"
+           "build/tools/systemgen/systemgen entries      # writes every system_NNN.txt, this README and "
+           "tools/systemgen/DEVIATIONS.md\n"
+           "```\n\n"
+           "`entries` is deterministic: it builds the algebraic codes and every construction anew, reads the "
+           "search results in `codes/`, takes for each system the smallest proven code of its (z, d, radius) "
+           "and "
+           "fills it up to the stated row count with further distinct rows (seeded by the system number). "
+           "The "
+           "codes in `codes/` come from the tabu search; each file names the command that produced it in its "
+           "`# origin:` line (the search starts from the best code known at the time it runs and descends "
+           "from "
+           "there, so a rerun from scratch may need the commands in the order of their file dates). The "
+           "batch "
+           "scripts that ran them are `tools/systemgen/run_searches.sh` (tabu search on every (z, d, R) "
+           "still "
+           "above a stated size), `tools/systemgen/run_matrix.sh` (matrix method, random parity-check "
+           "matrices) "
+           "and `tools/systemgen/run_joint.sh` (matrix and syndromes searched together). Systems that are "
+           "not "
+           "at their stated size are listed in `tools/systemgen/DEVIATIONS.md`.\n\n"
+           "## Files\n\n| file | rows | stated | source |\n|---|---|---|---|\n";
     std::ostringstream codesReadme;
 
     for (int number : velmora::allSystemNumbers()) {
@@ -324,12 +355,14 @@ int cmdEntries() {
             padTo(code, static_cast<std::size_t>(e.statedRows), static_cast<std::uint64_t>(number));
             origin = "distinct random rows (14 two-ways and 14 three-ways never fit a board)";
             if (e.type >= 2)
-                deviations.push_back({number, e.statedRows, e.statedRows,
-                                      "type " + std::to_string(e.type) + " over 14 two-ways and 14 three-ways cannot be met by " +
-                                          std::to_string(e.statedRows) + " rows (sphere bound " +
-                                          std::to_string(sphereBound(14, 14, e.type - 1)) +
-                                          "); the entry never fits a board, so it is stored as a partial system of " +
-                                          std::to_string(e.statedRows) + " distinct rows without guarantee"});
+                deviations.push_back(
+                    {number, e.statedRows, e.statedRows,
+                     "type " + std::to_string(e.type) +
+                         " over 14 two-ways and 14 three-ways cannot be met by " +
+                         std::to_string(e.statedRows) + " rows (sphere bound " +
+                         std::to_string(sphereBound(14, 14, e.type - 1)) +
+                         "); the entry never fits a board, so it is stored as a partial system of " +
+                         std::to_string(e.statedRows) + " distinct rows without guarantee"});
         } else if (e.type >= 2) {
             radius = e.type - 1;
             const Cell& cell = table.at({z, d, radius});
@@ -345,7 +378,8 @@ int cmdEntries() {
                 if (static_cast<std::uint64_t>(e.statedRows) < lb)
                     reason = "impossible: below the sphere-covering bound " + std::to_string(lb);
                 else
-                    reason = "not reached yet by our constructions and searches (sphere-covering bound " + std::to_string(lb) + ")";
+                    reason = "not reached yet by our constructions and searches (sphere-covering bound " +
+                             std::to_string(lb) + ")";
                 if (knownFacts().count(number)) reason += "; " + knownFacts().at(number);
                 deviations.push_back({number, e.statedRows, static_cast<int>(code.size()), reason});
             }
@@ -354,7 +388,9 @@ int cmdEntries() {
             int R = 0;
             while (R <= kMaxR) {
                 auto it = table.find({z, d, R});
-                if (it != table.end() && it->second.known && it->second.code.size() <= static_cast<std::size_t>(e.statedRows)) break;
+                if (it != table.end() && it->second.known &&
+                    it->second.code.size() <= static_cast<std::size_t>(e.statedRows))
+                    break;
                 ++R;
             }
             if (R <= kMaxR) {
@@ -367,7 +403,8 @@ int cmdEntries() {
             } else {
                 // No code of radius up to kMaxR fits: the best of a few random linear codes of the
                 // largest dimension that fits, filled up.
-                code = bestRandomLinear(z, d, static_cast<std::size_t>(e.statedRows), static_cast<std::uint64_t>(number), radius);
+                code = bestRandomLinear(z, d, static_cast<std::size_t>(e.statedRows),
+                                        static_cast<std::uint64_t>(number), radius);
                 const std::size_t extra = e.statedRows - code.size();
                 origin = "random linear code of radius " + std::to_string(radius) + " (best of 12)";
                 padTo(code, static_cast<std::size_t>(e.statedRows), static_cast<std::uint64_t>(number));
@@ -383,8 +420,8 @@ int cmdEntries() {
         char name[32];
         std::snprintf(name, sizeof name, "system_%03d.txt", number);
         std::ofstream out(dataDir + "/" + name);
-        out << "# system " << number << ": type " << e.type << ", " << z << " two-ways, " << d << " three-ways, " << code.size()
-            << " rows (the directory states " << e.statedRows << ")\n";
+        out << "# system " << number << ": type " << e.type << ", " << z << " two-ways, " << d
+            << " three-ways, " << code.size() << " rows (the directory states " << e.statedRows << ")\n";
         if (radius >= 0) out << "# every word of the space lies within " << radius << " games of a row\n";
         if (!guarantee.empty()) out << "# " << guarantee << "\n";
         out << "# origin: " << origin << "\n";
@@ -395,15 +432,18 @@ int cmdEntries() {
     readme << "\n## Search results in codes/\n\n| file | rows | origin |\n|---|---|---|\n";
     std::vector<std::string> codeFiles;
     if (std::filesystem::exists(codesDir()))
-        for (const auto& f : std::filesystem::directory_iterator(codesDir())) codeFiles.push_back(f.path().filename().string());
+        for (const auto& f : std::filesystem::directory_iterator(codesDir()))
+            codeFiles.push_back(f.path().filename().string());
     std::sort(codeFiles.begin(), codeFiles.end());
     for (const auto& f : codeFiles) {
         std::ifstream in(codesDir() + "/" + f);
         std::string line, origin;
         std::size_t rows = 0;
         while (std::getline(in, line)) {
-            if (line.rfind("# origin: ", 0) == 0) origin = line.substr(10);
-            else if (!line.empty() && line[0] != '#') ++rows;
+            if (line.rfind("# origin: ", 0) == 0)
+                origin = line.substr(10);
+            else if (!line.empty() && line[0] != '#')
+                ++rows;
         }
         readme << "| codes/" << f << " | " << rows << " | " << origin << " |\n";
     }
@@ -411,12 +451,14 @@ int cmdEntries() {
 
     std::ofstream dev("tools/systemgen/DEVIATIONS.md");
     dev << "# Systems not stored at their stated size or guarantee\n\n"
-           "Written by `systemgen entries`. Each system below is stored at the size reached; its name shows the true "
-           "row count.\n\n| system | type/z/d | stated rows | rows reached | reason |\n|---|---|---|---|---|\n";
+           "Written by `systemgen entries`. Each system below is stored at the size reached; its name shows "
+           "the true "
+           "row count.\n\n| system | type/z/d | stated rows | rows reached | reason "
+           "|\n|---|---|---|---|---|\n";
     for (const auto& dv : deviations) {
         const auto e = *velmora::findSystem(dv.number);
-        dev << "| " << dv.number << " | " << e.type << "/" << e.twoWays << "/" << e.threeWays << " | " << dv.stated << " | "
-            << dv.reached << " | " << dv.reason << " |\n";
+        dev << "| " << dv.number << " | " << e.type << "/" << e.twoWays << "/" << e.threeWays << " | "
+            << dv.stated << " | " << dv.reached << " | " << dv.reason << " |\n";
     }
     std::cerr << deviations.size() << " deviations\n";
     return 0;
@@ -446,14 +488,15 @@ int main(int argc, char** argv) {
     if (args[0] == "table") return cmdTable();
     if (args[0] == "entries") return cmdEntries();
     if (args[0] == "joint" && args.size() >= 7)
-        return cmdJoint(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoi(args[4]), std::stoi(args[5]),
-                        std::stod(args[6]), args.size() > 7 ? std::stoi(args[7]) : 400, args.size() > 8 ? std::stoull(args[8]) : 1);
+        return cmdJoint(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoi(args[4]),
+                        std::stoi(args[5]), std::stod(args[6]), args.size() > 7 ? std::stoi(args[7]) : 400,
+                        args.size() > 8 ? std::stoull(args[8]) : 1);
     if (args[0] == "matrix" && args.size() >= 5)
         return cmdMatrix(std::stoi(args[1]), std::stoi(args[2]), std::stoul(args[3]), std::stod(args[4]),
                          args.size() > 5 ? std::stoull(args[5]) : 1);
     if (args[0] == "search" && args.size() >= 6)
-        return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]), std::stod(args[5]),
-                         args.size() > 6 ? std::stoull(args[6]) : 1, fresh);
+        return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
+                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);
     std::cerr << "unknown command\n";
     return 2;
 }

@@ -29,7 +29,8 @@ struct Syndromes {
             for (int j = 0; j < n; ++j)
                 for (int a = 1; a <= 2; ++a) {
                     std::uint32_t t = 0;
-                    for (int i = 0; i < m; ++i) t = t * 3 + static_cast<std::uint32_t>((digits[i] + a * H[j][i]) % 3);
+                    for (int i = 0; i < m; ++i)
+                        t = t * 3 + static_cast<std::uint32_t>((digits[i] + a * H[j][i]) % 3);
                     add[2 * j + a - 1][s] = t;
                 }
         }
@@ -129,7 +130,8 @@ struct Syndromes {
 
 }  // namespace
 
-bool matrixMethod(int n, int m, int R, int setSize, std::uint64_t iters, int matrices, std::uint64_t seed, Code& out) {
+bool matrixMethod(int n, int m, int R, int setSize, std::uint64_t iters, int matrices, std::uint64_t seed,
+                  Code& out) {
     std::mt19937_64 rng(seed);
     for (int attempt = 0; attempt < matrices; ++attempt) {
         // Random columns, pairwise independent (distinct projective points), spanning F3^m: the

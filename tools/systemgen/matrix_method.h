@@ -12,6 +12,7 @@ namespace systemgen {
 
 // Searches S of the given size for up to `iters` iterations per matrix, trying `matrices` random
 // matrices; on success fills `out` with the code (0 two-ways, n three-ways) and returns true.
-bool matrixMethod(int n, int m, int R, int setSize, std::uint64_t iters, int matrices, std::uint64_t seed, Code& out);
+bool matrixMethod(int n, int m, int R, int setSize, std::uint64_t iters, int matrices, std::uint64_t seed,
+                  Code& out);
 
 }  // namespace systemgen

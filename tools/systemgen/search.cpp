@@ -11,7 +11,7 @@ namespace systemgen {
 namespace {
 
 class Cover {
-public:
+  public:
     Cover(int z, int d, int R, std::uint64_t seed) : S(z, d), R(R), rng(seed) {
         S.fillDigits();
         cov.assign(S.N, 0);
@@ -25,7 +25,9 @@ public:
         }
     }
 
-    const std::uint8_t* digits(std::uint32_t x) const { return S.dig.data() + static_cast<std::size_t>(x) * S.n; }
+    const std::uint8_t* digits(std::uint32_t x) const {
+        return S.dig.data() + static_cast<std::size_t>(x) * S.n;
+    }
 
     template <class F>
     void ball(std::uint32_t x, int r, F&& f) const {
@@ -119,7 +121,8 @@ public:
     // moves one codeword c (any, or a sample when the code is large) to a word x of w's ball,
     // choosing the move that leaves fewest words uncovered: gain(x) − loss(c), corrected for the
     // words both balls share. A codeword just moved may not move again for `tenure` steps.
-    bool tabu(std::uint64_t iters, int tenure, std::uint32_t* bestUnc = nullptr, std::vector<std::uint32_t>* bestCode = nullptr,
+    bool tabu(std::uint64_t iters, int tenure, std::uint32_t* bestUnc = nullptr,
+              std::vector<std::uint32_t>* bestCode = nullptr,
               std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max()) {
         if (bestUnc) {
             *bestUnc = static_cast<std::uint32_t>(unc.size());
@@ -134,7 +137,8 @@ public:
             ball(0, R, [&](std::uint32_t) { ++b; });
             return b;
         }();
-        const std::size_t sampleLimit = std::max<std::size_t>(64, 400000 / std::max<std::size_t>(1, ballSize * ballSize / 4 + 1));
+        const std::size_t sampleLimit =
+            std::max<std::size_t>(64, 400000 / std::max<std::size_t>(1, ballSize * ballSize / 4 + 1));
         for (std::uint64_t it = 0; it < iters && !unc.empty(); ++it) {
             if ((it & 15) == 0 && std::chrono::steady_clock::now() > deadline) break;
             ++clock;
@@ -198,14 +202,16 @@ public:
                               [](const Near& p, const Near& q) { return p.approx > q.approx; });
             for (std::size_t k = 0; k < exactCount; ++k) {
                 long shared = 0;
-                ball(near[k].c, R, [&](std::uint32_t y) { shared += cov[y] == 1 && distance(y, near[k].x) <= R; });
+                ball(near[k].c, R,
+                     [&](std::uint32_t y) { shared += cov[y] == 1 && distance(y, near[k].x) <= R; });
                 consider(near[k].approx + shared, near[k].c, near[k].x);
             }
             if (bestDelta == std::numeric_limits<long>::min()) continue;
             const long before = static_cast<long>(unc.size());
             move(bestFrom, bestTo);
             if (std::getenv("SYSTEMGEN_CHECK") && before - static_cast<long>(unc.size()) != bestDelta)
-                std::fprintf(stderr, "delta %ld predicted, %ld real\n", bestDelta, before - static_cast<long>(unc.size()));
+                std::fprintf(stderr, "delta %ld predicted, %ld real\n", bestDelta,
+                             before - static_cast<long>(unc.size()));
             tabuUntil[bestTo] = clock + static_cast<std::uint64_t>(tenure);
             if (bestUnc && unc.size() < *bestUnc) {
                 *bestUnc = static_cast<std::uint32_t>(unc.size());
@@ -232,7 +238,7 @@ public:
     std::vector<std::uint32_t> code;
     std::uint64_t clock = 0;
 
-private:
+  private:
     void removeUnc(std::uint32_t y) {
         const std::int32_t p = uncPos[y];
         const std::uint32_t last = unc.back();
@@ -276,7 +282,8 @@ Code greedyCover(int z, int d, int R, std::uint64_t seed) {
     return cv.toCode();
 }
 
-Code descend(int z, int d, const Code& start, const SearchOptions& o, const std::function<void(const Code&)>& onImproved) {
+Code descend(int z, int d, const Code& start, const SearchOptions& o,
+             const std::function<void(const Code&)>& onImproved) {
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
     Cover cv(z, d, o.R, o.seed);
@@ -306,12 +313,14 @@ Code descend(int z, int d, const Code& start, const SearchOptions& o, const std:
         std::uint64_t spent = 0;
         while (!ok && spent < o.itersPerLevel && elapsed() < o.secondsTotal) {
             const std::uint64_t slice = std::min<std::uint64_t>(20000, o.itersPerLevel - spent);
-            ok = cv.tabu(slice, o.tenure, nullptr, nullptr, t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(o.secondsTotal)));
+            ok = cv.tabu(slice, o.tenure, nullptr, nullptr,
+                         t0 + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(o.secondsTotal)));
             spent += slice;
         }
         if (std::getenv("SYSTEMGEN_VERBOSE"))
-            std::fprintf(stderr, "  size %zu: %s after %llu iterations, %zu uncovered\n", cv.code.size(), ok ? "covered" : "failed",
-                         static_cast<unsigned long long>(spent), cv.unc.size());
+            std::fprintf(stderr, "  size %zu: %s after %llu iterations, %zu uncovered\n", cv.code.size(),
+                         ok ? "covered" : "failed", static_cast<unsigned long long>(spent), cv.unc.size());
         if (!ok) break;
         best = cv.toCode();
         onImproved(best);
@@ -319,7 +328,8 @@ Code descend(int z, int d, const Code& start, const SearchOptions& o, const std:
     return best;
 }
 
-std::uint32_t bestPartial(int z, int d, int R, std::size_t size, std::uint64_t iters, std::uint64_t seed, Code& out) {
+std::uint32_t bestPartial(int z, int d, int R, std::size_t size, std::uint64_t iters, std::uint64_t seed,
+                          Code& out) {
     Cover cv(z, d, R, seed);
     cv.greedyFill(size);
     while (cv.code.size() < size) {  // the greedy cover was smaller than wanted: add distinct words

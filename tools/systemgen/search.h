@@ -18,7 +18,7 @@ struct SearchOptions {
     std::uint64_t itersPerLevel = 0;  // tabu iterations allowed for one size
     double secondsTotal = 60;         // wall-clock budget of the whole descent
     int tenure = 4;
-    std::size_t jumpTo = 0;           // first remove codewords down to this size (0: one at a time)
+    std::size_t jumpTo = 0;  // first remove codewords down to this size (0: one at a time)
     std::uint64_t seed = 1;
 };
 
@@ -34,6 +34,7 @@ Code descend(int z, int d, const Code& start, const SearchOptions& options,
 
 // Tabu search at a fixed size: the best (fewest uncovered) code of exactly `size` rows found in
 // `iters` iterations; used for partial systems. Returns the number of uncovered words.
-std::uint32_t bestPartial(int z, int d, int R, std::size_t size, std::uint64_t iters, std::uint64_t seed, Code& out);
+std::uint32_t bestPartial(int z, int d, int R, std::size_t size, std::uint64_t iters, std::uint64_t seed,
+                          Code& out);
 
 }  // namespace systemgen

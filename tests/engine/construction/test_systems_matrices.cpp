@@ -22,7 +22,8 @@ std::map<int, int> recordedDeviations() {
     std::map<int, int> reached;
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("| ", 0) != 0 || line.size() < 3 || !std::isdigit(static_cast<unsigned char>(line[2]))) continue;
+        if (line.rfind("| ", 0) != 0 || line.size() < 3 || !std::isdigit(static_cast<unsigned char>(line[2])))
+            continue;
         std::istringstream cells(line);
         std::string bar, number, kind, stated, rows;
         cells >> bar >> number >> bar >> kind >> bar >> stated >> bar >> rows;
@@ -103,9 +104,9 @@ TEST(SystemMatrices, ListedSystemsAreStoredAsListed) {
     const std::vector<Case> cases{
         {1, {"44444", "44554", "45455", "45545", "54445", "54555", "55454", "55544"}},
         {2, {"1111", "1222", "1333", "2123", "2231", "2312", "3132", "3213", "3321"}},
-        {4, {"444111", "544111", "454122", "554133", "445133", "545122", "455111", "555111", "444223", "544223", "454231",
-             "554212", "445212", "545231", "455223", "555223", "444332", "544332", "454313", "554321", "445321", "545313",
-             "455332", "555332"}},
+        {4, {"444111", "544111", "454122", "554133", "445133", "545122", "455111", "555111",
+             "444223", "544223", "454231", "554212", "445212", "545231", "455223", "555223",
+             "444332", "544332", "454313", "554321", "445321", "545313", "455332", "555332"}},
     };
     for (const auto& c : cases) {
         const auto matrix = loadSystem(c.number);

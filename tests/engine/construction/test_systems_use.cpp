@@ -81,8 +81,8 @@ TEST(SystemDirectory, EntriesAndReductionTableLookups) {
 }
 
 TEST(SystemExpansion, SystemTwoOnThreeWaysOneFiveNineThirteen) {
-    const auto board = structureOf(
-        boardOf({"102", "1", "1", "1", "102", "1", "1", "1", "102", "1", "1", "1", "102"}));
+    const auto board =
+        structureOf(boardOf({"102", "1", "1", "1", "102", "1", "1", "1", "102", "1", "1", "1", "102"}));
     EXPECT_EQ(board.threeWays, 4);
     const TPufM rows = expandSystem(*loadSystem(2), board, storedColumnOrder(board));
     ASSERT_EQ(rows.size(), 9u);
@@ -93,7 +93,8 @@ TEST(SystemExpansion, SystemTwoOnThreeWaysOneFiveNineThirteen) {
 
 TEST(SystemExpansion, TwoWayValuesPickTheCrossedOutcomesInOrder) {
     // System 1 (5 two-ways): 4 = first, 5 = second crossed outcome of each two-way game.
-    const auto board = structureOf(boardOf({"02", "10", "12", "02", "10", "1", "1", "1", "1", "1", "1", "1", "2"}));
+    const auto board =
+        structureOf(boardOf({"02", "10", "12", "02", "10", "1", "1", "1", "1", "1", "1", "1", "2"}));
     const TPufM rows = expandSystem(*loadSystem(1), board, storedColumnOrder(board));
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(*ergToText(rows[0]), "0110111111112");  // 44444
@@ -102,7 +103,8 @@ TEST(SystemExpansion, TwoWayValuesPickTheCrossedOutcomesInOrder) {
 }
 
 TEST(SystemExpansion, RandomColumnsArePermutationsAndKeepTheGuarantee) {
-    const auto board = structureOf(boardOf({"10", "102", "1", "02", "102", "1", "12", "102", "1", "1", "1", "1", "1"}));
+    const auto board =
+        structureOf(boardOf({"10", "102", "1", "02", "102", "1", "12", "102", "1", "1", "1", "1", "1"}));
     std::mt19937_64 rng(7);
     std::set<ColumnAssignment> seen;
     for (int i = 0; i < 20; ++i) {
@@ -128,21 +130,25 @@ TEST(SystemExpansion, RandomColumnsArePermutationsAndKeepTheGuarantee) {
 }
 
 TEST(SystemExpansion, MismatchedBoardGivesNoRows) {
-    const auto board = structureOf(boardOf({"10", "102", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}));
+    const auto board =
+        structureOf(boardOf({"10", "102", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}));
     EXPECT_TRUE(expandSystem(*loadSystem(2), board, storedColumnOrder(board)).empty());
-    const auto incomplete = structureOf(boardOf({"102", "102", "102", "102", "", "1", "1", "1", "1", "1", "1", "1", "1"}));
+    const auto incomplete =
+        structureOf(boardOf({"102", "102", "102", "102", "", "1", "1", "1", "1", "1", "1", "1", "1"}));
     EXPECT_FALSE(incomplete.complete());
     EXPECT_TRUE(fullSystem(incomplete).empty());
 }
 
 TEST(FullSystem, EnumeratesGameOneOutermostInCanonicalOrder) {
-    const auto board = structureOf(boardOf({"12", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "102"}));
+    const auto board =
+        structureOf(boardOf({"12", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "102"}));
     EXPECT_EQ(fullSystemCount(board), 6u);
     std::vector<std::string> texts;
     for (const TErg row : fullSystem(board)) texts.push_back(*ergToText(row));
-    EXPECT_EQ(texts, (std::vector<std::string>{"1111111111111", "1111111111110", "1111111111112", "2111111111111",
-                                               "2111111111110", "2111111111112"}));
-    const auto wide = structureOf(boardOf({"102", "102", "102", "102", "102", "10", "10", "1", "1", "1", "1", "1", "1"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"1111111111111", "1111111111110", "1111111111112",
+                                               "2111111111111", "2111111111110", "2111111111112"}));
+    const auto wide =
+        structureOf(boardOf({"102", "102", "102", "102", "102", "10", "10", "1", "1", "1", "1", "1", "1"}));
     const TPufM all = fullSystem(wide);
     EXPECT_EQ(all.size(), 972u);
     EXPECT_EQ(std::set<std::uint64_t>(reinterpret_cast<const std::uint64_t*>(all.data()),
@@ -157,16 +163,14 @@ TEST(ToleranceWindow, TableOfCases) {
         bool privileged, expected;
     };
     const Case cases[] = {
-        {72, 81, 30, false, true},   // e = 24: 48 <= 81 <= 96
-        {72, 81, 30, true, true},    // e = 12, f = 72: 0 <= 81 <= 84
-        {72, 81, 0, false, false},
-        {72, 81, 11, false, true},   // e = Round(8.91) = 9
-        {72, 81, 10, false, false},  // e = Round(8.1) = 8
-        {60, 50, 20, false, true},   // f = 10: 50 <= 50
-        {61, 50, 20, false, false},
-        {100, 90, 10, true, true},   // e = 9: f = 27, e = Round(4.5) = 4
-        {100, 110, 10, true, false}, // e = 11: e becomes Round(5.5) = 6: 110 > 106
-        {70, 50, 5, false, false},   // e = Round(2.5) = 2
+        {72, 81, 30, false, true},                               // e = 24: 48 <= 81 <= 96
+        {72, 81, 30, true, true},                                // e = 12, f = 72: 0 <= 81 <= 84
+        {72, 81, 0, false, false},   {72, 81, 11, false, true},  // e = Round(8.91) = 9
+        {72, 81, 10, false, false},                              // e = Round(8.1) = 8
+        {60, 50, 20, false, true},                               // f = 10: 50 <= 50
+        {61, 50, 20, false, false},  {100, 90, 10, true, true},  // e = 9: f = 27, e = Round(4.5) = 4
+        {100, 110, 10, true, false},  // e = 11: e becomes Round(5.5) = 6: 110 > 106
+        {70, 50, 5, false, false},    // e = Round(2.5) = 2
     };
     for (const auto& c : cases)
         EXPECT_EQ(withinTolerance(c.target, c.candidate, c.percent, c.privileged), c.expected)
@@ -179,15 +183,16 @@ TEST(ToleranceSearch, PicksByTypeAndWindow) {
         std::optional<int> expected;
     };
     const Case cases[] = {
-        {3, 3, 24, 4},      // exact, type 2
-        {5, 1, 16, 138},    // 16 rows: entry 138 (type 2) rather than entry 5 (24 rows)
-        {4, 4, 24, 273},    // the type 3 entry (24 rows) in the window at t = 0
-        {0, 4, 1, 2},       // step 3: only entry 2 has 0/4
-        {0, 6, 81, 11},     // exact at t = 0: entry 11 before entry 99 (73 rows)
+        {3, 3, 24, 4},    // exact, type 2
+        {5, 1, 16, 138},  // 16 rows: entry 138 (type 2) rather than entry 5 (24 rows)
+        {4, 4, 24, 273},  // the type 3 entry (24 rows) in the window at t = 0
+        {0, 4, 1, 2},     // step 3: only entry 2 has 0/4
+        {0, 6, 81, 11},   // exact at t = 0: entry 11 before entry 99 (73 rows)
         {13, 13, 10, std::nullopt},
         {1, 1, 2, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(toleranceSearch(c.z, c.d, c.target, false), c.expected) << c.z << "/" << c.d;
+    for (const auto& c : cases)
+        EXPECT_EQ(toleranceSearch(c.z, c.d, c.target, false), c.expected) << c.z << "/" << c.d;
 }
 
 TEST(VewSystems, LookupFollowsTheSlipTable) {
@@ -196,7 +201,8 @@ TEST(VewSystems, LookupFollowsTheSlipTable) {
     };
     const Case cases[] = {{5, 0, 1}, {0, 4, 2}, {4, 4, 15}, {5, 1, 5}, {8, 1, 13}, {6, 0, 0}, {0, 7, 0}};
     for (const auto& c : cases) EXPECT_EQ(vewSystemNumber(c.z, c.d), c.number) << c.z << "/" << c.d;
-    const auto board = structureOf(boardOf({"10", "102", "10", "102", "10", "102", "10", "102", "1", "1", "1", "1", "1"}));
+    const auto board =
+        structureOf(boardOf({"10", "102", "10", "102", "10", "102", "10", "102", "1", "1", "1", "1", "1"}));
     const TPufM rows = developVew(15, board);
     EXPECT_EQ(rows.size(), 144u);
     EXPECT_EQ(guaranteedHits(rows, board), 12);
@@ -212,11 +218,20 @@ TEST(SpecialSystem, StepsEndAndGiveDistinctRowsOfTheBoard) {
     };
     const std::vector<Case> cases{
         // 3 two-ways, 3 three-ways, 24 rows: slip system 4.
-        {{"10", "10", "10", "102", "102", "102", "1", "1", "1", "1", "1", "1", "1"}, 24, DevelopmentStep::SlipSystem, true},
+        {{"10", "10", "10", "102", "102", "102", "1", "1", "1", "1", "1", "1", "1"},
+         24,
+         DevelopmentStep::SlipSystem,
+         true},
         // 0/7 and 120 rows: the type-0 entry 35.
-        {{"102", "102", "102", "102", "102", "102", "102", "1", "1", "1", "1", "1", "1"}, 120, DevelopmentStep::DirectoryEntry, true},
+        {{"102", "102", "102", "102", "102", "102", "102", "1", "1", "1", "1", "1", "1"},
+         120,
+         DevelopmentStep::DirectoryEntry,
+         true},
         // 1/1 has no entry: the full system is thinned by the caller.
-        {{"10", "102", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}, 4, DevelopmentStep::FullSystem, false},
+        {{"10", "102", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+         4,
+         DevelopmentStep::FullSystem,
+         false},
     };
     for (const auto& c : cases) {
         const auto board = structureOf(boardOf(c.board));
@@ -284,7 +299,8 @@ TEST(SpecialSystem, ProductOfAThreeWaySystemWithEveryTwoWayCombination) {
 }
 
 TEST(SpecialSystem, DoublingWritesEachRowTwice) {
-    const TErg pattern = boardOf({"102", "102", "102", "102", "102", "102", "102", "102", "1", "1", "1", "1", "1"});
+    const TErg pattern =
+        boardOf({"102", "102", "102", "102", "102", "102", "102", "102", "1", "1", "1", "1", "1"});
     const auto board = structureOf(pattern);
     const auto catalog = catalogOf({{SystemEntry{1000, 2, 0, 4, 9}, kHamming4}});
     std::mt19937_64 rng(5);
@@ -299,7 +315,8 @@ TEST(SpecialSystem, DoublingWritesEachRowTwice) {
 }
 
 TEST(SpecialSystem, RepetitionGivesEqualRowsDifferentTwoWayParts) {
-    const TErg pattern = boardOf({"10", "02", "12", "10", "102", "102", "102", "102", "1", "1", "1", "1", "1"});
+    const TErg pattern =
+        boardOf({"10", "02", "12", "10", "102", "102", "102", "102", "1", "1", "1", "1", "1"});
     const auto board = structureOf(pattern);
     const auto catalog = catalogOf({{SystemEntry{1000, 2, 0, 4, 9}, kHamming4}});
     std::mt19937_64 rng(9);
@@ -326,7 +343,8 @@ TEST(SpecialSystem, ReexpansionStopsAtCapacityOrWhenNothingNewComes) {
     DevelopmentOptions o;
     o.target = 12;
     // A type-0 system of 6 rows: step 3 takes it twice (j = 2) and collects 12 distinct rows.
-    const auto catalog = catalogOf({{SystemEntry{1000, 0, 2, 3, 6}, "44111\n45222\n54333\n55123\n44231\n45312\n"}});
+    const auto catalog =
+        catalogOf({{SystemEntry{1000, 0, 2, 3, 6}, "44111\n45222\n54333\n55123\n44231\n45312\n"}});
     const auto r = developSpecialSystem(board, o, rng, catalog);
     EXPECT_EQ(r.step, DevelopmentStep::Composite);
     EXPECT_EQ(r.rows.size(), 12u);

@@ -86,7 +86,7 @@ TEST(SystemMatrices, DeviationNotesListOnlyRealDeviations) {
 }
 
 TEST(SystemMatrices, CompiledInTextIsTheDataFile) {
-    for (const int number : {1, 87, 235, 500, 524}) {
+    for (const int number : allSystemNumbers()) {
         char name[32];
         std::snprintf(name, sizeof name, "/data/systems/system_%03d.txt", number);
         std::ifstream in(std::string(VELMORA_SOURCE_DIR) + name, std::ios::binary);

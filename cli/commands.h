@@ -22,6 +22,9 @@ int runMatchday(const Args& args, std::ostream& out, std::ostream& err);
 int runResults(const Args& args, std::ostream& out, std::ostream& err);
 int runTip(const Args& args, std::ostream& out, std::ostream& err);
 int runOdds(const Args& args, std::ostream& out, std::ostream& err);
+int runFilter(const Args& args, std::ostream& out, std::ostream& err);
+int runPool(const Args& args, std::ostream& out, std::ostream& err);
+int runQuotefactor(const Args& args, std::ostream& out, std::ostream& err);
 int runSystem(const Args& args, std::ostream& out, std::ostream& err);
 
 // Writes a message as one line: line breaks inside it become blanks.

@@ -10,11 +10,22 @@ const std::vector<Command>& commands() {
         {"matchday", runMatchday,
          "matchday show DATEI | matchday evaluate DATEI [--dlimit 12]\n"
          "                   Spieltag-Datei (.sptag) als JSON, Grade, Ränge und Auswertung der Gewinnreihe"},
+        {"filter", runFilter,
+         "filter --matchday DATEI --fil FILTER.fil --in REIHEN.txt [--summary]\n"
+         "                   Reihen durch die Filterkette; Zählung je Filter als JSON auf stderr\n"
+         "                   (mit --summary nur die Zählung auf stdout)"},
         {"odds", runOdds, "odds Q1 Q2 Q3     Buchmacherquoten in Tendenzprozente"},
         {"results", runResults, "results show DATEI    Ergebnis-Datei (.erg) als JSON"},
         {"tip", runTip,
          "tip show DATEI | tip convert EIN AUS [--sep komma|semikolon|leerzeichen|ohne]\n"
          "                   Spielschein (.tt13) zeigen, in Text wandeln oder aus Text erzeugen"},
+        {"pool", runPool,
+         "pool --structure S [--count]\n"
+         "                   Pool einer Tippstruktur (S: 13 Gruppen der Tippzeichen je Spiel, z. B.\n"
+         "                   1,10,102,1,1,1,1,1,1,1,1,1,1): die Reihen in kanonischer Folge oder ihre Anzahl"},
+        {"quotefactor", runQuotefactor,
+         "quotefactor --matchday DATEI REIHE...\n"
+         "                   Quotenfaktor jeder Reihe zu den Tendenzen des Spieltags, eine Zeile je Reihe"},
         {"system", runSystem, "system list|show N|verify [N]  Systemverzeichnis, Matrix, Pr\u00fcfung"},
     };
     return list;

@@ -1,19 +1,14 @@
 #include "engine/model/data_folder.h"
 
 #include <algorithm>
+
+#include "engine/model/strings.h"
 #include <cctype>
 
 namespace velmora {
 
 namespace fs = std::filesystem;
 
-namespace {
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-}  // namespace
 
 fs::path DataPaths::settingsFile() const { return findChildNoCase(einstellungen, "optionen.ini"); }
 fs::path DataPaths::leagueList() const { return findChildNoCase(einstellungen, "ligen.dat"); }

@@ -1,6 +1,8 @@
 #include "engine/model/settings.h"
 
 #include <algorithm>
+
+#include "engine/model/strings.h"
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -14,11 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);

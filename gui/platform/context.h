@@ -14,6 +14,7 @@ namespace velmora::gui {
 
 class WindowRegistry;
 class PictureWindows;
+class Sounds;
 
 struct Context {
     AppState& state;
@@ -26,6 +27,9 @@ struct Context {
     std::function<void(int topic)> showHelp;       // set by the shell
     std::function<void()> showHelpSearch;          // set by the shell
     PictureWindows* pictures = nullptr;            // the picture windows, set by the shell
+    Sounds* sounds = nullptr;                      // the program's sounds, set by the shell
+    // Reads a matchday file through the structure window's loader when the program has it.
+    std::function<bool(const QString& file)> loadMatchday;
 
     Settings settings() const { return state.settings(); }
 };

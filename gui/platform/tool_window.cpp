@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -51,6 +52,16 @@ void ToolWindow::addToMenuPanel(QWidget* widget) {
     widget->setParent(pMenu_);
     menuLayout_->insertWidget(menuLayout_->count() - 1, widget);
 }
+
+QPushButton* ToolWindow::makeButton(QWidget* parent, const QString& name, const QString& caption,
+                                    std::function<void()> action) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    connect(b, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
+    return b;
+}
+
+QPushButton* ToolWindow::button(const QString& name) const { return findChild<QPushButton*>(name); }
 
 void ToolWindow::storePosition() {
     const IoResult r = ctx_.settings().writePosition(positionName().toStdString(), {x(), y()});

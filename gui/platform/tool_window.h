@@ -6,11 +6,13 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "engine/model/settings.h"
 #include "gui/platform/context.h"
 
 class QHBoxLayout;
+class QPushButton;
 class QVBoxLayout;
 
 namespace velmora::gui {
@@ -45,6 +47,10 @@ public:
 
     // Puts a widget of the window's own on the top panel, after the navigation frame.
     void addToMenuPanel(QWidget* widget);
+
+    // A push button of the window, found again by its name.
+    QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, std::function<void()> action);
+    QPushButton* button(const QString& name) const;
 
     // Stores the window's current position under its name.
     void storePosition();

@@ -1,10 +1,18 @@
 #include "gui/shell/shell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 #include "engine/model/lists.h"
+#include "gui/construction/pool_window.h"
+#include "gui/construction/structure_window.h"
+#include "gui/matchday/matchday_editor.h"
+#include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
+#include "gui/processing/basic_filter_window.h"
+#include "gui/processing/special_filter_window.h"
+#include "gui/platform/sound.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/info_window.h"
 #include "gui/shell/main_window.h"
@@ -43,13 +51,19 @@ WindowRegistry::Factory factory(Context& ctx) {
 
 Shell::Shell(AppState& state, Dialogs& dialogs, HttpClient& http, const Clock& clock, Desktop& desktop,
              std::function<void()> quit)
-    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}, nullptr},
+    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}, nullptr, nullptr, {}},
       quit_(std::move(quit)),
-      pictures_(std::make_unique<PictureWindows>(ctx_)) {
+      pictures_(std::make_unique<PictureWindows>(ctx_)),
+      sounds_(std::make_unique<QtSounds>(QDir::tempPath())) {
     ctx_.pictures = pictures_.get();
+    ctx_.sounds = sounds_.get();
     ctx_.endProgram = [this] { endProgram(); };
     ctx_.showHelp = [this](int topic) { showHelp(topic); };
     ctx_.showHelpSearch = [this] { showHelpSearch(); };
+    ctx_.loadMatchday = [this](const QString& file) {
+        auto* structure = qobject_cast<TFBaukasten*>(windows_.instance(QStringLiteral("TFBaukasten")));
+        return structure && structure->SpieltagEinlesen(file);
+    };
     registerWindows();
 }
 
@@ -62,6 +76,12 @@ void Shell::registerWindows() {
     windows_.add(QStringLiteral("TFAuswertung"), factory<TFAuswertung>(ctx_));
     windows_.add(QStringLiteral("TFMenuleiste"), factory<TFMenuleiste>(ctx_));
     windows_.add(QStringLiteral("TFInfo"), factory<TFInfo>(ctx_));
+    windows_.add(QStringLiteral("TFspTagVerw"), factory<TFspTagVerw>(ctx_));
+    windows_.add(QStringLiteral("TFToolQuoZuProz"), factory<TFToolQuoZuProz>(ctx_));
+    windows_.add(QStringLiteral("TFFilter2"), factory<TFFilter2>(ctx_));
+    windows_.add(QStringLiteral("TFFilter1"), factory<TFFilter1>(ctx_));
+    windows_.add(QStringLiteral("TFBaukasten"), factory<TFBaukasten>(ctx_));
+    windows_.add(QStringLiteral("TFPool"), factory<TFPool>(ctx_));
 }
 
 StartWindow* Shell::startWindow() const { return start_.data(); }

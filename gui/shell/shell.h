@@ -14,6 +14,7 @@ namespace velmora::gui {
 
 class HelpViewer;
 class PictureWindows;
+class Sounds;
 class StartWindow;
 class TFAuswertung;
 
@@ -58,6 +59,7 @@ private:
     std::function<void()> quit_;
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<PictureWindows> pictures_;
+    std::unique_ptr<Sounds> sounds_;
     QPointer<StartWindow> start_;
     bool ending_ = false;
 };

@@ -8,9 +8,11 @@
 
 #include "engine/model/app_state.h"
 #include "engine/model/http_client.h"
+#include "engine/model/lists.h"
 #include "gui/platform/desktop.h"
 #include "gui/platform/dialogs.h"
 #include "gui/shell/shell.h"
+#include "tests/gui/qt_print.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora::gui::test {
@@ -23,7 +25,15 @@ protected:
     }
     void TearDown() override { shell.reset(); }
 
-    bool start() { return shell->start(dir.path() / "daten", dir.path()); }
+    // A program as installed: the league list is there unless a test takes it away.
+    bool start() {
+        if (withLeagueList) {
+            std::filesystem::create_directories(dir.path() / "daten" / "Einstellungen");
+            writeLeagueList(dir.path() / "daten" / "Einstellungen" / "ligen.dat",
+                            {{"1. Bundesliga", "Bundesliga"}, {"2. Bundesliga", "2. Bundesliga"}});
+        }
+        return shell->start(dir.path() / "daten", dir.path());
+    }
     Settings settings() const { return Settings(dir.path() / "daten" / "Einstellungen" / "optionen.ini"); }
 
     test_support::TempDir dir;
@@ -33,6 +43,7 @@ protected:
     FixedClock clock{encodeDate(2026, 1, 3) + 0.5};
     RecordingDesktop desktop;
     int quitCalls = 0;
+    bool withLeagueList = true;
     std::unique_ptr<Shell> shell;
 };
 

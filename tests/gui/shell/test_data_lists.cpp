@@ -7,7 +7,11 @@ using namespace velmora::gui;
 using velmora::gui::test::ShellFixture;
 
 TEST_F(ShellFixture, MissingLeagueListIsReportedAndLeavesTheListEmpty) {
+    withLeagueList = false;
     ASSERT_TRUE(start());
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "the matchday editor reads the list when it is created";
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(kMissingLeagueListMessage));
+    dialogs.clear();
     EXPECT_FALSE(loadLeagueList(shell->context()));
     EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(kMissingLeagueListMessage));
     EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Information);
@@ -15,7 +19,9 @@ TEST_F(ShellFixture, MissingLeagueListIsReportedAndLeavesTheListEmpty) {
 }
 
 TEST_F(ShellFixture, LeagueListOfOneLeagueFillsNoSelectors) {
+    withLeagueList = false;
     ASSERT_TRUE(start());
+    dialogs.clear();
     ASSERT_TRUE(writeLeagueList(state.paths.einstellungen / "LIGEN.DAT", {{"Bundesliga", "1. Bundesliga"}}));
     EXPECT_FALSE(loadLeagueList(shell->context()));
     EXPECT_TRUE(dialogs.messages.empty());

@@ -75,7 +75,7 @@ TEST_F(ShellFixture, OpeningTwiceGivesTheSameInstanceRestoredFromMinimised) {
     EXPECT_EQ(first, second);
     EXPECT_FALSE(second->isMinimized());
     EXPECT_TRUE(second->isVisible());
-    EXPECT_EQ(shell->windows().open("TFspTagVerw"), nullptr) << "a window the program does not have yet";
+    EXPECT_EQ(shell->windows().open("TFLive"), nullptr) << "a window the program does not have yet";
 }
 
 TEST_F(ShellFixture, ClosingTheMainWindowOnlyHidesIt) {
@@ -124,14 +124,16 @@ TEST_F(ShellFixture, ClosingTheMenuBarOrBeendenEndsTheProgram) {
 TEST_F(ShellFixture, MenuAndButtonsOfMissingWindowsAreDisabled) {
     ASSERT_TRUE(start());
     TFAuswertung* main = shell->mainWindow();
-    for (const char* text : {"Spieltag &anlegen und verwalten", "&Grund-Filter", "Gewinntabelle XL", "&Quotencheck"}) {
+    for (const char* text : {"Spieltag &live verfolgen", "Gewinntabelle XL", "Gewinnprüfung"}) {
         ASSERT_NE(main->action(text), nullptr) << text;
         EXPECT_FALSE(main->action(text)->isEnabled()) << text;
     }
-    for (const char* text : {"&Beenden", "In&fo...", "&Inhalt", "&Suchen...", "Taschenrechner von Windows"})
+    for (const char* text : {"&Beenden", "In&fo...", "&Inhalt", "&Suchen...", "Taschenrechner von Windows",
+                             "Spieltag &anlegen und verwalten"})
         EXPECT_TRUE(main->action(text)->isEnabled()) << text;
     NavigationFrame* nav = main->navigation();
-    EXPECT_FALSE(nav->button("BFSpTagVerw")->isEnabled());
+    EXPECT_FALSE(nav->button("BFLive")->isEnabled());
+    EXPECT_TRUE(nav->button("BFSpTagVerw")->isEnabled());
     EXPECT_TRUE(nav->button("BPosition")->isEnabled());
     // the main window hides its own button and a few others
     for (const char* name : {"BFAuswertung", "BClose", "BFQuote", "BCalc", "BFAnalyse", "BFZeigen", "BFgarantieXL"})
@@ -171,7 +173,11 @@ TEST_F(ShellFixture, DebugModeAnnouncesEveryWindow) {
     EXPECT_TRUE(state.debugModus);
     QStringList texts;
     for (const auto& m : dialogs.messages) texts << m.text;
-    EXPECT_EQ(texts, (QStringList{"Baue jetzt Modul FAuswertung", "Baue jetzt Modul FMenuleiste"}));
+    QStringList expected;  // the start windows of this program, in their order
+    for (const QString& name : startWindowOrder())
+        if (shell->windows().available(name)) expected << "Baue jetzt Modul " + name.mid(1);
+    EXPECT_EQ(texts, expected);
+    EXPECT_TRUE(expected.contains("Baue jetzt Modul FspTagVerw"));
     shell->windows().open("TFInfo");
     EXPECT_EQ(dialogs.lastText(), "Baue jetzt Modul FInfo");
 }

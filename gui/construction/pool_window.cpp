@@ -1,0 +1,263 @@
+#include "gui/construction/pool_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "engine/construction/pool_text.h"
+#include "engine/model/numbers.h"
+#include "engine/model/tip_file.h"
+#include "gui/construction/pool_memo.h"
+#include "gui/platform/icons.h"
+#include "gui/platform/window_registry.h"
+
+namespace velmora::gui {
+
+namespace {
+const char* const kTag = "Tag";
+
+QToolButton* iconButton(QWidget* parent, const char* name, const QString& caption, const QString& tile) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setIcon(tileIcon(tile, QColor(0x2B, 0x57, 0x9A), 24));
+    b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    return b;
+}
+
+// A file name the user typed without extension gets the dialog's.
+QString withSuffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).suffix().isEmpty() ? path + suffix : path;
+}
+
+class BusyCursor {
+  public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+}  // namespace
+
+TFPool::TFPool(Context& context) : ToolWindow(context, QStringLiteral("TFPool")) {
+    setAttribute(Qt::WA_DeleteOnClose);  // freed when closed, created anew on demand
+    auto* title = new QLabel(QStringLiteral("Tippreihen-Pool"), this);
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    title->setFont(f);
+    addToMenuPanel(title);
+    auto* position = iconButton(this, "bsSkinSpeedButton13", {}, QStringLiteral("PO"));
+    position->setToolTip(QStringLiteral("Fensterposition speichern"));
+    connect(position, &QToolButton::clicked, this, [this] { storePosition(); });
+    addToMenuPanel(position);
+
+    auto* body = new QHBoxLayout;
+    contentLayout()->addLayout(body, 1);
+
+    mPool_ = new PoolMemo(this);
+    mPool_->setObjectName(QStringLiteral("MPool"));
+    mPool_->setMinimumWidth(260);
+    body->addWidget(mPool_, 1);
+
+    auto* side = new QVBoxLayout;
+    body->addLayout(side);
+    auto* countCaption = new QLabel(QStringLiteral("Anzahl Tippreihen:"), this);
+    side->addWidget(countCaption);
+    lAnzahl_ = new QLabel(QStringLiteral("0"), this);
+    lAnzahl_->setObjectName(QStringLiteral("LAnzahl"));
+    QFont bold = lAnzahl_->font();
+    bold.setBold(true);
+    lAnzahl_->setFont(bold);
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(lAnzahl_);
+    auto* recount = iconButton(this, "bsSkinSpeedButton2", {}, QStringLiteral("Σ"));
+    recount->setToolTip(QStringLiteral("Zeilen neu zählen"));
+    connect(recount, &QToolButton::clicked, this, &TFPool::bsSkinSpeedButton2Click);
+    countRow->addWidget(recount);
+    countRow->addStretch(1);
+    side->addLayout(countRow);
+
+    auto* group = new QGroupBox(QStringLiteral("Trennzeichen wählen"), this);
+    group->setObjectName(QStringLiteral("RG1"));
+    auto* groupLayout = new QVBoxLayout(group);
+    rg1_ = new QButtonGroup(this);
+    const QStringList items{QStringLiteral(","), QStringLiteral(";"), QStringLiteral("Leerz."),
+                            QStringLiteral("ohne")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], group);
+        rg1_->addButton(r, i);
+        groupLayout->addWidget(r);
+    }
+    rg1_->button(0)->setChecked(true);
+    connect(rg1_, &QButtonGroup::idClicked, this, [this](int) { RG1Click(); });
+    side->addWidget(group);
+
+    bZeig_ = new QPushButton(QStringLiteral("Trenner anwenden"), this);
+    bZeig_->setObjectName(QStringLiteral("BZeig"));
+    bZeig_->setProperty(kTag, 1);
+    connect(bZeig_, &QPushButton::clicked, this, &TFPool::BZeigClick);
+    side->addWidget(bZeig_);
+    side->addSpacing(12);
+
+    auto* saveText = iconButton(this, "bsSkinSpeedButton1", QStringLiteral("Als Textdatei speichern..."),
+                                QStringLiteral("TX"));
+    connect(saveText, &QToolButton::clicked, this, &TFPool::bsSkinSpeedButton1Click);
+    side->addWidget(saveText);
+    auto* saveTip =
+        iconButton(this, "BSave", QStringLiteral("Als Spielschein speichern..."), QStringLiteral("SS"));
+    connect(saveTip, &QToolButton::clicked, this, &TFPool::BSaveClick);
+    side->addWidget(saveTip);
+    auto* clip = iconButton(this, "bsSkinSpeedButton4", QStringLiteral("Tippreihen in Zwischenablage"),
+                            QStringLiteral("ZA"));
+    connect(clip, &QToolButton::clicked, this, &TFPool::bsSkinSpeedButton4Click);
+    side->addWidget(clip);
+    bQuoteCheck_ = iconButton(this, "bsSkinSpeedButton5", QStringLiteral("Reihen auf Quoten- Faktor checken"),
+                              QStringLiteral("QC"));
+    connect(bQuoteCheck_, &QToolButton::clicked, this, &TFPool::bsSkinSpeedButton5Click);
+    side->addWidget(bQuoteCheck_);
+    side->addSpacing(12);
+    lDatei_ = new QLabel(this);
+    lDatei_->setObjectName(QStringLiteral("LDatei"));
+    lDatei_->setWordWrap(true);
+    side->addWidget(lDatei_);
+    side->addStretch(1);
+
+    bQuoteCheck_->setEnabled(ctx_.windows.available(QStringLiteral("TFQCheck")));
+    setClientSize(560, 620);
+}
+
+void TFPool::showEvent(QShowEvent* event) {
+    bQuoteCheck_->setEnabled(ctx_.windows.available(QStringLiteral("TFQCheck")));
+    ToolWindow::showEvent(event);
+}
+
+void TFPool::readSettings() {
+    const int index = ctx_.settings().readInt("Pool", "TextTrenner", 0);
+    setSeparatorIndex(index >= 0 && index <= 3 ? index : 0);
+}
+
+void TFPool::writeSettings() {
+    const IoResult r = ctx_.settings().writeInt("Pool", "TextTrenner", separatorIndex());
+    if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
+}
+
+int TFPool::separatorIndex() const {
+    return std::max(0, rg1_->checkedId());
+}
+
+void TFPool::setSeparatorIndex(int index) {
+    if (QAbstractButton* b = rg1_->button(index)) b->setChecked(true);
+}
+
+int TFPool::shownSlot() const {
+    return bZeig_->property(kTag).toInt();
+}
+
+std::string TFPool::memoText() const {
+    return mPool_->text();
+}
+
+void TFPool::setCount(std::size_t count) {
+    lAnzahl_->setText(QString::fromStdString(formatNumber(static_cast<double>(count), 0)));
+}
+
+void TFPool::PoolZeigen(int slot) {
+    if (slot < 0 || slot > kPoolSlots) return;
+    BusyCursor busy;
+    bZeig_->setProperty(kTag, slot);
+    const TPufM& rows = ctx_.state.slot(slot);
+    mPool_->setText(poolText(rows, separatorOfIndex(separatorIndex()).value_or(TextSeparator::Komma)));
+    setCount(rows.size());
+}
+
+void TFPool::BZeigClick() {
+    PoolZeigen(shownSlot());
+    mPool_->show();
+}
+
+void TFPool::RG1Click() {
+    PoolZeigen(shownSlot());
+}
+
+void TFPool::bsSkinSpeedButton1Click() {
+    const QString chosen = ctx_.dialogs.saveFile(QStringLiteral("Tippreihen-Pool speichern"),
+                                                 QString::fromStdString(ctx_.state.paths.pools.string()),
+                                                 QStringLiteral("Text-Datei|*.txt *.csv"));
+    if (chosen.isEmpty()) return;
+    const QString path = withSuffix(chosen, QStringLiteral(".txt"));
+    BusyCursor busy;
+    const IoResult r = writePoolTextFile(path.toStdString(), memoText());
+    if (!r) {
+        ctx_.dialogs.error(QString::fromStdString(r.error));
+        return;
+    }
+    lDatei_->setText(QFileInfo(path).fileName());
+}
+
+void TFPool::BSaveClick() {
+    const std::string text = memoText();
+    if (countRowLines(text) == 0) {
+        ctx_.dialogs.error(QString::fromUtf8(pool_message::kEmptyMemo));
+        return;
+    }
+    const QString chosen =
+        ctx_.dialogs.saveFile(QStringLiteral("Spielschein speichern"),
+                              QString::fromStdString(ctx_.state.paths.spielscheine.string()),
+                              QStringLiteral("Spielschein-Datei|*.tt13"));
+    if (chosen.isEmpty()) return;
+    const QString path = withSuffix(chosen, QStringLiteral(".tt13"));
+    BusyCursor busy;
+    const std::vector<TErg> rows = tipRowsFromPoolText(text);
+    if (rows.empty()) {
+        ctx_.dialogs.error(QString::fromUtf8(pool_message::kNoRowInMemo));
+        return;
+    }
+    const IoResult r = writeTipFile(path.toStdString(), rows);
+    if (!r) {
+        ctx_.dialogs.error(QString::fromStdString(r.error));
+        return;
+    }
+    lDatei_->setText(QFileInfo(path).fileName());
+    mPool_->show();
+}
+
+void TFPool::bsSkinSpeedButton4Click() {
+    BusyCursor busy;
+    QApplication::clipboard()->setText(QString::fromStdString(memoText()));
+}
+
+void TFPool::bsSkinSpeedButton2Click() {
+    setCount(countRowLines(memoText()));
+}
+
+void TFPool::bsSkinSpeedButton5Click() {
+    if (countRowLines(memoText()) == 0) {
+        ctx_.dialogs.error(QString::fromUtf8(pool_message::kNothingToCheck));
+        return;
+    }
+    if (separatorIndex() == static_cast<int>(TextSeparator::Ohne)) {
+        setSeparatorIndex(static_cast<int>(TextSeparator::Komma));
+        PoolZeigen(shownSlot());
+    }
+    BusyCursor busy;
+    std::vector<TAnalyseArray> rows = quoteCheckRows(memoText());
+    if (rows.empty()) {
+        ctx_.dialogs.error(QString::fromUtf8(pool_message::kNothingToCheck));
+        return;
+    }
+    // The quote check takes the rows one window hands to another.
+    ctx_.state.reihen = std::move(rows);
+    ctx_.windows.open(QStringLiteral("TFQCheck"));
+}
+
+}  // namespace velmora::gui

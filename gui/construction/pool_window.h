@@ -1,0 +1,59 @@
+#pragma once
+// The pool window: one pool slot as text, saved as a text file or as a tip file, copied to the
+// clipboard or handed to the quote check.
+
+#include "gui/platform/tool_window.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace velmora::gui {
+
+class PoolMemo;
+
+class TFPool : public ToolWindow {
+    Q_OBJECT
+  public:
+    explicit TFPool(Context& context);
+
+    // Fills the memo from pool slot `slot` with the chosen separator, in one go.
+    void PoolZeigen(int slot);
+
+    void BZeigClick();               // "Trenner anwenden"
+    void RG1Click();                 // another separator
+    void bsSkinSpeedButton1Click();  // "Als Textdatei speichern..."
+    void BSaveClick();               // "Als Spielschein speichern..."
+    void bsSkinSpeedButton4Click();  // "Tippreihen in Zwischenablage"
+    void bsSkinSpeedButton2Click();  // recount
+    void bsSkinSpeedButton5Click();  // "Reihen auf Quoten- Faktor checken"
+
+    PoolMemo* memo() const { return mPool_; }
+    QLabel* countLabel() const { return lAnzahl_; }
+    QLabel* fileLabel() const { return lDatei_; }
+    QButtonGroup* separatorGroup() const { return rg1_; }
+    int separatorIndex() const;
+    void setSeparatorIndex(int index);
+    QPushButton* showButton() const { return bZeig_; }
+    QToolButton* quoteCheckButton() const { return bQuoteCheck_; }
+    int shownSlot() const;  // the pool number BZeig carries
+
+  protected:
+    void readSettings() override;
+    void writeSettings() override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    std::string memoText() const;
+    void setCount(std::size_t count);
+
+    PoolMemo* mPool_;
+    QLabel* lAnzahl_;
+    QLabel* lDatei_;
+    QButtonGroup* rg1_;
+    QPushButton* bZeig_;
+    QToolButton* bQuoteCheck_;
+};
+
+}  // namespace velmora::gui

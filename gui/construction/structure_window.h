@@ -1,0 +1,143 @@
+#pragma once
+// The structure window TFBaukasten ("Tipp-Konstruktion"): a matchday in G1, the wanted rows N,
+// the tip distribution in 13 game frames, the percentage table, the structure analysis, the
+// quote-factor span, structure files, and the hand-overs to the ways of making rows.
+
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "engine/construction/pool.h"
+#include "engine/construction/structure.h"
+#include "gui/platform/tool_window.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace velmora::gui {
+
+class StringGrid;
+class TFfrEinzel;
+
+class TFBaukasten : public ToolWindow {
+    Q_OBJECT
+  public:
+    explicit TFBaukasten(Context& context);
+
+    // ---- Operations other windows call ----------------------------------------------------
+    // Reads a matchday file into G1, the frames and the program's current matchday.
+    bool SpieltagEinlesen(const QString& file);
+    // "Tippstruktur übernehmen": accepts the counts of the frames.
+    void BStrukturNeuClick();
+    // Pool and hand-over to the row creation workbench.
+    void BZurOptimierungClick();
+    // Reads a structure file into the percentage table; a missing file is ignored.
+    void StrukturEinlesen(const QString& file);
+
+    // ---- Actions --------------------------------------------------------------------------
+    void BSpieltagEinlesenClick();
+    void BTendenzClick();
+    void BTippBasisClick();
+    void BOpenClick();
+    void BSaveClick();
+    void StrukturEintragen();  // the structure grid in the chosen view
+    void BAnalyse1Click();     // the structure analysis
+    void BQFSpanneClick();
+    void BFotoClick();
+    void BOptimierClick();           // pool to the basic filters
+    void BGenausoClick();            // counts to the same-as tip
+    void BGTClick();                 // percentage table to the base tip
+    void bsSkinSpeedButton1Click();  // outcomes in use to the flexible tip
+    void bsSkinSpeedButton3Click();  // the matchday editor
+    void BPoolClick();               // pool slot 1 into the pool window
+    // The count check before a hand-over; false cancels it.
+    bool anzRTest();
+
+    // ---- What the window holds, for the windows it hands over to ----------------------------
+    int wantedRows() const;
+    void setWantedRows(int n);
+    // The 39 counts of the frames (empty = 0).
+    TTippVerteilung readCounts() const;
+    // Writes counts into the frames as the program does (the toggle rule suspended).
+    void writeCounts(const TTippVerteilung& counts);
+    // The counts of the last analysis (applying, accepting or handing over).
+    const TTippVerteilung& analysedCounts() const { return counts_; }
+    // The percentage table as it stands in GProz, and cut to 10 characters for the base tip.
+    TTendenz percentTable() const;
+    void setPercentTable(const TTendenz& table);
+    TTendenz percentTableForBaseTip() const { return cutPercentTable(percentTable()); }
+    TTippStruktur structureInUse() const { return outcomesInUse(readCounts()); }
+    // The excluded elements by grade A, B, C of the last analysis (the special filters show them).
+    const std::array<TErg, 3>& excludedByGrade() const { return excludedByGrade_; }
+    // The last pool handed over and the description the basic filter window shows for it.
+    const StructurePoolHandOver& lastHandOver() const { return handOver_; }
+    const QString& filterDescription() const { return filterDescription_; }
+    // The matchday file last read, for the flexible tip and the base tip.
+    const QString& matchdayFile() const { return matchdayFile_; }
+
+    // ---- Controls -------------------------------------------------------------------------
+    TFfrEinzel* frame(int game) const { return frames_[static_cast<std::size_t>(game - 1)]; }
+    StringGrid* G1() const { return g1_; }
+    StringGrid* G2() const { return g2_; }
+    StringGrid* G3() const { return g3_; }
+    StringGrid* GProz() const { return gProz_; }
+    QLineEdit* eAnzahl() const { return eAnzahl_; }
+    QLabel* LDatei() const { return lDatei_; }
+    QLabel* LDatei0() const { return lDatei0_; }
+    QLabel* LLach() const { return lLach_; }
+    QLabel* LTrau() const { return lTrau_; }
+    QCheckBox* cbAuto() const { return cbAuto_; }
+    QCheckBox* cbStrukturAuto() const { return cbStrukturAuto_; }
+    QCheckBox* cbSpTagAuto() const { return cbSpTagAuto_; }
+    QButtonGroup* RGStruktur() const { return rgStruktur_; }
+    QPushButton* button(const QString& name) const;
+    QWidget* PFRames() const { return pFrames_; }
+
+  protected:
+    void readSettings() override;
+    void writeSettings() override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QWidget* buildLeft();
+    QWidget* buildRight();
+    QPushButton* addButton(const char* name, const QString& caption);
+    void refreshHandOverButtons();
+    void applyCounts(const TTippVerteilung& counts, bool writeFrames);
+    bool checkWantedRowsAndFirstGame();
+    void handOverPool();
+    bool percentTableEmpty() const;
+    void writeSetting(const char* section, const char* key, const std::string& value);
+
+    std::array<TFfrEinzel*, kGames> frames_{};
+    StringGrid* g1_ = nullptr;
+    StringGrid* g2_ = nullptr;
+    StringGrid* g3_ = nullptr;
+    StringGrid* gProz_ = nullptr;
+    QLineEdit* eAnzahl_ = nullptr;
+    QLabel* lDatei_ = nullptr;
+    QLabel* lDatei0_ = nullptr;
+    QLabel* lLach_ = nullptr;
+    QLabel* lTrau_ = nullptr;
+    QCheckBox* cbAuto_ = nullptr;
+    QCheckBox* cbStrukturAuto_ = nullptr;
+    QCheckBox* cbSpTagAuto_ = nullptr;
+    QButtonGroup* rgStruktur_ = nullptr;
+    QWidget* pFrames_ = nullptr;
+    std::vector<QPushButton*> buttons_;
+
+    TTippVerteilung counts_{};
+    int analysedRows_ = 0;  // N of the last analysis
+    std::array<std::int32_t, kElements> g2Values_{};
+    std::int32_t g2Full_ = 0;
+    std::array<TErg, 3> excludedByGrade_{};
+    StructurePoolHandOver handOver_{};
+    QString filterDescription_;
+    QString matchdayFile_;
+};
+
+}  // namespace velmora::gui

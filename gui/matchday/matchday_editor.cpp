@@ -1,0 +1,625 @@
+#include "gui/matchday/matchday_editor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "engine/matchday/downloads.h"
+#include "engine/matchday/evaluation.h"
+#include "engine/model/matchday_file.h"
+#include "engine/model/matchday_rules.h"
+#include "engine/model/numbers.h"
+#include "engine/model/server.h"
+#include "gui/matchday/game_line.h"
+#include "gui/output/picture_window.h"
+#include "gui/platform/data_lists.h"
+#include "gui/platform/grid_export.h"
+#include "gui/platform/snapshot.h"
+#include "gui/platform/sound.h"
+#include "gui/platform/string_grid.h"
+#include "gui/platform/window_registry.h"
+
+namespace velmora::gui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+QPixmap statusPicture(TFspTagVerw::Status status) {
+    QPixmap pix(32, 32);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = status == TFspTagVerw::Status::Success   ? QColor(0x3C, 0x9F, 0x0B)
+                          : status == TFspTagVerw::Status::Failure ? QColor(0xD0, 0x20, 0x20)
+                                                                   : QColor(0xA0, 0xA0, 0xA0);
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(2, 2, 28, 28);
+    p.setPen(QPen(Qt::white, 3));
+    if (status == TFspTagVerw::Status::Success) {
+        p.drawLine(9, 16, 14, 22);
+        p.drawLine(14, 22, 23, 10);
+    } else if (status == TFspTagVerw::Status::Failure) {
+        p.drawLine(10, 10, 22, 22);
+        p.drawLine(22, 10, 10, 22);
+    } else {
+        p.drawLine(10, 16, 22, 16);
+    }
+    return pix;
+}
+
+void fillDates(QComboBox* box, const std::vector<TDate>& dates) {
+    box->clear();
+    for (const TDate d : dates) box->addItem(q(formatDate(d)), d);
+    box->setCurrentIndex(box->count() - 1);
+}
+
+TDate selectedDate(const QComboBox* box) { return box->currentData().toDouble(); }
+
+StringGrid* smallGrid(QWidget* parent, const QString& name, int cols, int rows) {
+    auto* g = new StringGrid(parent, cols, rows, 1, 1);
+    g->setObjectName(name);
+    g->setFixedHeight(rows * 19 + 4);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setCellStyle([g](int col, int row) {
+        CellStyle st;
+        if (col >= g->fixedCols() && row >= g->fixedRows()) {
+            st.bold = true;
+            st.align = CellAlign::Centre;
+            st.background = QColor(Qt::white);
+        }
+        return st;
+    });
+    return g;
+}
+}  // namespace
+
+TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral("TFspTagVerw")) {
+    placeNavigation({QStringLiteral("BFQuote"), QStringLiteral("BFAnalyse"), QStringLiteral("BFGewTabelle"),
+                     QStringLiteral("BFZeigen")});
+    const auto addButton = [this](QWidget* parent, const QString& name, const QString& caption,
+                                  std::function<void()> action) {
+        return makeButton(parent, name, caption, std::move(action));
+    };
+    const auto call = [this](void (TFspTagVerw::*slot)()) { return [this, slot] { (this->*slot)(); }; };
+
+    auto* title = new QLabel(QStringLiteral("Spieltags-Verwaltung"), this);
+    QFont tf = title->font();
+    tf.setPointSize(tf.pointSize() + 4);
+    tf.setBold(true);
+    title->setFont(tf);
+    contentLayout()->addWidget(title);
+    contentLayout()->addWidget(new QLabel(QStringLiteral("Spieltage anlegen und pflegen."), this));
+
+    // top bar: dates, file, Friday box, D-limit
+    auto* top = new QGridLayout();
+    comboDate0_ = new QComboBox(this);
+    comboDate0_->setObjectName(QStringLiteral("ComboDate0"));
+    comboDate_ = new QComboBox(this);
+    comboDate_->setObjectName(QStringLiteral("ComboDate"));
+    comboDate2_ = new QComboBox(this);
+    comboDate2_->setObjectName(QStringLiteral("ComboDate2"));
+    top->addWidget(new QLabel(QStringLiteral("Speichern als\nSpieltag (1. Tag)"), this), 0, 0);
+    top->addWidget(comboDate0_, 0, 1);
+    lDatei_ = new QLabel(this);
+    lDatei_->setObjectName(QStringLiteral("LDatei"));
+    top->addWidget(new QLabel(QStringLiteral("Datei:"), this), 0, 2);
+    top->addWidget(lDatei_, 0, 3);
+    cbFreitag_ = new QCheckBox(QStringLiteral("\"Fr\" startet der Spieltag"), this);
+    cbFreitag_->setObjectName(QStringLiteral("cbFreitag"));
+    cbFreitag_->hide();
+    top->addWidget(cbFreitag_, 0, 4);
+    eLimitD_ = new QLineEdit(QStringLiteral("12,00"), this);
+    eLimitD_->setObjectName(QStringLiteral("eLimitD"));
+    eLimitD_->setMaxLength(5);
+    eLimitD_->setFixedWidth(50);
+    eLimitD_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), eLimitD_));
+    top->addWidget(new QLabel(QStringLiteral("D-Limit <= in %"), this), 0, 5);
+    top->addWidget(eLimitD_, 0, 6);
+    top->setColumnStretch(3, 1);
+    contentLayout()->addLayout(top);
+
+    // the 13 game lines
+    linesPanel_ = new QWidget(this);
+    linesPanel_->setObjectName(QStringLiteral("PSpiele"));
+    auto* lv = new QVBoxLayout(linesPanel_);
+    lv->setContentsMargins(0, 0, 0, 0);
+    lv->setSpacing(1);
+    auto* head = new QLabel(
+        QStringLiteral("Nr.  Heim                             Gast                              Liga                   Tag  Anstoß   "
+                       "Tendenz %: 1       0       2         Grad         Rang            Tore       E  Erg."),
+        linesPanel_);
+    QFont hf = head->font();
+    hf.setPointSize(std::max(7, hf.pointSize() - 1));
+    head->setFont(hf);
+    lv->addWidget(head);
+    for (int g = 1; g <= kGames; ++g) {
+        auto* line = new TFfrspVerw(g, linesPanel_);
+        line->onResult = [this](int game, QChar c) { setResultChar(game, c); };
+        line->onLeague = [this](int game, int index) {
+            if (game > 12) return;
+            for (int k = game; k <= kGames; ++k) lines_[static_cast<std::size_t>(k - 1)]->Combo1->setCurrentIndex(index);
+        };
+        line->onWeekday = [this](int, const QString& weekday) {
+            if (weekday == QLatin1String("Fr") && cbFreitag_->isHidden()) cbFreitag_->show();
+        };
+        lines_[static_cast<std::size_t>(g - 1)] = line;
+        lv->addWidget(line);
+    }
+    contentLayout()->addWidget(linesPanel_);
+
+    auto* resultRow = new QHBoxLayout();
+    resultRow->addWidget(new QLabel(QStringLiteral("Gewinnreihe:"), this));
+    lGewReihe_ = new QLabel(QStringLiteral("0000000000000"), this);
+    lGewReihe_->setObjectName(QStringLiteral("LGewReihe"));
+    QFont mono = lGewReihe_->font();
+    mono.setFamily(QStringLiteral("monospace"));
+    mono.setBold(true);
+    lGewReihe_->setFont(mono);
+    resultRow->addWidget(lGewReihe_);
+    resultRow->addStretch(1);
+    contentLayout()->addLayout(resultRow);
+
+    // buttons of the matchday
+    auto* buttons = new QGridLayout();
+    std::vector<QPushButton*> row;
+    const auto put = [&row](QPushButton* b) {
+        row.push_back(b);
+        return b;
+    };
+    put(addButton(this, QStringLiteral("BOpenSpTag"), QStringLiteral("Spieltag einlesen..."), call(&TFspTagVerw::BOpenSpTagClick)));
+    put(addButton(this, QStringLiteral("BSaveSpTag"), QStringLiteral("Spieltag speichern..."), call(&TFspTagVerw::BSaveSpTagClick)));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Alle Felder leeren "), call(&TFspTagVerw::FelderLeeren)));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton1"), QStringLiteral("Tendenz-Wahrschein- lichkeiten schreiben"),
+                  call(&TFspTagVerw::gradesClick)));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("Ränge schreiben"), call(&TFspTagVerw::ranksClick)));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("Tendenzen aktualisieren"),
+                  call(&TFspTagVerw::updateTendencies)));
+    auto* converter = put(addButton(this, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Quoten in Prozente"),
+                                    [this] { ctx_.windows.open(QStringLiteral("TFToolQuoZuProz")); }));
+    converter->setToolTip(QStringLiteral("Buchmacherquoten in Tendenzprozente umrechnen"));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton9"), QStringLiteral("Spieltag- Abbild"), [this] {
+        if (ctx_.pictures) snapshotBottomCut(*ctx_.pictures, linesPanel_, fileTitle() + QStringLiteral("-Spieltag"), 0, 16);
+    }));
+    for (std::size_t i = 0; i < row.size(); ++i)
+        buttons->addWidget(row[i], static_cast<int>(i / 4), static_cast<int>(i % 4));
+    buttons->addWidget(new QLabel(QStringLiteral("Nach Bearbeiten \"Tendenzen aktualisieren\""), this), 2, 0, 1, 4);
+    contentLayout()->addLayout(buttons);
+
+    // evaluation, payouts, data service
+    auto* bottom = new QHBoxLayout();
+    evalPanel_ = new QGroupBox(QStringLiteral("Auswertung der Gewinnreihe"), this);
+    evalPanel_->setObjectName(QStringLiteral("PAuswertung"));
+    auto* ev = new QGridLayout(evalPanel_);
+    gTendenz_ = smallGrid(evalPanel_, QStringLiteral("GTendenz"), 5, 2);
+    gTendenz_->setColumnWidth(0, 55);
+    gTz_ = smallGrid(evalPanel_, QStringLiteral("GTz"), 4, 2);
+    gTz_->setColumnWidth(0, 55);
+    for (int c = 1; c < 5; ++c) gTendenz_->setColumnWidth(c, 34);
+    for (int c = 1; c < 4; ++c) gTz_->setColumnWidth(c, 34);
+    gTendenz_->setFixedWidth(55 + 4 * 34 + 4);
+    gTz_->setFixedWidth(55 + 3 * 34 + 4);
+    gTendenz_->setCell(0, 0, QStringLiteral("Grad:"));
+    gTendenz_->setCell(0, 1, QStringLiteral("Anzahl:"));
+    for (int c = 1; c <= 4; ++c) gTendenz_->setCell(c, 0, gTendenz_->centredHeaderText(q(gradeLetter(c)), 34));
+    gTz_->setCell(0, 0, QStringLiteral("Zeichen:"));
+    gTz_->setCell(0, 1, QStringLiteral("Anzahl:"));
+    const char* signs[] = {"1", "0", "2"};
+    for (int c = 1; c <= 3; ++c) gTz_->setCell(c, 0, gTz_->centredHeaderText(QString::fromLatin1(signs[c - 1]), 34));
+    lQf_ = new QLabel(evalPanel_);
+    lQf_->setObjectName(QStringLiteral("LQf"));
+    lTzw_ = new QLabel(evalPanel_);
+    lTzw_->setObjectName(QStringLiteral("LTzw"));
+    ev->addWidget(new QLabel(QStringLiteral("Tendenzwahrscheinlichkeit"), evalPanel_), 0, 0);
+    ev->addWidget(gTendenz_, 1, 0);
+    ev->addWidget(new QLabel(QStringLiteral("Tippzeichen-Häufigkeit"), evalPanel_), 0, 1);
+    ev->addWidget(gTz_, 1, 1);
+    ev->addWidget(new QLabel(QStringLiteral("Quoten- Faktor:"), evalPanel_), 2, 0);
+    ev->addWidget(lQf_, 2, 1);
+    ev->addWidget(new QLabel(QStringLiteral("Tippzeichen- Wechsel:"), evalPanel_), 3, 0);
+    ev->addWidget(lTzw_, 3, 1);
+    auto* ausw = addButton(evalPanel_, QStringLiteral("BAusw"), QStringLiteral("Auswerten"), call(&TFspTagVerw::BAuswClick));
+    ev->addWidget(ausw, 4, 0);
+    auto* evalPicture = addButton(evalPanel_, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("Spieltag- Abbild"), [this] {
+        if (ctx_.pictures)
+            snapshotBottomCut(*ctx_.pictures, evalPanel_, fileTitle() + QStringLiteral("-Gewinnreihen-Auswertung"), 0, 16);
+    });
+    ev->addWidget(evalPicture, 4, 1);
+    bottom->addWidget(evalPanel_);
+
+    auto* payouts = new QGroupBox(QStringLiteral("Quoten"), this);
+    auto* pv = new QGridLayout(payouts);
+    gQuote_ = smallGrid(payouts, QStringLiteral("GQuote"), 5, 2);
+    gQuote_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    gQuote_->setColumnWidth(0, 48);
+    for (int c = 1; c <= 4; ++c) gQuote_->setColumnWidth(c, 80 - 10 * c);
+    gQuote_->setFixedWidth(48 + 70 + 60 + 50 + 40 + 4);
+    gQuote_->setCell(0, 0, QStringLiteral("Rang"));
+    gQuote_->setCell(0, 1, QStringLiteral("Quote"));
+    for (int c = 1; c <= 4; ++c) gQuote_->setCell(c, 0, gQuote_->centredHeaderText(QString::number(c), 80 - 10 * c));
+    for (int c = 0; c < 5; ++c)  // header cells are not editable
+        if (QTableWidgetItem* it = gQuote_->item(0, c)) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    if (QTableWidgetItem* it = gQuote_->item(1, 0)) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    for (int c = 1; c <= 4; ++c) gQuote_->setCell(c, 1, QString());
+    pv->addWidget(gQuote_, 0, 0, 1, 4);
+    eEinsatz_ = new QLineEdit(payouts);
+    eEinsatz_->setObjectName(QStringLiteral("eEinsatz"));
+    eTippreihen_ = new QLineEdit(payouts);
+    eTippreihen_->setObjectName(QStringLiteral("eTippreihen"));
+    pv->addWidget(new QLabel(QStringLiteral("Spieleinsatz"), payouts), 1, 0);
+    pv->addWidget(eEinsatz_, 1, 1);
+    pv->addWidget(new QLabel(QStringLiteral("Tippreihen"), payouts), 1, 2);
+    pv->addWidget(eTippreihen_, 1, 3);
+    label16_ = new QLabel(QString::fromUtf8(kNoStakeDataText), payouts);
+    label16_->setObjectName(QStringLiteral("Label16"));
+    label16_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    label16_->hide();
+    pv->addWidget(label16_, 2, 0, 1, 4);
+    pv->addWidget(new QLabel(QStringLiteral("Quoten für\nSpieltag (1. Tag)"), payouts), 3, 0);
+    pv->addWidget(comboDate_, 3, 1);
+    pv->addWidget(addButton(payouts, QStringLiteral("BAbfrage"), QStringLiteral("Quoten- Abfrage"), call(&TFspTagVerw::oddsQueryClick)),
+                  3, 2, 1, 2);
+    bottom->addWidget(payouts);
+
+    auto* service = new QGroupBox(QStringLiteral("Datenservice - ohne Verpflichtung, ohne Gewähr"), this);
+    auto* sv = new QGridLayout(service);
+    sv->addWidget(new QLabel(QStringLiteral("Spieltag (1. Tag)"), service), 0, 0);
+    sv->addWidget(comboDate2_, 0, 1);
+    sv->addWidget(addButton(service, QStringLiteral("bsSkinSpeedButton2"), QStringLiteral("Spieltag abrufen"),
+                            call(&TFspTagVerw::downloadMatchdayClick)),
+                  1, 0, 1, 2);
+    sv->addWidget(addButton(service, QStringLiteral("bsSkinSpeedButton8"), QStringLiteral("Ergebnisse abfragen"),
+                            call(&TFspTagVerw::downloadResultsClick)),
+                  2, 0, 1, 2);
+    image1_ = new QLabel(service);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    sv->addWidget(image1_, 3, 0);
+    bottom->addWidget(service);
+    contentLayout()->addLayout(bottom);
+    contentLayout()->addStretch(1);
+
+    // timers of the status picture and the no-data label
+    timer2_.setInterval(200);
+    connect(&timer2_, &QTimer::timeout, this, [this] { image1_->setVisible(!image1_->isVisible()); });
+    timer3_.setInterval(5000);
+    timer3_.setSingleShot(true);
+    connect(&timer3_, &QTimer::timeout, this, [this] {
+        timer2_.stop();
+        showStatus(Status::Neutral);
+        image1_->show();
+    });
+    timer1_.setInterval(8000);
+    timer1_.setSingleShot(true);
+    connect(&timer1_, &QTimer::timeout, this, [this] { label16_->hide(); });
+
+    showStatus(Status::Neutral);
+    buildDateLists();
+    setClientSize(898, 705);
+}
+
+void TFspTagVerw::readSettings() {
+    eLimitD_->setText(q(ctx_.settings().readString("Spieltag", "DTW", "12")));
+    loadLeagueList(ctx_);
+    fillLeagueSelectors();
+    startBlink();
+}
+
+void TFspTagVerw::writeSettings() {
+    const IoResult r = ctx_.settings().writeString("Spieltag", "DTW", s(eLimitD_->text()));
+    if (!r) ctx_.dialogs.error(q(r.error));
+}
+
+
+void TFspTagVerw::buildDateLists() {
+    const SaturdayLists lists = saturdayLists(ctx_.clock.now());
+    fillDates(comboDate0_, lists.saved);
+    fillDates(comboDate2_, lists.saved);
+    fillDates(comboDate_, lists.odds);
+}
+
+void TFspTagVerw::fillLeagueSelectors() {
+    const bool fill = ctx_.state.ligen.size() >= 2;
+    for (TFfrspVerw* line : lines_) {
+        line->Combo1->clear();
+        if (!fill) continue;
+        for (const TLigen& l : ctx_.state.ligen) line->Combo1->addItem(q(l.Bez));
+    }
+}
+
+void TFspTagVerw::setResultChar(int game, QChar c) {
+    QString row = lGewReihe_->text();
+    if (row.size() < kGames) row = row.leftJustified(kGames, QLatin1Char('0'));
+    row[game - 1] = c;
+    lGewReihe_->setText(row);
+}
+
+void TFspTagVerw::showStatus(Status st) {
+    status_ = st;
+    image1_->setPixmap(statusPicture(st));
+}
+
+void TFspTagVerw::startBlink() {
+    timer2_.start();
+    timer3_.start();
+}
+
+QString TFspTagVerw::fileTitle() const {
+    const QString name = lDatei_->text();
+    return name.left(std::max<qsizetype>(0, name.size() - 6));
+}
+
+QLineEdit* TFspTagVerw::tendencyField(int game, int position) const {
+    return lines_[static_cast<std::size_t>(game - 1)]->eProz[static_cast<std::size_t>(position - 1)];
+}
+
+void TFspTagVerw::setWorkingTendency(int game, int position, double value) { work_[idx3(game, position)] = value; }
+
+bool TFspTagVerw::hasTendencyText() const { return !tendencyField(1, 1)->text().trimmed().isEmpty(); }
+
+void TFspTagVerw::FelderLeeren() {
+    for (TFfrspVerw* line : lines_) line->clearLine();
+    work_.fill(0);
+    lGewReihe_->setText(QStringLiteral("0000000000000"));
+    for (int c = 1; c <= 4; ++c) gQuote_->setCell(c, 1, QString());
+    eEinsatz_->clear();
+    eTippreihen_->clear();
+    lTzw_->clear();
+    lQf_->clear();
+    for (int c = 1; c <= 3; ++c) gTz_->setCell(c, 1, QString());
+    for (int c = 1; c <= 4; ++c) gTendenz_->setCell(c, 1, QString());
+}
+
+void TFspTagVerw::BOpenSpTagClick() {
+    const QString file = ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
+                                               QStringLiteral("Spieltag-Datei|*.sptag"));
+    if (file.isEmpty()) return;
+    cbFreitag_->hide();
+    linesPanel_->hide();
+    const bool ok = SpieltagEinlesen(file);
+    linesPanel_->show();
+    if (ok) ctx_.state.spTagDatei = s(QFileInfo(file).fileName());
+}
+
+bool TFspTagVerw::SpieltagEinlesen(const QString& file) {
+    const QString shortName = QFileInfo(file).fileName();
+    if (!QFileInfo::exists(file)) {
+        ctx_.dialogs.error(QStringLiteral("Die Datei ") + shortName +
+                           QStringLiteral(" wurde nicht gefunden, kann somit nicht eingelesen werden."));
+        return false;
+    }
+    TSpieltag record;
+    const IoResult r = readMatchdayFile(s(file), record);
+    if (!r) {
+        ctx_.dialogs.error(q(r.error));
+        return false;
+    }
+    if (!lDatei_->text().isEmpty()) FelderLeeren();
+    const TDate now = ctx_.clock.now();
+    setFixAfterKickOff(record, now);
+    ctx_.state.aktSpieltag = record;
+    lDatei_->setText(shortName);
+
+    selectDate(comboDate0_, record.Datum);
+    if (comboDate0_->currentIndex() < comboDate_->count())
+        comboDate_->setCurrentIndex(comboDate0_->currentIndex());
+    else
+        selectDate(comboDate_, lastSaturday(now));
+
+    QString row;
+    for (int g = 1; g <= kGames; ++g) {
+        TFfrspVerw* line = lines_[static_cast<std::size_t>(g - 1)];
+        const KickOffText ko = kickOffText(record.Anstoss[static_cast<std::size_t>(g - 1)]);
+        line->LWTag->setText(q(ko.weekday));
+        line->eZeit->setText(q(ko.time));
+        const int league = record.Liga[static_cast<std::size_t>(g - 1)];
+        if (league >= 0 && league < line->Combo1->count()) line->Combo1->setCurrentIndex(league);
+        line->eTeam1->setText(q(record.Team[idx2(g, 1)]));
+        line->eTeam2->setText(q(record.Team[idx2(g, 2)]));
+        for (int k = 1; k <= 3; ++k) {
+            line->eProz[static_cast<std::size_t>(k - 1)]->setText(q(formatNumber(record.Proz[idx3(g, k)], 2)));
+            work_[idx3(g, k)] = record.Proz[idx3(g, k)];
+            line->setGrade(k, record.Grad[idx3(g, k)]);
+        }
+        {
+            const QSignalBlocker b1(line->eTor1), b2(line->eTor2), b3(line->cbErs);
+            line->eTor1->setText(q(goalsText(record.Tor[idx2(g, 1)])));
+            line->eTor2->setText(q(goalsText(record.Tor[idx2(g, 2)])));
+            line->cbErs->setChecked(record.Ers[static_cast<std::size_t>(g - 1)] != 0);
+        }
+        const int erg = record.Erg[static_cast<std::size_t>(g - 1)];
+        const QChar c = QChar::fromLatin1(static_cast<char>('0' + (erg <= 2 ? erg : 0)));
+        line->eErg->setText(QString(c));
+        line->colourResult(record.Fix[static_cast<std::size_t>(g - 1)] != 0);
+        row += c;
+        if (record.Rang[idx3(g, 3)] != 0) {
+            for (int k = 1; k <= 3; ++k) line->setRank(k, record.Rang[idx3(g, k)]);
+        } else {
+            line->setRank(3, 0);
+        }
+    }
+    lGewReihe_->setText(row);
+    for (TFfrspVerw* line : lines_)
+        if (line->LWTag->text() == QLatin1String("Fr")) {
+            cbFreitag_->show();
+            break;
+        }
+    if (now - record.Datum < 1) return true;
+    if (const auto payouts = payoutTexts(record))
+        for (int c = 1; c <= 4; ++c) gQuote_->setCell(c, 1, q((*payouts)[static_cast<std::size_t>(c - 1)]));
+    if (const auto stake = stakeTexts(record.Einsatz)) {
+        eEinsatz_->setText(q(stake->stake));
+        eTippreihen_->setText(q(stake->rows));
+    }
+    BAuswClick();
+    return true;
+}
+
+void TFspTagVerw::BSaveSpTagClick() {
+    MatchdayFields fields;
+    fields.datum = selectedDate(comboDate0_);
+    fields.fridayBefore = !cbFreitag_->isHidden() && cbFreitag_->isChecked();
+    for (int g = 1; g <= kGames; ++g) fields.games[static_cast<std::size_t>(g - 1)] = lines_[static_cast<std::size_t>(g - 1)]->fields();
+    for (int c = 1; c <= 4; ++c) fields.payouts[static_cast<std::size_t>(c - 1)] = s(gQuote_->cell(c, 1));
+    fields.stake = s(eEinsatz_->text());
+    fields.quoteFactor = s(lQf_->text());
+    fields.signChanges = s(lTzw_->text());
+    for (int c = 1; c <= 4; ++c) fields.gradeCounts[static_cast<std::size_t>(c - 1)] = s(gTendenz_->cell(c, 1));
+    for (int c = 1; c <= 3; ++c) fields.signCounts[static_cast<std::size_t>(c - 1)] = s(gTz_->cell(c, 1));
+    const MatchdayBuildResult built = buildMatchdayRecord(fields, ctx_.state.aktSpieltag, ctx_.clock.now());
+    if (!built.record) {
+        ctx_.dialogs.info(q(built.error));
+        return;
+    }
+    const QString proposed = ctx_.state.spTagDatei.empty() ? q(matchdayFileName(fields.datum)) : q(ctx_.state.spTagDatei);
+    const QString file = ctx_.dialogs.saveFile(QStringLiteral("Spieltag speichern"), q(ctx_.state.paths.spieltage.string()),
+                                               QStringLiteral("Spieltag-Datei|*.sptag"), proposed);
+    if (file.isEmpty()) return;
+    const IoResult r = writeMatchdayFile(s(file), *built.record);
+    if (!r) {
+        ctx_.dialogs.error(q(r.error));
+        return;
+    }
+    ctx_.state.aktSpieltag = *built.record;
+    ctx_.state.spTagDatei = s(QFileInfo(file).fileName());
+    lDatei_->setText(QFileInfo(file).fileName());
+}
+
+void TFspTagVerw::updateTendencies() {
+    for (int g = 1; g <= kGames; ++g)
+        for (int k = 1; k <= 3; ++k) work_[idx3(g, k)] = readDecimalDotsRemoved(s(tendencyField(g, k)->text()));
+}
+
+void TFspTagVerw::gradesClick() {
+    const OutcomeBytes grades = computeGrades(work_, readDecimalDotsRemoved(s(eLimitD_->text())));
+    for (int g = 1; g <= kGames; ++g)
+        for (int k = 1; k <= 3; ++k) lines_[static_cast<std::size_t>(g - 1)]->setGrade(k, grades[idx3(g, k)]);
+    if (!hasTendencyText()) return;
+    OutcomeBytes shown{};
+    for (int g = 1; g <= kGames; ++g)
+        for (int k = 1; k <= 3; ++k)
+            shown[idx3(g, k)] = readGradeLetter(s(lines_[static_cast<std::size_t>(g - 1)]->eTend[static_cast<std::size_t>(k - 1)]->text()));
+    const ClassMasks masks = classMasksOf(shown);
+    ctx_.state.classMasks = masks.masks;
+    ctx_.state.classCounts = masks.counts;
+}
+
+void TFspTagVerw::ranksClick() {
+    if (!hasTendencyText()) {
+        ctx_.dialogs.error(QStringLiteral("Ohne Tendenz-Prozentwerte kann keine Rangfolge erstellt werden."));
+        return;
+    }
+    TSpieltag& day = ctx_.state.aktSpieltag;
+    for (int g = 1; g <= kGames; ++g)
+        for (int k = 1; k <= 3; ++k) day.Proz[idx3(g, k)] = readDecimalDotsRemoved(s(tendencyField(g, k)->text()));
+    if (hasTendencies(day.Proz)) day.Folge = computeFolge(day.Proz);
+    const Ranks ranks = computeRanks(day.Proz, day.Folge);
+    day.Rang = ranks.rang;
+    day.RangSpiel = ranks.rangSpiel;
+    for (int g = 1; g <= kGames; ++g)
+        for (int k = 1; k <= 3; ++k) lines_[static_cast<std::size_t>(g - 1)]->setRank(k, ranks.rang[idx3(g, k)]);
+}
+
+void TFspTagVerw::BAuswClick() {
+    std::array<std::string, 39> letters;
+    for (int g = 1; g <= kGames; ++g)
+        for (int k = 1; k <= 3; ++k)
+            letters[idx3(g, k)] = s(lines_[static_cast<std::size_t>(g - 1)]->eTend[static_cast<std::size_t>(k - 1)]->text());
+    const ResultRowEvaluation ev = evaluateResultRow(s(lGewReihe_->text()), letters, ctx_.state.aktSpieltag.Proz);
+    if (!ev.error.empty()) {
+        ctx_.dialogs.error(q(ev.error));
+        return;
+    }
+    lTzw_->setText(QString::number(ev.signChanges));
+    for (int c = 1; c <= 3; ++c) gTz_->setCell(c, 1, QString::number(ev.signCounts[static_cast<std::size_t>(c - 1)]));
+    for (int c = 1; c <= 4; ++c) gTendenz_->setCell(c, 1, QString::number(ev.gradeCounts[static_cast<std::size_t>(c - 1)]));
+    if (!ev.quoteFactor) {
+        ctx_.dialogs.error(QString::fromUtf8(kNoTendenciesQuoteFactorMessage));
+        return;
+    }
+    lQf_->setText(q(quoteFactorText(*ev.quoteFactor)));
+}
+
+void TFspTagVerw::downloadMatchdayClick() {
+    const TDate day = selectedDate(comboDate2_);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const MatchdayDownload d = downloadMatchday(ctx_.http, MakerServer::fromSettings(ctx_.settings()), ctx_.state.paths,
+                                                ctx_.state.tempDatei, day);
+    QApplication::restoreOverrideCursor();
+    if (!d.connected) {
+        ctx_.dialogs.info(QString::fromUtf8(kNoConnectionMessage));
+        return;
+    }
+    showStatus(d.ok ? Status::Success : Status::Failure);
+    startBlink();
+    if (d.ok) SpieltagEinlesen(q(d.file.string()));
+}
+
+void TFspTagVerw::downloadResultsClick() {
+    const TDate day = selectedDate(comboDate2_);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ResultsDownload d = downloadResults(ctx_.http, MakerServer::fromSettings(ctx_.settings()), ctx_.state.paths,
+                                              ctx_.state.tempDatei, day, ctx_.clock.now());
+    QApplication::restoreOverrideCursor();
+    if (!d.attempted) return;
+    if (!d.connected) {
+        ctx_.dialogs.info(QString::fromUtf8(kNoConnectionMessage));
+        showStatus(Status::Failure);
+        startBlink();
+        return;
+    }
+    if (!d.downloaded) ctx_.dialogs.info(q(d.message));
+    if (!d.readError.empty()) ctx_.dialogs.error(q(d.readError));
+    if (d.results) {
+        ctx_.state.ergebnis = *d.results;
+        for (int g = 1; g <= kGames; ++g) {
+            TFfrspVerw* line = lines_[static_cast<std::size_t>(g - 1)];
+            line->eTor1->setText(q(goalsText(d.results->Tor[idx2(g, 1)])));
+            line->eTor2->setText(q(goalsText(d.results->Tor[idx2(g, 2)])));
+            {
+                const QSignalBlocker b(line->cbErs);
+                line->cbErs->setChecked(line->eTor1->text() == QLatin1String("E"));
+            }
+            const std::string& resultRow = d.results->Reihe;
+            if (static_cast<std::size_t>(g) <= resultRow.size())
+                line->eErg->setText(QString(QChar::fromLatin1(resultRow[static_cast<std::size_t>(g - 1)])));
+        }
+    }
+    showStatus(d.results ? Status::Success : Status::Failure);
+    startBlink();
+}
+
+void TFspTagVerw::oddsQueryClick() {
+    const std::string base =
+        ctx_.settings().readString(kLotterySection, kLotteryAddressKey, kDefaultLotteryAddress);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const HttpResponse page = ctx_.http.get(lotteryPageUrl(base, s(comboDate_->currentText())));
+    QApplication::restoreOverrideCursor();
+    if (!page.ok) return;  // the query gives up silently
+    const OddsPage odds = parseOddsPage(htmlToText(page.body));
+    if (!odds.stakeLineFound) return;
+    if (odds.stakeAvailable) {
+        eEinsatz_->setText(q(odds.stake) + QStringLiteral(" "));
+        eTippreihen_->setText(q(formatNumber(readDecimalDotsRemoved(odds.stake) * 2, 0)) + QStringLiteral(" "));
+        label16_->hide();
+    } else {
+        eEinsatz_->clear();
+        label16_->show();
+        timer1_.start();
+        if (ctx_.sounds) ctx_.sounds->alert();
+    }
+    if (odds.payouts)
+        for (int c = 1; c <= 4; ++c) gQuote_->setCell(c, 1, q((*odds.payouts)[static_cast<std::size_t>(c - 1)]));
+}
+
+}  // namespace velmora::gui

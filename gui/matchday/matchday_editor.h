@@ -1,0 +1,102 @@
+#pragma once
+// The matchday editor: the 13 game lines, reading and saving matchday files, grades, ranks,
+// evaluation of the result row, payouts and stake, and the downloads.
+
+#include <QTimer>
+#include <array>
+
+#include "engine/matchday/tendencies.h"
+#include "gui/platform/tool_window.h"
+
+class QComboBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace velmora::gui {
+
+class StringGrid;
+class TFfrspVerw;
+
+class TFspTagVerw : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit TFspTagVerw(Context& context);
+
+    // Reads a matchday file into the editor and the shared matchday.
+    bool SpieltagEinlesen(const QString& file);
+    void FelderLeeren();
+    void BAuswClick();
+    void BSaveSpTagClick();
+    void BOpenSpTagClick();
+    void gradesClick();          // "Tendenz-Wahrschein- lichkeiten schreiben"
+    void ranksClick();           // "Ränge schreiben"
+    void updateTendencies();     // "Tendenzen aktualisieren"
+    void downloadMatchdayClick();  // "Spieltag abrufen"
+    void downloadResultsClick();   // "Ergebnisse abfragen"
+    void oddsQueryClick();         // "Quoten- Abfrage"
+
+    // The odds converter writes a tendency into field (game, position) and the working copy.
+    QLineEdit* tendencyField(int game, int position) const;
+    void setWorkingTendency(int game, int position, double value);
+    const Tendencies& workingCopy() const { return work_; }
+
+    TFfrspVerw* line(int game) const { return lines_[static_cast<std::size_t>(game - 1)]; }
+    QLabel* LGewReihe() const { return lGewReihe_; }
+    QLabel* LDatei() const { return lDatei_; }
+    QLabel* LQf() const { return lQf_; }
+    QLabel* LTzw() const { return lTzw_; }
+    QLabel* Label16() const { return label16_; }
+    QCheckBox* cbFreitag() const { return cbFreitag_; }
+    QLineEdit* eLimitD() const { return eLimitD_; }
+    QLineEdit* eEinsatz() const { return eEinsatz_; }
+    QLineEdit* eTippreihen() const { return eTippreihen_; }
+    QComboBox* ComboDate0() const { return comboDate0_; }
+    QComboBox* ComboDate() const { return comboDate_; }
+    QComboBox* ComboDate2() const { return comboDate2_; }
+    StringGrid* GQuote() const { return gQuote_; }
+    StringGrid* GTendenz() const { return gTendenz_; }
+    StringGrid* GTz() const { return gTz_; }
+    enum class Status { Neutral, Success, Failure };
+    Status status() const { return status_; }
+
+protected:
+    void readSettings() override;
+    void writeSettings() override;
+
+private:
+    void buildDateLists();
+    void fillLeagueSelectors();
+    void setResultChar(int game, QChar c);
+    void showStatus(Status s);
+    void startBlink();
+    QString fileTitle() const;
+    bool hasTendencyText() const;
+
+    Tendencies work_{};
+    std::array<TFfrspVerw*, 13> lines_{};
+    QWidget* linesPanel_;
+    QWidget* evalPanel_;
+    QLabel* lGewReihe_;
+    QLabel* lDatei_;
+    QLabel* lQf_;
+    QLabel* lTzw_;
+    QLabel* label16_;
+    QLabel* image1_;
+    QCheckBox* cbFreitag_;
+    QLineEdit* eLimitD_;
+    QLineEdit* eEinsatz_;
+    QLineEdit* eTippreihen_;
+    QComboBox* comboDate0_;
+    QComboBox* comboDate_;
+    QComboBox* comboDate2_;
+    StringGrid* gQuote_;
+    StringGrid* gTendenz_;
+    StringGrid* gTz_;
+    QTimer timer1_, timer2_, timer3_;
+    Status status_ = Status::Neutral;
+};
+
+}  // namespace velmora::gui

@@ -1,0 +1,23 @@
+#include "gui/platform/sound.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "engine/model/file_io.h"
+#include "engine/model/wav.h"
+
+namespace velmora::gui {
+
+QtSounds::QtSounds(QString folder) : folder_(std::move(folder)) {}
+QtSounds::~QtSounds() = default;
+
+void QtSounds::alert() {
+    const QString file = folder_ + QStringLiteral("/alert.wav");
+    if (!QFileInfo::exists(file) && !saveFile(file.toStdString(), alertWav())) return;
+    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+    effect_->setSource(QUrl::fromLocalFile(file));
+    effect_->play();
+}
+
+}  // namespace velmora::gui

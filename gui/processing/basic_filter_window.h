@@ -1,0 +1,102 @@
+#pragma once
+// The basic filter window: the stage table, the nine criteria with their sliders, the filter chain,
+// filter parameter files and quick slots, text import and export, and the filter check against the
+// winning row of a past matchday.
+
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "engine/processing/filter_chain.h"
+#include "engine/processing/filter_files.h"
+#include "gui/platform/tool_window.h"
+
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QToolButton;
+
+namespace velmora::gui {
+
+class TFFilter2;
+
+class TFFilter1 : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit TFFilter1(Context& context);
+
+    // Operations for other windows.
+    void handPoolIn(const TPufM& rows, const QString& description);
+    // The caller has put the pool into stage 1 already.
+    void poolHandedIn(const QString& description);
+    bool MinMaxQuoten(int stage, bool report);
+    void rebuildClassMasks();
+    bool FilterDateiEinlesen(const QString& file);
+    bool FilterDateiSpeichern(const QString& file);
+
+    // Buttons
+    void filternClick();
+    void textOpenClick();
+    void textSaveClick();
+    void quickOpen(int slot);
+    void quickSave(int slot);
+    void matchdayClick();         // BSpieltagEinlesen
+    void checkMatchdayClick();    // BOpenSpTag
+    void filterCheckClick();      // BFilterCheck
+    void hideCheckClick();        // BAusblenden
+    void quoteRangeClick();       // the icon in the quote filter group
+    void openSpecialFilters();    // BSpezial
+    // The rows passed on: stage 1 with "Ungefiltert weiter", else the last non-empty stage.
+    const TPufM& rowsToPassOn() const;
+
+    FilterParameters parameters() const;
+    void setParameters(const FilterParameters& p);
+    SliderValues sliderValues() const;
+
+    QSlider* slider(int criterion, int which) const;  // which 1 = minimum, 2 = maximum
+    QLabel* sliderLabel(int criterion, int which) const;
+    QWidget* sliderPanel(int criterion, int which) const;
+    QGroupBox* group(int g) const { return groups_[static_cast<std::size_t>(g - 1)]; }
+    QCheckBox* cbSpezial() const { return cbSpezial_; }
+    QCheckBox* cbUngefiltert() const { return cbUngefiltert_; }
+    QLabel* label(const QString& name) const;
+    QLabel* specialResult(int filter) const { return specialResults_[static_cast<std::size_t>(filter - 1)]; }
+    TFFilter2* specialWindow() const;
+
+protected:
+    void readSettings() override;
+    void writeSettings() override;
+
+private:
+    void addSliderRow(QWidget* parent, QGridLayout* grid, int row, int criterion, const QString& caption);
+    void groupToggled(int g, bool on);
+    void setCount(const QString& labelName, long long n);
+    StageTable& stages();
+    bool matchdayLoaded() const;
+    void updatePassOnButtons();
+    QString filterFolder() const;
+    void showStage(int stage);
+    std::string poolViewSeparator() const;
+
+    std::array<std::array<QSlider*, 2>, 9> sliders_{};
+    std::array<std::array<QLabel*, 2>, 9> sliderLabels_{};
+    std::array<std::array<QWidget*, 2>, 9> panels_{};
+    std::array<QGroupBox*, 4> groups_{};
+    std::array<QLabel*, 27> specialResults_{};
+    QCheckBox* cbSpezial_;
+    QCheckBox* cbUngefiltert_;
+    std::vector<QLabel*> labels_;
+    QToolButton* vorFilterPool_;
+    QWidget* pUnten_;
+    QTabWidget* tabs_;
+    TSpieltag checkDay_{};
+    bool checkDayLoaded_ = false;
+    bool creating_ = true;
+    std::size_t poolSizeAtSpecial_ = 0;
+};
+
+}  // namespace velmora::gui

@@ -1,0 +1,180 @@
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QTest>
+#include <QToolButton>
+
+#include "engine/construction/pool.h"
+#include "engine/model/tip_file.h"
+#include "gui/construction/pool_memo.h"
+#include "gui/construction/pool_window.h"
+#include "tests/engine/model/fixture.h"
+#include "tests/gui/construction/construction_fixture.h"
+
+using namespace velmora;
+using namespace velmora::gui;
+using velmora::gui::test::ConstructionFixture;
+
+namespace {
+
+class PoolWindowTest : public ConstructionFixture {
+  protected:
+    void SetUp() override {
+        ConstructionFixture::SetUp();
+        state.slot(1) = buildStructurePool(state.allRows,
+                                           kAllElements - *parseOutcomeGroups("10,10,1,1,1,1,1,1,1,1,1,1,1"));
+        pool = qobject_cast<TFPool*>(shell->windows().open("TFPool"));
+        ASSERT_NE(pool, nullptr);
+    }
+    void TearDown() override {
+        if (pool) pool->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ConstructionFixture::TearDown();
+    }
+    QToolButton* tool(const char* name) const {
+        auto* b = pool->findChild<QToolButton*>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    QPointer<TFPool> pool;
+};
+
+}  // namespace
+
+TEST_F(PoolWindowTest, ShowsASlotWithTheChosenSeparator) {
+    pool->PoolZeigen(1);
+    EXPECT_EQ(pool->shownSlot(), 1);
+    EXPECT_EQ(pool->memo()->text(),
+              "1,1,1,1,1,1,1,1,1,1,1,1,1\n1,0,1,1,1,1,1,1,1,1,1,1,1\n0,1,1,1,1,1,1,1,1,1,1,1,1\n"
+              "0,0,1,1,1,1,1,1,1,1,1,1,1");
+    EXPECT_EQ(pool->countLabel()->text(), "4");
+    const std::array<const char*, 4> firstLines{"1,1,1,1,1,1,1,1,1,1,1,1,1", "1;1;1;1;1;1;1;1;1;1;1;1;1",
+                                                "1 1 1 1 1 1 1 1 1 1 1 1 1", "1111111111111"};
+    for (int i = 0; i < 4; ++i) {
+        pool->separatorGroup()->button(i)->click();
+        EXPECT_EQ(pool->memo()->line(0), firstLines[i]) << i;
+    }
+    // "Trenner anwenden" redisplays the pool it carries, discarding edits.
+    pool->memo()->setText("bearbeitet");
+    pool->showButton()->click();
+    EXPECT_EQ(pool->memo()->lineCount(), 4);
+}
+
+TEST_F(PoolWindowTest, TheFullPoolIsShownAsAWhole) {
+    state.slot(2) = state.allRows;
+    pool->PoolZeigen(2);
+    EXPECT_EQ(pool->shownSlot(), 2);
+    EXPECT_EQ(pool->countLabel()->text(), "1.594.323");
+    EXPECT_EQ(pool->memo()->lineCount(), 1594323);
+    EXPECT_EQ(pool->memo()->line(1594322), "2,2,2,2,2,2,2,2,2,2,2,2,2");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is gone again";
+}
+
+TEST_F(PoolWindowTest, TheSeparatorIsASetting) {
+    pool->separatorGroup()->button(2)->click();
+    pool->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pool.isNull()) << "freed when closed";
+    EXPECT_EQ(shell->windows().find("TFPool"), nullptr);
+    EXPECT_EQ(settings().readInt("Pool", "TextTrenner", -1), 2);
+    pool = qobject_cast<TFPool*>(shell->windows().open("TFPool"));
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->separatorIndex(), 2);
+
+    // The position button stores the window's place.
+    pool->move(40, 90);
+    tool("bsSkinSpeedButton13")->click();
+    EXPECT_EQ(settings().readPosition("FPool").left, pool->x());
+}
+
+TEST_F(PoolWindowTest, SavingAsTextFile) {
+    pool->PoolZeigen(1);
+    dialogs.fileNames.push_back(QString::fromStdString((dataFolder() / "Pools" / "vier").string()));
+    tool("bsSkinSpeedButton1")->click();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].title, "Tippreihen-Pool speichern");
+    EXPECT_TRUE(dialogs.fileRequests[0].folder.endsWith("Pools"));
+    const auto bytes = velmora::test::readBytes(dataFolder() / "Pools" / "vier.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "1,1,1,1,1,1,1,1,1,1,1,1,1\r\n1,0,1,1,1,1,1,1,1,1,1,1,1\r\n0,1,1,1,1,1,1,1,1,1,1,1,1\r\n"
+              "0,0,1,1,1,1,1,1,1,1,1,1,1\r\n");
+    EXPECT_EQ(pool->fileLabel()->text(), "vier.txt");
+}
+
+TEST_F(PoolWindowTest, SavingEditedTextAsTipFile) {
+    // An X stands for the draw; a line edited down to 12 characters is skipped.
+    pool->memo()->setText("1111111111111\n11111111111X1\n111111111111\n2222222222222\n");
+    const auto tip = dataFolder() / "Spielscheine" / "bearbeitet.tt13";
+    dialogs.fileNames.push_back(QString::fromStdString(tip.string()));
+    tool("BSave")->click();
+    EXPECT_EQ(dialogs.fileRequests.back().title, "Spielschein speichern");
+    EXPECT_EQ(dialogs.fileRequests.back().filter, "Spielschein-Datei|*.tt13");
+    std::vector<TScheinOffen> records;
+    ASSERT_TRUE(readTipFile(tip, records));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(*scheinToRow(records[1]), *textToErg("1111111111101"));
+    EXPECT_EQ(*scheinToRow(records[2]), *textToErg("2222222222222"));
+
+    pool->memo()->clear();
+    tool("BSave")->click();
+    EXPECT_EQ(dialogs.lastText(),
+              QString::fromUtf8(
+                  "Das Textfeld ist leer. Es gibt nichts zu speichern.\r\rIch breche erst einmal ab."));
+    pool->memo()->setText("kein Tipp");
+    dialogs.fileNames.push_back(QString::fromStdString(tip.string()));
+    tool("BSave")->click();
+    EXPECT_EQ(dialogs.lastText().left(30), QString::fromUtf8("Im Textfeld steht keine Tippre"));
+}
+
+TEST_F(PoolWindowTest, ClipboardRecountAndQuoteCheck) {
+    pool->PoolZeigen(1);
+    tool("bsSkinSpeedButton4")->click();
+    EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 3);
+    pool->memo()->setText("1111111111111\n\n2222222222222");
+    tool("bsSkinSpeedButton2")->click();
+    EXPECT_EQ(pool->countLabel()->text(), "2");
+    EXPECT_FALSE(pool->quoteCheckButton()->isEnabled()) << "until the quote check exists";
+    pool->memo()->clear();
+    pool->bsSkinSpeedButton5Click();
+    EXPECT_EQ(dialogs.lastText(),
+              QString::fromUtf8("Es gibt nichts zu checken.\r\rIch breche erst einmal ab."));
+    // With separator "ohne" the check switches to "," and hands the rows over.
+    pool->setSeparatorIndex(3);
+    pool->PoolZeigen(1);
+    pool->bsSkinSpeedButton5Click();
+    EXPECT_EQ(pool->separatorIndex(), 0);
+    ASSERT_EQ(state.reihen.size(), 4u);
+    EXPECT_EQ(analyseToText(state.reihen[3]), "0011111111111");
+}
+
+TEST_F(PoolWindowTest, EditingTheMemo) {
+    PoolMemo* memo = pool->memo();
+    memo->setText("1111111111111\n2222222222222");
+    memo->setFocus();
+    memo->setCursorPosition({0, 13});
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClicks(memo, "X");
+    EXPECT_EQ(memo->line(0), "111111111111X");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "0000000000000");
+    EXPECT_EQ(memo->text(), "111111111111X\n0000000000000\n2222222222222");
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(memo->selectedText(), "0000000000000");
+    QTest::keyClick(memo, Qt::Key_Delete);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    EXPECT_EQ(memo->text(), "111111111111X\n2222222222222");
+    memo->selectAll();
+    memo->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), "111111111111X\n2222222222222");
+    memo->setCursorPosition({1, 0});
+    memo->paste();
+    EXPECT_EQ(memo->text(), "111111111111X\n111111111111X\n22222222222222222222222222");
+    memo->setCursorPosition({0, 0});
+    memo->setCursorPosition({2, 13}, true);
+    memo->cut();
+    EXPECT_EQ(memo->text(), "2222222222222");
+    QTest::keyClick(memo, Qt::Key_End);
+    QTest::keyClick(memo, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(memo, "1");
+    EXPECT_EQ(memo->text(), "2222222222221");
+}

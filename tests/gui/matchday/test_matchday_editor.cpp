@@ -1,0 +1,313 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/matchday/downloads.h"
+#include "engine/matchday/evaluation.h"
+#include "engine/model/matchday_file.h"
+#include "engine/model/numbers.h"
+#include "engine/model/results_file.h"
+#include "gui/matchday/game_line.h"
+#include "gui/matchday/matchday_editor.h"
+#include "gui/matchday/odds_converter.h"
+#include "gui/platform/grid_export.h"
+#include "gui/platform/sound.h"
+#include "gui/platform/string_grid.h"
+#include "tests/gui/shell_fixture.h"
+#include "tests/support/http_server.h"
+
+using namespace velmora;
+using namespace velmora::gui;
+using velmora::gui::test::ShellFixture;
+
+namespace {
+class EditorTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        ASSERT_TRUE(start());
+        editor = qobject_cast<TFspTagVerw*>(shell->windows().open("TFspTagVerw"));
+        ASSERT_NE(editor, nullptr);
+        shell->context().sounds = &sounds;
+        dialogs.clear();
+    }
+    void fillTendencies(double p1, double p0, double p2) {
+        for (int g = 1; g <= kGames; ++g) {
+            editor->tendencyField(g, 1)->setText(QString::fromStdString(formatNumber(p1, 2)));
+            editor->tendencyField(g, 2)->setText(QString::fromStdString(formatNumber(p0, 2)));
+            editor->tendencyField(g, 3)->setText(QString::fromStdString(formatNumber(p2, 2)));
+        }
+    }
+    void click(const char* name) { QTest::mouseClick(editor->button(name), Qt::LeftButton); }
+    QString shown(int game, int k) const { return editor->line(game)->eTend[static_cast<std::size_t>(k - 1)]->text(); }
+
+    TFspTagVerw* editor = nullptr;
+    CountingSounds sounds;
+};
+}  // namespace
+
+TEST_F(EditorTest, GoalsDecideTheResultAndTheSubstituteBoxWritesE) {
+    TFfrspVerw* line = editor->line(4);
+    QTest::keyClicks(line->eTor1, "2");
+    line->eTor1->setText("2");
+    line->eTor2->setText("2");
+    EXPECT_EQ(line->eErg->text(), "0");
+    EXPECT_EQ(editor->LGewReihe()->text(), "0000000000000");
+    line->eTor2->setText("3");
+    EXPECT_EQ(line->eErg->text(), "2");
+    EXPECT_EQ(editor->LGewReihe()->text(), "0002000000000");
+    line->eTor1->setText("4");
+    EXPECT_EQ(editor->LGewReihe()->text(), "0001000000000");
+    line->cbErs->setChecked(true);
+    EXPECT_EQ(line->eTor1->text(), "E");
+    EXPECT_EQ(line->eTor2->text(), "E");
+    EXPECT_EQ(line->eErg->text(), "0");
+    // the drawn result is typed into the result field
+    line->eErg->clear();
+    QTest::keyClicks(line->eErg, "2");
+    EXPECT_EQ(editor->LGewReihe()->text(), "0002000000000");
+}
+
+TEST_F(EditorTest, GradesRanksAndTheirMessages) {
+    ASSERT_TRUE(editor->button("bsSkinSpeedButton3"));
+    click("bsSkinSpeedButton3");
+    EXPECT_EQ(dialogs.lastText(), "Ohne Tendenz-Prozentwerte kann keine Rangfolge erstellt werden.");
+    fillTendencies(40, 30, 30);
+    editor->tendencyField(2, 1)->setText("50,00");
+    editor->tendencyField(2, 2)->setText("25,00");
+    editor->tendencyField(2, 3)->setText("25,00");
+    click("bsSkinSpeedButton7");  // Tendenzen aktualisieren
+    click("bsSkinSpeedButton1");  // grades with the D-limit 12
+    EXPECT_EQ(shown(1, 1) + shown(1, 2) + shown(1, 3), "ABC");
+    editor->eLimitD()->setText("30");
+    click("bsSkinSpeedButton1");
+    EXPECT_EQ(shown(1, 1) + shown(1, 2) + shown(1, 3), "ABD");
+    EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 0, 13}));
+    click("bsSkinSpeedButton3");
+    EXPECT_EQ(editor->line(2)->eRang[0]->text(), "1");
+    EXPECT_EQ(editor->line(1)->eRang[0]->text(), "2") << "equal favourites: the earlier game first";
+    EXPECT_EQ(state.aktSpieltag.RangSpiel[0], 2);
+}
+
+TEST_F(EditorTest, NewMatchdayIsEvaluatedSavedAndReadAgain) {
+    fillTendencies(40, 30, 30);
+    editor->line(1)->eTeam1->setText("1. FC Köln");
+    editor->line(1)->eTeam2->setText("Bayern München");
+    editor->line(5)->LWTag->setText("So");
+    editor->line(5)->eZeit->setText("17:30");
+    click("bsSkinSpeedButton7");
+    click("bsSkinSpeedButton1");
+    click("bsSkinSpeedButton3");
+    editor->line(13)->eTor2->setText("1");  // 0:1 → `2`
+    click("BAusw");
+    EXPECT_EQ(editor->LTzw()->text(), "1");
+    EXPECT_EQ(editor->GTz()->cell(1, 1), "0");
+    EXPECT_EQ(editor->GTz()->cell(2, 1), "12");
+    EXPECT_EQ(editor->GTendenz()->cell(2, 1), "12");
+    EXPECT_EQ(editor->GTendenz()->cell(3, 1), "1");
+    EXPECT_EQ(editor->LQf()->text(), QString::fromStdString(quoteFactorText(1594323 * std::pow(0.3, 13))));
+
+    selectDate(editor->ComboDate0(), encodeDate(2026, 1, 3));
+    const QString file = QString::fromStdString((state.paths.spieltage / "03012026.sptag").string());
+    dialogs.fileNames.push_back(file);
+    click("BSaveSpTag");
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].title, "Spieltag speichern");
+    EXPECT_EQ(editor->LDatei()->text(), "03012026.sptag");
+    EXPECT_EQ(state.spTagDatei, "03012026.sptag");
+    TSpieltag saved;
+    ASSERT_TRUE(readMatchdayFile(file.toStdString(), saved));
+    EXPECT_EQ(saved.Team[0], "1. FC Köln");
+    EXPECT_DOUBLE_EQ(saved.Proz[idx3(7, 2)], 30);
+    EXPECT_EQ(saved.Grad[idx3(7, 1)], 1);
+    EXPECT_EQ(saved.Erg[12], 2);
+    EXPECT_DOUBLE_EQ(saved.Anstoss[4], encodeDate(2026, 1, 4) + 17.5 / 24);
+    EXPECT_EQ(saved.Wechsel, 1);
+
+    click("bsSkinSpeedButton4");  // empty everything
+    EXPECT_TRUE(editor->line(1)->eTeam1->text().isEmpty());
+    EXPECT_EQ(editor->LGewReihe()->text(), "0000000000000");
+    ASSERT_TRUE(editor->SpieltagEinlesen(file));
+    EXPECT_EQ(editor->line(1)->eTeam1->text(), "1. FC Köln");
+    EXPECT_EQ(editor->line(5)->LWTag->text(), "So");
+    EXPECT_EQ(editor->line(5)->eZeit->text(), "17:30");
+    EXPECT_EQ(editor->tendencyField(3, 2)->text(), "30,00");
+    EXPECT_EQ(editor->LGewReihe()->text(), "0000000000002");
+    EXPECT_EQ(shown(1, 1), "A");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(EditorTest, FridayKickOffAndUnreadableTimes) {
+    fillTendencies(40, 30, 30);
+    editor->line(1)->LWTag->setText("Fr");
+    EXPECT_FALSE(editor->cbFreitag()->isHidden()) << "a Friday shows the box";
+    const QString file = QString::fromStdString((state.paths.spieltage / "f.sptag").string());
+    selectDate(editor->ComboDate0(), encodeDate(2026, 1, 3));
+    dialogs.fileNames.push_back(file);
+    click("BSaveSpTag");
+    TSpieltag saved;
+    ASSERT_TRUE(readMatchdayFile(file.toStdString(), saved));
+    EXPECT_DOUBLE_EQ(saved.Anstoss[0], encodeDate(2026, 1, 9) + 15.5 / 24) << "not ticked: the following Friday";
+    editor->cbFreitag()->setChecked(true);
+    dialogs.fileNames.push_back(file);
+    click("BSaveSpTag");
+    ASSERT_TRUE(readMatchdayFile(file.toStdString(), saved));
+    EXPECT_DOUBLE_EQ(saved.Anstoss[0], encodeDate(2026, 1, 2) + 15.5 / 24);
+
+    editor->line(7)->eZeit->setText("15.3x");
+    dialogs.clear();
+    click("BSaveSpTag");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Für die Anstoß-Zeit bei Spiel 7 wurde kein lesbares Format, wie z. B. \"15:30\", angegeben.\r\r"
+              "Ich breche erst einmal ab.");
+    EXPECT_TRUE(dialogs.fileRequests.empty()) << "nothing is asked or written";
+}
+
+TEST_F(EditorTest, EvaluationWithoutTendenciesFillsCountsThenSaysSo) {
+    editor->line(2)->eTor1->setText("1");
+    click("BAusw");
+    EXPECT_EQ(editor->LTzw()->text(), "2");
+    EXPECT_EQ(editor->GTz()->cell(1, 1), "1");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(kNoTendenciesQuoteFactorMessage));
+    EXPECT_TRUE(editor->LQf()->text().isEmpty());
+    ASSERT_FALSE(editor->SpieltagEinlesen("/nicht/da.sptag"));
+    EXPECT_EQ(dialogs.lastText(), "Die Datei da.sptag wurde nicht gefunden, kann somit nicht eingelesen werden.");
+}
+
+TEST_F(EditorTest, DLimitIsKeptInTheSettings) {
+    editor->eLimitD()->setText("15,5");
+    editor->close();
+    EXPECT_EQ(settings().readString("Spieltag", "DTW", ""), "15,5");
+}
+
+namespace {
+std::string matchdayBytes(TDate day, const std::string& team) {
+    TSpieltag r;
+    r.Datum = day;
+    r.Team[0] = team;
+    for (int e = 0; e < 39; ++e) r.Proz[static_cast<std::size_t>(e)] = e % 3 == 0 ? 50 : 25;
+    const Bytes b = encodeMatchday(r);
+    return std::string(b.begin(), b.end());
+}
+}  // namespace
+
+TEST_F(EditorTest, DownloadsFromTheServer) {
+    test_support::HttpServer server;
+    ASSERT_TRUE(settings().writeString("Server", "Adresse", server.base()));
+    const TDate day = encodeDate(2026, 1, 3);
+    selectDate(editor->ComboDate2(), day);
+    server.serve("/downloads/spieltage/03012026.sptag", {200, matchdayBytes(day, "Hertha BSC")});
+    click("bsSkinSpeedButton2");
+    EXPECT_EQ(editor->line(1)->eTeam1->text(), "Hertha BSC");
+    EXPECT_EQ(editor->LDatei()->text(), "03012026.sptag");
+    EXPECT_EQ(editor->status(), TFspTagVerw::Status::Success);
+
+    // results: on the Saturday nothing happens
+    click("bsSkinSpeedButton8");
+    EXPECT_TRUE(dialogs.messages.empty());
+    // two days after without a file online
+    clock.set(day + 2);
+    click("bsSkinSpeedButton8");
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(kResultsNotYetOnlineMessage));
+    EXPECT_EQ(editor->status(), TFspTagVerw::Status::Failure);
+    clock.set(day + 5);
+    click("bsSkinSpeedButton8");
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(kResultsNotOnlineMessage));
+
+    // on the Sunday the results fill goals and results
+    TErgebnisRecord results;
+    results.Datum = day;
+    results.Reihe = "1020111002221";
+    for (int g = 1; g <= kGames; ++g) {
+        results.Tor[idx2(g, 1)] = g == 3 ? -1 : 2;
+        results.Tor[idx2(g, 2)] = g == 3 ? -1 : 1;
+    }
+    const Bytes rb = encodeResults(results);
+    server.serve("/downloads/spieltage/ergebnisse/03.01.2026.erg", {200, std::string(rb.begin(), rb.end())});
+    clock.set(day + 1.1);
+    dialogs.clear();
+    click("bsSkinSpeedButton8");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(editor->line(1)->eTor1->text(), "2");
+    EXPECT_EQ(editor->line(3)->eTor1->text(), "E");
+    EXPECT_TRUE(editor->line(3)->cbErs->isChecked());
+    EXPECT_EQ(editor->line(2)->eErg->text(), "0") << "the file's result is shown";
+    EXPECT_EQ(editor->LGewReihe()->text(), "1101111111111") << "the row holds the results of the goals";
+    EXPECT_EQ(state.ergebnis.Reihe, "1020111002221");
+}
+
+TEST_F(EditorTest, OddsQueryReadsStakeAndPayouts) {
+    test_support::HttpServer server;
+    ASSERT_TRUE(settings().writeString("Server", "Lotterie", server.base()));
+    const std::string path = kLotteryPagePath;
+    server.serve(path, {200,
+                        "<html><body><p>Spieleinsatz: 1.000.000,00 EUR</p><p>Quote:</p><p>unbesetzt</p><p>Quote:</p>"
+                        "<p>5.000,00 EUR</p><p>Quote:</p><p>200,00 EUR</p><p>Quote:</p><p>20,50 EUR</p></body></html>",
+                        "text/html"});
+    click("BAbfrage");
+    EXPECT_EQ(editor->eEinsatz()->text(), "1.000.000,00 ");
+    EXPECT_EQ(editor->eTippreihen()->text(), "2.000.000 ");
+    EXPECT_EQ(editor->GQuote()->cell(1, 1), "unbesetzt");
+    EXPECT_EQ(editor->GQuote()->cell(4, 1), "20,50");
+    EXPECT_NE(server.requests().back().path.find("ziehungsDatum=" + editor->ComboDate()->currentText().toStdString()),
+              std::string::npos);
+
+    server.serve(path, {200, "<html><body><p>Spieleinsatz: nicht verfügbar</p></body></html>", "text/html"});
+    click("BAbfrage");
+    EXPECT_TRUE(editor->eEinsatz()->text().isEmpty());
+    EXPECT_FALSE(editor->Label16()->isHidden());
+    EXPECT_EQ(editor->Label16()->text(), "Momentan liegen keine Daten zu Umsatz und Quoten vor.");
+    EXPECT_EQ(sounds.alerts, 1);
+    EXPECT_EQ(editor->GQuote()->cell(4, 1), "20,50") << "the payouts stay";
+    EXPECT_TRUE(dialogs.messages.empty()) << "the query gives up silently";
+}
+
+TEST_F(EditorTest, DownloadWithoutConnectionSaysSo) {
+    ASSERT_TRUE(settings().writeString("Server", "Adresse",
+                                       "http://127.0.0.1:" + std::to_string(test_support::closedPort())));
+    click("bsSkinSpeedButton2");
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(kNoConnectionMessage));
+}
+
+TEST_F(EditorTest, OddsConverterReadsConvertsAndHandsOver) {
+    auto* conv = qobject_cast<TFToolQuoZuProz*>(shell->windows().open("TFToolQuoZuProz"));
+    ASSERT_NE(conv, nullptr);
+    QString text;
+    for (int i = 0; i < 13; ++i) text += i == 0 ? "2,0;3,0;6,0\n" : "1,24; 6,50 ;11,0\n";
+    conv->M1()->setPlainText(text);
+    QTest::mouseClick(conv->button("BAuslesen"), Qt::LeftButton);
+    EXPECT_EQ(conv->G1()->cell(2, 2), "6,50");
+    EXPECT_EQ(conv->M1()->toPlainText(), text) << "the text field stays as pasted";
+    QTest::mouseClick(conv->button("BRechnen"), Qt::LeftButton);
+    EXPECT_EQ(conv->G2()->cell(1, 1), "50,00");
+    EXPECT_EQ(conv->G2()->cell(3, 1), "16,67");
+    EXPECT_EQ(conv->G2()->cell(1, 2), "76,71");
+    editor->tendencyField(2, 1)->setText("33,00");
+    editor->tendencyField(3, 1)->setText("0,00");
+    QTest::mouseClick(conv->button("bsSkinSpeedButton3"), Qt::LeftButton);
+    EXPECT_EQ(editor->tendencyField(1, 3)->text(), "16,67");
+    EXPECT_EQ(editor->tendencyField(2, 1)->text(), "33,00") << "a filled field is kept";
+    EXPECT_EQ(editor->tendencyField(3, 1)->text(), "76,71") << "0,00 counts as empty";
+    EXPECT_DOUBLE_EQ(editor->workingCopy()[idx3(1, 3)], 16.67);
+    EXPECT_TRUE(editor->isVisible());
+
+    conv->M1()->setPlainText("2;3;4\n\n2;3;4\n");
+    QTest::mouseClick(conv->button("BAuslesen"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.lastText(), "Ich kann keine Angaben für 13 Spiele ausmachen.\r\rIch breche erst einmal ab.");
+    conv->G1()->setCell(2, 5, "x");
+    QTest::mouseClick(conv->button("BRechnen"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.lastText().startsWith("Die Quoten für Spiel 5 sind keine Zahlen"));
+
+    conv->M1()->setPlainText("gesichert");
+    QTest::mouseClick(conv->button("bsSkinSpeedButton5"), Qt::LeftButton);
+    conv->M1()->clear();
+    QTest::mouseClick(conv->button("bsSkinSpeedButton4"), Qt::LeftButton);
+    EXPECT_EQ(conv->M1()->toPlainText(), "gesichert");
+    EXPECT_TRUE(std::filesystem::exists(state.paths.temp / "buquo.tmp"));
+}

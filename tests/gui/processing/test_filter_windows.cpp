@@ -1,0 +1,230 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include "engine/matchday/tendencies.h"
+#include "engine/model/file_io.h"
+#include "engine/model/matchday_file.h"
+#include "gui/platform/string_grid.h"
+#include "gui/processing/basic_filter_window.h"
+#include "gui/processing/special_filter_window.h"
+#include "tests/gui/shell_fixture.h"
+
+using namespace velmora;
+using namespace velmora::gui;
+using velmora::gui::test::ShellFixture;
+
+namespace {
+class FilterTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        ASSERT_TRUE(start());
+        f1 = qobject_cast<TFFilter1*>(shell->windows().open("TFFilter1"));
+        f2 = qobject_cast<TFFilter2*>(shell->windows().instance("TFFilter2"));
+        ASSERT_TRUE(f1 && f2);
+        dialogs.clear();
+    }
+    QString text(const char* label) const { return f1->label(label)->text(); }
+    void click(const char* name) { QTest::mouseClick(f1->button(name), Qt::LeftButton); }
+    // A matchday with `1` A, `0` B, `2` C and tendencies 50/30/20 in every game, saved and chosen.
+    QString writeMatchday(const std::string& name, const std::string& result = "1111111111111") {
+        TSpieltag day;
+        day.Datum = encodeDate(2026, 1, 3);
+        for (int g = 1; g <= kGames; ++g) {
+            day.Proz[idx3(g, 1)] = 50;
+            day.Proz[idx3(g, 2)] = 30;
+            day.Proz[idx3(g, 3)] = 20;
+            day.Erg[static_cast<std::size_t>(g - 1)] = static_cast<std::uint8_t>(result[static_cast<std::size_t>(g - 1)] - '0');
+        }
+        day.Grad = computeGrades(day.Proz, 12);
+        day.GradAnz = {255, 255, 255, 255};
+        const auto path = state.paths.spieltage / name;
+        writeMatchdayFile(path, day);
+        return QString::fromStdString(path.string());
+    }
+    QString writeText(const std::string& name, const std::string& content) {
+        const auto path = state.paths.pools / name;
+        saveFile(path, content);
+        return QString::fromStdString(path.string());
+    }
+    TFFilter1* f1 = nullptr;
+    TFFilter2* f2 = nullptr;
+};
+}  // namespace
+
+TEST_F(FilterTest, TextPoolComesInAndEveryRowPasses) {
+    dialogs.fileNames.push_back(writeText("pool.txt", "1111111111111\r\n1;0;2;1;0;0;0;1;1;1;2;2;2\r\n10210001112220\r\n"));
+    click("BOpen");
+    EXPECT_EQ(dialogs.fileRequests[0].filter, "Text-Dateien|*.txt;*.csv");
+    EXPECT_EQ(text("LStartPool"), "2");
+    EXPECT_EQ(text("LAusgang"), "Es wurde ein Tippreihen- Pool aus der Text-Datei pool.txt eingelesen.");
+    EXPECT_EQ(text("LDatei"), "Datei: pool.txt");
+    EXPECT_EQ(state.slot(1).size(), 2u);
+
+    // wide bounds: nothing removed
+    f1->group(1)->setChecked(false);
+    f1->slider(5, 1)->setValue(0);
+    f1->slider(5, 2)->setValue(12);
+    for (int c = 6; c <= 8; ++c) {
+        f1->slider(c, 1)->setValue(0);
+        f1->slider(c, 2)->setValue(13);
+    }
+    click("bsSkinSpeedButton1");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(text("LAnz2"), "0");
+    EXPECT_EQ(text("LAnz3"), "0");
+    EXPECT_EQ(text("LAnz5"), text("LStartPool"));
+    EXPECT_EQ(text("LAnz0"), "0");
+
+    // no filter at all
+    f1->group(2)->setChecked(false);
+    f1->group(3)->setChecked(false);
+    click("bsSkinSpeedButton1");
+    EXPECT_EQ(dialogs.lastText(), "Es wurde kein Filter aktiv geschaltet. Somit wurde nichts herausgefiltert.");
+    EXPECT_EQ(&f1->rowsToPassOn(), &state.slot(1));
+
+    dialogs.fileNames.push_back(writeText("leer.txt", "abc\n"));
+    click("BOpen");
+    EXPECT_EQ(dialogs.lastText(),
+              "Der Inhalt der Datei besteht nicht aus Reihen mit jeweils 13 Tippzeichen. Ich konnte daher nichts einlesen.");
+    EXPECT_EQ(state.slot(1).size(), 2u) << "the pool stays";
+}
+
+TEST_F(FilterTest, TendencyAndQuoteGroupsNeedAMatchday) {
+    f1->group(1)->setChecked(false);
+    f1->group(1)->setChecked(true);
+    EXPECT_EQ(dialogs.lastText(), "Der Tendenz-Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
+    EXPECT_FALSE(f1->group(1)->isChecked());
+    f1->group(4)->setChecked(true);
+    EXPECT_EQ(dialogs.lastText(), "Der Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
+    f1->cbSpezial()->setChecked(true);
+    EXPECT_EQ(dialogs.lastText(), "Die ABC-Filter können nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
+    EXPECT_FALSE(f1->cbSpezial()->isChecked());
+
+    dialogs.fileNames.push_back(writeMatchday("a.sptag"));
+    QTest::mouseClick(f1->findChild<QWidget*>("BSpieltagEinlesen"), Qt::LeftButton);
+    dialogs.clear();
+    f1->group(1)->setChecked(true);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(f1->group(1)->isChecked());
+    EXPECT_EQ(f1->label("L3max")->text(), "13");
+    EXPECT_EQ(state.classCounts[0], 13);
+    EXPECT_EQ(f2->GFilter()->cell(4, 2), "1") << "the A outcome of game 1";
+}
+
+TEST_F(FilterTest, SpecialFilterWithAMinimumOfOne) {
+    dialogs.fileNames.push_back(writeMatchday("a.sptag"));
+    QTest::mouseClick(f1->findChild<QWidget*>("BSpieltagEinlesen"), Qt::LeftButton);
+    dialogs.fileNames.push_back(writeText("pool.txt", "1111111111111\n2111111111111\n1121111111111\n0000000000000\n"));
+    click("BOpen");
+    for (int g = 1; g <= 4; ++g) f1->group(g)->setChecked(false);
+    f1->cbSpezial()->setChecked(true);
+    // filter 3: bundle 1, class C (`2` here) in games 1..3, at least once
+    for (int g = 1; g <= 3; ++g) f2->toggleCell(g, 3);
+    f2->filterBox(3)->setChecked(true);
+    f2->minEdit(3)->setText("1");
+    // filter 4: bundle 2, class A in two games but at least three times: switched off
+    f2->toggleCell(1, 4);
+    f2->toggleCell(2, 4);
+    f2->filterBox(4)->setChecked(true);
+    f2->minEdit(4)->setText("3");
+    dialogs.clear();
+    click("bsSkinSpeedButton1");
+    EXPECT_EQ(f2->maxEdit(3)->text(), "13");
+    EXPECT_FALSE(f2->filterBox(4)->isChecked());
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages[0].text, QString::fromStdString(deactivatedFilterMessage(4)));
+    EXPECT_EQ(text("LAnz5"), "2");
+    EXPECT_EQ(text("LFErg1a"), "2");
+    EXPECT_EQ(f1->specialResult(3)->text(), "2");
+    EXPECT_EQ(f1->specialResult(4)->text(), "0");
+}
+
+TEST_F(FilterTest, ParameterFilesAndQuickSlotsRoundTrip) {
+    EXPECT_FALSE(f1->button("BQuickOpen2")->isEnabled());
+    f1->slider(5, 1)->setValue(2);
+    f1->slider(6, 2)->setValue(9);
+    f2->toggleCell(7, 10);
+    f2->filterBox(10)->setChecked(true);
+    f2->minEdit(10)->setText("1");  // maximum stays empty
+    click("bsSkinSpeedButton15");   // quick slot 2
+    EXPECT_TRUE(f1->button("BQuickOpen2")->isEnabled());
+    EXPECT_TRUE(std::filesystem::exists(state.paths.filter / "Quick-2.fil"));
+    EXPECT_EQ(std::filesystem::file_size(state.paths.filter / "Quick-2.fil"), 1160u);
+
+    f1->slider(5, 1)->setValue(7);
+    f2->clearColumn(10);
+    click("BQuickOpen2");
+    EXPECT_EQ(f1->slider(5, 1)->value(), 2);
+    EXPECT_EQ(f1->slider(6, 2)->value(), 9);
+    EXPECT_EQ(f2->GFilter()->cell(8 + 9, 2 + 6), "X");
+    EXPECT_TRUE(f2->filterBox(10)->isChecked());
+    EXPECT_EQ(f2->minEdit(10)->text(), "1");
+    EXPECT_TRUE(f2->maxEdit(10)->text().isEmpty()) << "an empty field stays empty";
+
+    const QString file = QString::fromStdString((state.paths.filter / "meine.fil").string());
+    dialogs.fileNames.push_back(file);
+    click("BFiltersave");
+    EXPECT_TRUE(QFileInfo::exists(file));
+    saveFile(state.paths.filter / "kaputt.fil", std::string(100, 'x'));
+    dialogs.fileNames.push_back(QString::fromStdString((state.paths.filter / "kaputt.fil").string()));
+    click("BFilterOpen");
+    EXPECT_TRUE(dialogs.lastText().contains("kaputt.fil"));
+    EXPECT_EQ(f1->slider(5, 1)->value(), 2) << "a damaged file changes nothing";
+}
+
+TEST_F(FilterTest, FilterCheckAgainstAWinningRow) {
+    dialogs.fileNames.push_back(writeMatchday("alt.sptag", "1010101010101"));
+    auto* tab = f1->findChild<QPushButton*>("BOpenSpTag");
+    QTest::mouseClick(tab, Qt::LeftButton);
+    EXPECT_EQ(tab->text(), "Spieltag 03.01.2026");
+    EXPECT_EQ(f1->label("LGewReihe")->text(), "1010101010101");
+    EXPECT_TRUE(f1->button("BFilterCheck")->isEnabled());
+    // defaults: changes 4..10 → 12 fails the maximum; zeros 3..7 → 6 passes
+    EXPECT_EQ(f1->sliderPanel(5, 2)->styleSheet(), "background: #e00000;");
+    EXPECT_EQ(f1->sliderPanel(7, 1)->styleSheet(), "background: #00c000;");
+    const int failed = f1->label("PFilterNe")->text().toInt();
+    EXPECT_GE(failed, 1);
+    EXPECT_EQ(f1->label("PFilterOk")->text().toInt(), 18 - failed);
+    click("BAusblenden");
+    EXPECT_TRUE(f1->sliderPanel(5, 2)->styleSheet().isEmpty());
+    EXPECT_TRUE(f1->label("PFilterNe")->text().isEmpty());
+}
+
+TEST_F(FilterTest, SlidersAndGroupsAreKeptInTheSettings) {
+    f1->slider(7, 2)->setValue(5);
+    f1->group(3)->setChecked(false);
+    f1->close();
+    EXPECT_EQ(settings().readInt("Filter", "sl72", -1), 5);
+    EXPECT_FALSE(settings().readBool("Filter", "aktiv3", true));
+    EXPECT_EQ(settings().readInt("Filter", "sl41", -1), 3);
+}
+
+TEST_F(FilterTest, QuickieFillsAFreeBundleAndReportsWhenNoneIsLeft) {
+    TFfrBund* frame = f2->frame(1);
+    frame->spiel->setChecked(true);
+    frame->eSpanne1->setText("2");
+    frame->eSpanne2->setText("3");
+    frame->eLimit[0]->setText("1");
+    frame->eLimit[1]->setText("2");
+    frame->cbWatt[0]->setChecked(true);
+    f2->saveQuickies();
+    EXPECT_TRUE(f2->quickButton(1)->isEnabled());
+    EXPECT_FALSE(f2->quickButton(2)->isEnabled());
+    EXPECT_EQ(std::filesystem::file_size(state.paths.filter / "quicky.qfil"), 352u);
+    for (int n = 1; n <= 9; ++n) QTest::mouseClick(f2->quickButton(1), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(f2->GFilter()->cell(8 + 24, 2 + 1), "X") << "bundle 9, A, game 2";
+    EXPECT_TRUE(f2->filterBox(25)->isChecked());
+    QTest::mouseClick(f2->quickButton(1), Qt::LeftButton);
+    EXPECT_EQ(dialogs.lastText(), "Für den A-Filter habe ich keinen freien Bund gefunden.");
+    frame->rang->setChecked(true);
+    f2->applyQuickie(1);
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(kNoRankingMessage));
+}

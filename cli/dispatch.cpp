@@ -32,6 +32,7 @@ const std::vector<Command>& commands() {
         {"qcheck", runQcheck,
          "qcheck --matchday SPIELTAG.sptag TIPP.tt13|REIHEN.txt\n"
          "                   Quoten-Faktor jeder Reihe und die zwölf Faktor-Klassen"},
+        {"system", runSystem, "system list|show N|verify [N]  Systemverzeichnis, Matrix, Prüfung"},
     };
     return list;
 }

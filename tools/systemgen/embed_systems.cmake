@@ -1,0 +1,12 @@
+# Writes OUTPUT: a C++ source holding the text of every DATA_DIR/system_NNN.txt.
+file(GLOB files "${DATA_DIR}/system_*.txt")
+list(SORT files)
+set(body "")
+foreach(f ${files})
+  get_filename_component(name "${f}" NAME_WE)
+  string(REGEX REPLACE "^system_0*" "" number "${name}")
+  file(READ "${f}" content)
+  string(APPEND body "    {${number}, R\"velmora_sys(${content})velmora_sys\"},\n")
+endforeach()
+file(WRITE "${OUTPUT}.tmp" "// Generated from data/systems by embed_systems.cmake. Do not edit.\n#include <string_view>\n#include <utility>\n#include <vector>\n\nnamespace velmora::detail {\n\nconst std::vector<std::pair<int, std::string_view>>& embeddedSystemTexts() {\n    static const std::vector<std::pair<int, std::string_view>> texts{\n${body}    };\n    return texts;\n}\n\n}  // namespace velmora::detail\n")
+file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

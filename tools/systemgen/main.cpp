@@ -1,0 +1,502 @@
+// systemgen: builds the row matrices of the system directory.
+//
+//   systemgen table [--data DIR]                     sizes of the best codes per (z, d, R)
+//   systemgen search Z D R TARGET SECONDS [SEED] [--fresh] [--data DIR]
+//                                                    improve the code of (Z, D; R) towards TARGET
+//                                                    rows (from a greedy cover with --fresh,
+//                                                    else from the best known code), saving
+//                                                    DIR/codes/zZ_dD_rR.txt on every improvement
+//   systemgen matrix N R TARGET SECONDS [SEED] [--data DIR]
+//                                                    matrix method for (0, N; R) with at most
+//                                                    TARGET rows, saved like a search result
+//   systemgen joint Z D R M SETSIZE SECONDS [SAMPLES] [SEED] [--data DIR]
+//                                                    matrix method with the M × (Z+D) matrix
+//                                                    searched jointly with SETSIZE syndromes
+//   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
+//                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
+//
+// DIR defaults to data/systems (run from the repository root).
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "engine/construction/systems_directory.h"
+#include "tools/systemgen/construct.h"
+#include "tools/systemgen/joint_search.h"
+#include "tools/systemgen/matrix_method.h"
+#include "tools/systemgen/search.h"
+
+using namespace systemgen;
+
+namespace {
+
+constexpr int kMaxR = 6;
+
+std::string dataDir = "data/systems";
+
+std::string codesDir() {
+    return dataDir + "/codes";
+}
+
+std::uint64_t ballSize(int z, int d, int R) {
+    // Words within R of a word: choose i binary and k ternary changed coordinates.
+    auto choose = [](int n, int k) {
+        double r = 1;
+        for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+        return static_cast<std::uint64_t>(std::llround(r));
+    };
+    std::uint64_t total = 0;
+    for (int i = 0; i <= std::min(R, z); ++i)
+        for (int k = 0; i + k <= R && k <= d; ++k)
+            total += choose(z, i) * choose(d, k) * (std::uint64_t{1} << k);
+    return total;
+}
+
+std::uint64_t spaceWords(int z, int d) {
+    std::uint64_t n = 1;
+    for (int i = 0; i < z; ++i) n *= 2;
+    for (int i = 0; i < d; ++i) n *= 3;
+    return n;
+}
+
+std::uint64_t sphereBound(int z, int d, int R) {
+    const auto n = spaceWords(z, d), b = ballSize(z, d, R);
+    return (n + b - 1) / b;
+}
+
+// The rows of systems 1, 2 and 4 as the directory lists them.
+const std::map<int, std::vector<std::string>>& listedRows() {
+    static const std::map<int, std::vector<std::string>> rows{
+        {1, {"44444", "44554", "45455", "45545", "54445", "54555", "55454", "55544"}},
+        {2, {"1111", "1222", "1333", "2123", "2231", "2312", "3132", "3213", "3321"}},
+        {4, {"444111", "544111", "454122", "554133", "445133", "545122", "455111", "555111",
+             "444223", "544223", "454231", "554212", "445212", "545231", "455223", "555223",
+             "444332", "544332", "454313", "554321", "445321", "545313", "455332", "555332"}},
+    };
+    return rows;
+}
+
+Code codeOfRows(int z, int d, const std::vector<std::string>& rows) {
+    Code c{z, d, {}};
+    for (const auto& r : rows)
+        for (int j = 0; j < z + d; ++j)
+            c.v.push_back(static_cast<std::uint8_t>(j < z ? r[j] - '4' : r[j] - '1'));
+    return c;
+}
+
+// Adds distinct rows (not yet in the code) until it has `rows` rows.
+void padTo(Code& c, std::size_t rows, std::uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    std::set<std::vector<std::uint8_t>> present;
+    for (std::size_t i = 0; i < c.size(); ++i) present.emplace(c.row(i), c.row(i) + c.n());
+    std::vector<std::uint8_t> w(c.n());
+    while (c.size() < rows) {
+        for (int j = 0; j < c.n(); ++j) w[j] = static_cast<std::uint8_t>(rng() % (j < c.z ? 2 : 3));
+        if (present.insert(w).second) c.push(w.data());
+    }
+}
+
+// For three-way spaces only: among 12 random generator matrices of dimension k (3^k <= rows),
+// the linear code with the smallest covering radius.
+Code bestRandomLinear(int z, int d, std::size_t rows, std::uint64_t seed, int& radius) {
+    radius = -1;
+    Code best{z, d, {}};
+    if (z != 0) return best;
+    int k = 0;
+    while (static_cast<std::size_t>(std::pow(3, k + 1)) <= rows) ++k;
+    std::mt19937_64 rng(seed);
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        std::vector<std::vector<int>> gen(k, std::vector<int>(d));
+        for (auto& g : gen)
+            for (auto& v : g) v = static_cast<int>(rng() % 3);
+        Code c{0, d, {}};
+        std::vector<std::uint8_t> w(d);
+        int words = 1;
+        for (int i = 0; i < k; ++i) words *= 3;
+        for (int m = 0; m < words; ++m) {
+            std::fill(w.begin(), w.end(), 0);
+            int rest = m;
+            for (int i = 0; i < k; ++i, rest /= 3)
+                for (int j = 0; j < d; ++j)
+                    w[j] = static_cast<std::uint8_t>((w[j] + (rest % 3) * gen[i][j]) % 3);
+            c.push(w.data());
+        }
+        sortUnique(c);
+        const int r = radiusOf(c);
+        if (radius < 0 || r < radius) radius = r, best = c;
+    }
+    return best;
+}
+
+int cmdTable() {
+    const auto table = buildTable(codesDir(), kMaxR, false);
+    for (const auto& e : velmora::systemDirectory()) {
+        if (e.type < 2 || !e.fitsABoard()) continue;
+        const auto it = table.find({e.twoWays, e.threeWays, e.type - 1});
+        const std::size_t have = it == table.end() ? 0 : it->second.code.size();
+        std::cout << e.number << " " << e.type << "/" << e.twoWays << "/" << e.threeWays << "/"
+                  << e.statedRows << " have " << have
+                  << (have > static_cast<std::size_t>(e.statedRows) ? "  ABOVE" : "") << "  "
+                  << (it == table.end() ? "" : it->second.origin) << "\n";
+    }
+    return 0;
+}
+
+int cmdSearch(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, bool fresh) {
+    const auto table = buildTable(codesDir(), kMaxR, false);
+    Code start{z, d, {}};
+    std::size_t known = std::numeric_limits<std::size_t>::max();
+    if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) {
+        if (!fresh) start = it->second.code;
+        known = it->second.code.size();
+    }
+    std::cerr << "search " << z << "/" << d << " R" << R << ": start " << (known == SIZE_MAX ? 0 : known)
+              << ", target " << target << "\n";
+    SearchOptions o;
+    o.R = R;
+    o.target = target;
+    o.itersPerLevel = 2000000;
+    o.secondsTotal = seconds;
+    o.seed = seed;
+    if (const char* t = std::getenv("SYSTEMGEN_TENURE")) o.tenure = std::atoi(t);
+    if (fresh && known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
+    std::ostringstream cmd;
+    cmd << "systemgen search " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
+        << (fresh ? " --fresh" : "");
+    std::size_t saved = known;
+    descend(z, d, start, o, [&](const Code& c) {
+        if (c.size() >= saved) return;
+        if (!covers(c, R)) {
+            std::cerr << "search produced a non-cover\n";
+            return;
+        }
+        saved = c.size();
+        std::filesystem::create_directories(codesDir());
+        writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, "tabu search descent (" + cmd.str() + ")");
+        std::cerr << "  saved " << c.size() << "\n";
+    });
+    return 0;
+}
+
+// Matrix method for 0 two-ways and n three-ways: tries every syndrome length m whose code size
+// |S| · 3^(n−m) fits the target, smallest syndrome spaces first, until the time is spent.
+int cmdMatrix(int n, int R, std::size_t target, double seconds, std::uint64_t seed) {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    Code existing{0, n, {}};
+    std::string origin;
+    std::size_t known = SIZE_MAX;
+    if (readCodeFile(codeFileName(codesDir(), 0, n, R), existing, origin)) known = existing.size();
+    std::uint64_t round = 0;
+    while (elapsed() < seconds) {
+        for (int m = 1; m < n && elapsed() < seconds; ++m) {
+            std::uint64_t block = 1, Q = 1;
+            for (int i = 0; i < n - m; ++i) block *= 3;
+            for (int i = 0; i < m; ++i) Q *= 3;
+            if (Q > 60000) break;
+            const std::uint64_t setSize = target / block;
+            if (setSize == 0 || setSize >= Q || setSize * block >= known) continue;
+            Code c;
+            // Small syndrome spaces: many matrices, short searches; large ones: few, longer.
+            const int matrices = static_cast<int>(std::max<std::uint64_t>(1, 20000 / Q));
+            const std::uint64_t iters = std::min<std::uint64_t>(200000, 2000 + Q) * (round + 1);
+            if (!matrixMethod(n, m, R, static_cast<int>(setSize), iters, matrices, seed + round * 131 + m, c))
+                continue;
+            if (!covers(c, R) || c.size() >= known) continue;
+            known = c.size();
+            std::ostringstream cmd;
+            cmd << "systemgen matrix " << n << " " << R << " " << target << " " << seconds << " " << seed;
+            std::filesystem::create_directories(codesDir());
+            writeCodeFile(codeFileName(codesDir(), 0, n, R), c, R,
+                          "matrix method, " + std::to_string(m) + " x " + std::to_string(n) +
+                              " parity-check matrix, " + std::to_string(setSize) + " syndromes (" +
+                              cmd.str() + ")");
+            std::cerr << "saved " << c.size() << "\n";
+            return 0;
+        }
+        ++round;
+    }
+    return 1;
+}
+
+// What is known about entries whose stated size the generator misses, for the deviation notes.
+const std::map<int, std::string>& knownFacts() {
+    static const std::map<int, std::string> facts{
+        {235,
+         "the perfect ternary Hamming code [13,10] (59049 rows) is the smallest radius-1 cover; 50049 reads "
+         "as a "
+         "typo for 59049"},
+        {293,
+         "9447 is below the best code known for 11 three-ways at radius 1 (9477, \u00d6sterg\u00e5rd 1994); "
+         "probably "
+         "a digit swap of 9477"},
+        {87,
+         "the stated 1215 is \u00d6sterg\u00e5rd's record (1991/1992, matrix method with a special matrix)"},
+        {93, "the stated 1269 is the record of Di Pasquale and \u00d6sterg\u00e5rd (2003)"},
+        {260, "the stated 3645 is the Blokhuis\u2013Lam record (1984)"},
+        {90, "the stated 555 is the record of Bertolo, \u00d6sterg\u00e5rd and Weakley (2004)"},
+        {92, "the stated 219 is \u00d6sterg\u00e5rd's record (1991/1992)"},
+        {91, "the stated 54 is \u00d6sterg\u00e5rd's record (1991/1992)"},
+        {97,
+         "the stated 186 is the simulated-annealing record of van Laarhoven, Aarts, van Lint and Wille "
+         "(1989)"},
+        {22, "the stated 243 is the record of H\u00e4m\u00e4l\u00e4inen and Rankinen (1991)"},
+        {89, "the stated 243 is the record of H\u00e4m\u00e4l\u00e4inen and Rankinen (1991)"},
+        {52, "the stated 108 is above the record 105 (Bertolo, Di Pasquale, Santisi)"},
+        {234, "the stated 730 is above the record 704 (\u00d6sterg\u00e5rd and Weakley 1999)"},
+        {228, "the stated 380 is Wille's record (1990/1996)"},
+        {232,
+         "the stated 42 is the record of H\u00e4m\u00e4l\u00e4inen, Honkala, Kaikkonen and Litsyn (1993)"},
+        {226,
+         "the stated 28 is the record of H\u00e4m\u00e4l\u00e4inen, Honkala, Kaikkonen and Litsyn (1993)"},
+        {233, "the stated 128 is the Graham\u2013Sloane record (1985)"},
+        {218, "the stated 44 is the Honkala\u2013H\u00e4m\u00e4l\u00e4inen record (1988)"},
+        {208, "the stated 30 is the H\u00e4m\u00e4l\u00e4inen\u2013Rankinen record (1991)"},
+        {227, "the stated 78 is \u00d6sterg\u00e5rd's record (1994)"},
+    };
+    return facts;
+}
+
+// Joint search of matrix and syndromes for (z, d; R) with an m × (z + d) matrix and |S| syndromes.
+int cmdJoint(int z, int d, int R, int m, int setSize, double seconds, int samples, std::uint64_t seed) {
+    const int n = z + d;
+    Code c;
+    std::string how;
+    if (!jointMatrixSearch(z, n, m, R, setSize, seconds, samples, seed, c, how)) {
+        std::cerr << "not found\n";
+        return 1;
+    }
+    sortUnique(c);
+    Code existing{z, d, {}};
+    std::string origin;
+    const bool have = readCodeFile(codeFileName(codesDir(), z, d, R), existing, origin);
+    if (!covers(c, R)) {
+        std::cerr << "not a cover\n";
+        return 1;
+    }
+    if (have && existing.size() <= c.size()) {
+        std::cerr << "found " << c.size() << ", not better than " << existing.size() << "\n";
+        return 0;
+    }
+    std::ostringstream cmd;
+    cmd << "systemgen joint " << z << " " << d << " " << R << " " << m << " " << setSize << " " << seconds
+        << " " << samples << " " << seed;
+    std::filesystem::create_directories(codesDir());
+    writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, how + " (" + cmd.str() + ")");
+    std::cerr << "saved " << c.size() << "\n";
+    return 0;
+}
+
+struct Deviation {
+    int number, stated, reached;
+    std::string reason;
+};
+
+int cmdEntries() {
+    const auto table = buildTable(codesDir(), kMaxR, false);
+    std::vector<Deviation> deviations;
+    std::ostringstream readme;
+    readme
+        << "# System matrices\n\n"
+           "Every file `system_NNN.txt` holds the row matrix of system NNN (1 to 297 and 500 to 524): one "
+           "row per "
+           "line, the two-way columns first with 4/5 (first/second crossed outcome), then the three-way "
+           "columns "
+           "with 1/2/3. Lines starting with `#` describe the file. The files are compiled into the engine at "
+           "build "
+           "time; `velmora_engine_tests` proves every typed system exhaustively.\n\n"
+           "## How to regenerate\n\n"
+           "All commands run from the repository root with the generator built in `build/`:\n\n"
+           "```\n"
+           "build/tools/systemgen/systemgen entries      # writes every system_NNN.txt, this README and "
+           "tools/systemgen/DEVIATIONS.md\n"
+           "```\n\n"
+           "`entries` is deterministic: it builds the algebraic codes and every construction anew, reads the "
+           "search results in `codes/`, takes for each system the smallest proven code of its (z, d, radius) "
+           "and "
+           "fills it up to the stated row count with further distinct rows (seeded by the system number). "
+           "The "
+           "codes in `codes/` come from the tabu search; each file names the command that produced it in its "
+           "`# origin:` line (the search starts from the best code known at the time it runs and descends "
+           "from "
+           "there, so a rerun from scratch may need the commands in the order of their file dates). The "
+           "batch "
+           "scripts that ran them are `tools/systemgen/run_searches.sh` (tabu search on every (z, d, R) "
+           "still "
+           "above a stated size), `tools/systemgen/run_matrix.sh` (matrix method, random parity-check "
+           "matrices) "
+           "and `tools/systemgen/run_joint.sh` (matrix and syndromes searched together). Systems that are "
+           "not "
+           "at their stated size are listed in `tools/systemgen/DEVIATIONS.md`.\n\n"
+           "## Files\n\n| file | rows | stated | source |\n|---|---|---|---|\n";
+    std::ostringstream codesReadme;
+
+    for (int number : velmora::allSystemNumbers()) {
+        const auto e = *velmora::findSystem(number);
+        const int z = e.twoWays, d = e.threeWays;
+        Code code{z, d, {}};
+        std::string origin;
+        int radius = -1;
+        std::string guarantee;
+        if (listedRows().count(number)) {
+            code = codeOfRows(z, d, listedRows().at(number));
+            origin = "the rows as the directory lists them";
+            radius = e.type - 1;
+        } else if (!e.fitsABoard()) {
+            padTo(code, static_cast<std::size_t>(e.statedRows), static_cast<std::uint64_t>(number));
+            origin = "distinct random rows (14 two-ways and 14 three-ways never fit a board)";
+            if (e.type >= 2)
+                deviations.push_back(
+                    {number, e.statedRows, e.statedRows,
+                     "type " + std::to_string(e.type) +
+                         " over 14 two-ways and 14 three-ways cannot be met by " +
+                         std::to_string(e.statedRows) + " rows (sphere bound " +
+                         std::to_string(sphereBound(14, 14, e.type - 1)) +
+                         "); the entry never fits a board, so it is stored as a partial system of " +
+                         std::to_string(e.statedRows) + " distinct rows without guarantee"});
+        } else if (e.type >= 2) {
+            radius = e.type - 1;
+            const Cell& cell = table.at({z, d, radius});
+            code = cell.code;
+            origin = cell.origin;
+            if (code.size() <= static_cast<std::size_t>(e.statedRows)) {
+                const std::size_t extra = e.statedRows - code.size();
+                padTo(code, static_cast<std::size_t>(e.statedRows), static_cast<std::uint64_t>(number));
+                if (extra > 0) origin += ", plus " + std::to_string(extra) + " further distinct rows";
+            } else {
+                const auto lb = sphereBound(z, d, radius);
+                std::string reason;
+                if (static_cast<std::uint64_t>(e.statedRows) < lb)
+                    reason = "impossible: below the sphere-covering bound " + std::to_string(lb);
+                else
+                    reason = "not reached yet by our constructions and searches (sphere-covering bound " +
+                             std::to_string(lb) + ")";
+                if (knownFacts().count(number)) reason += "; " + knownFacts().at(number);
+                deviations.push_back({number, e.statedRows, static_cast<int>(code.size()), reason});
+            }
+        } else {
+            // No stated guarantee: the smallest radius whose best code fits, filled up.
+            int R = 0;
+            while (R <= kMaxR) {
+                auto it = table.find({z, d, R});
+                if (it != table.end() && it->second.known &&
+                    it->second.code.size() <= static_cast<std::size_t>(e.statedRows))
+                    break;
+                ++R;
+            }
+            if (R <= kMaxR) {
+                code = table.at({z, d, R}).code;
+                origin = "covering code of radius " + std::to_string(R) + ": " + table.at({z, d, R}).origin;
+                const std::size_t extra = e.statedRows - code.size();
+                padTo(code, static_cast<std::size_t>(e.statedRows), static_cast<std::uint64_t>(number));
+                if (extra > 0) origin += ", plus " + std::to_string(extra) + " further distinct rows";
+                radius = R;
+            } else {
+                // No code of radius up to kMaxR fits: the best of a few random linear codes of the
+                // largest dimension that fits, filled up.
+                code = bestRandomLinear(z, d, static_cast<std::size_t>(e.statedRows),
+                                        static_cast<std::uint64_t>(number), radius);
+                const std::size_t extra = e.statedRows - code.size();
+                origin = "random linear code of radius " + std::to_string(radius) + " (best of 12)";
+                padTo(code, static_cast<std::size_t>(e.statedRows), static_cast<std::uint64_t>(number));
+                if (extra > 0) origin += ", plus " + std::to_string(extra) + " further distinct rows";
+            }
+            guarantee = "no stated guarantee";
+        }
+        if (!e.fitsABoard()) radius = -1;
+        if (radius >= 0 && !covers(code, radius)) {
+            std::cerr << "system " << number << " fails its check\n";
+            return 1;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "system_%03d.txt", number);
+        std::ofstream out(dataDir + "/" + name);
+        out << "# system " << number << ": type " << e.type << ", " << z << " two-ways, " << d
+            << " three-ways, " << code.size() << " rows (the directory states " << e.statedRows << ")\n";
+        if (radius >= 0) out << "# every word of the space lies within " << radius << " games of a row\n";
+        if (!guarantee.empty()) out << "# " << guarantee << "\n";
+        out << "# origin: " << origin << "\n";
+        for (std::size_t i = 0; i < code.size(); ++i) out << rowText(code, i) << "\n";
+        readme << "| " << name << " | " << code.size() << " | " << e.statedRows << " | " << origin << " |\n";
+    }
+
+    readme << "\n## Search results in codes/\n\n| file | rows | origin |\n|---|---|---|\n";
+    std::vector<std::string> codeFiles;
+    if (std::filesystem::exists(codesDir()))
+        for (const auto& f : std::filesystem::directory_iterator(codesDir()))
+            codeFiles.push_back(f.path().filename().string());
+    std::sort(codeFiles.begin(), codeFiles.end());
+    for (const auto& f : codeFiles) {
+        std::ifstream in(codesDir() + "/" + f);
+        std::string line, origin;
+        std::size_t rows = 0;
+        while (std::getline(in, line)) {
+            if (line.rfind("# origin: ", 0) == 0)
+                origin = line.substr(10);
+            else if (!line.empty() && line[0] != '#')
+                ++rows;
+        }
+        readme << "| codes/" << f << " | " << rows << " | " << origin << " |\n";
+    }
+    std::ofstream(dataDir + "/README.md") << readme.str();
+
+    std::ofstream dev("tools/systemgen/DEVIATIONS.md");
+    dev << "# Systems not stored at their stated size or guarantee\n\n"
+           "Written by `systemgen entries`. Each system below is stored at the size reached; its name shows "
+           "the true "
+           "row count.\n\n| system | type/z/d | stated rows | rows reached | reason "
+           "|\n|---|---|---|---|---|\n";
+    for (const auto& dv : deviations) {
+        const auto e = *velmora::findSystem(dv.number);
+        dev << "| " << dv.number << " | " << e.type << "/" << e.twoWays << "/" << e.threeWays << " | "
+            << dv.stated << " | " << dv.reached << " | " << dv.reason << " |\n";
+    }
+    std::cerr << deviations.size() << " deviations\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args;
+    bool fresh = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--fresh") {
+            fresh = true;
+            continue;
+        }
+        if (a == "--data" && i + 1 < argc) {
+            dataDir = argv[++i];
+            continue;
+        }
+        args.push_back(a);
+    }
+    if (args.empty()) {
+        std::cerr << "usage: systemgen table|search Z D R TARGET SECONDS [SEED]|entries [--data DIR]\n";
+        return 2;
+    }
+    if (args[0] == "table") return cmdTable();
+    if (args[0] == "entries") return cmdEntries();
+    if (args[0] == "joint" && args.size() >= 7)
+        return cmdJoint(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoi(args[4]),
+                        std::stoi(args[5]), std::stod(args[6]), args.size() > 7 ? std::stoi(args[7]) : 400,
+                        args.size() > 8 ? std::stoull(args[8]) : 1);
+    if (args[0] == "matrix" && args.size() >= 5)
+        return cmdMatrix(std::stoi(args[1]), std::stoi(args[2]), std::stoul(args[3]), std::stod(args[4]),
+                         args.size() > 5 ? std::stoull(args[5]) : 1);
+    if (args[0] == "search" && args.size() >= 6)
+        return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
+                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);
+    std::cerr << "unknown command\n";
+    return 2;
+}

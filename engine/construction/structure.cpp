@@ -394,9 +394,4 @@ std::string gameUnbalancedMessage(int game) {
            ". Spielpaarung konkrete absolute Angaben zur Tippverteilung.\r\rIch breche erst einmal ab.";
 }
 
-std::string matchdayNotFoundMessage(std::string_view fileName) {
-    return "Die Datei " + std::string(fileName) +
-           " wurde nicht gefunden, kann somit nicht eingelesen werden.";
-}
-
 }  // namespace velmora

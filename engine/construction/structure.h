@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/model/matchday_file.h"
 #include "engine/model/records.h"
 #include "engine/model/row.h"
 
@@ -171,7 +172,5 @@ inline constexpr const char* kTendencyLabel = "Tendenz als Tippstruktur";
 
 // "Bitte machen Sie auch für die 5. Spielpaarung konkrete absolute Angaben zur Tippverteilung.…"
 std::string gameUnbalancedMessage(int game);
-// "Die Datei x.sptag wurde nicht gefunden, kann somit nicht eingelesen werden."
-std::string matchdayNotFoundMessage(std::string_view fileName);
 
 }  // namespace velmora

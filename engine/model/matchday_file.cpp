@@ -92,4 +92,8 @@ std::string matchdayFileName(TDate datum) {
     return formatDateCompact(datum) + ".sptag";
 }
 
+std::string matchdayNotFoundMessage(std::string_view fileName) {
+    return "Die Datei " + std::string(fileName) + " wurde nicht gefunden, kann somit nicht eingelesen werden.";
+}
+
 }  // namespace velmora

@@ -23,6 +23,8 @@
 #include "gui/output/picture_window.h"
 #include "gui/platform/data_lists.h"
 #include "gui/platform/grid_export.h"
+#include "gui/platform/icons.h"
+#include "gui/platform/matchday_reading.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/sound.h"
 #include "gui/platform/string_grid.h"
@@ -34,28 +36,11 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
-QPixmap statusPicture(TFspTagVerw::Status status) {
-    QPixmap pix(32, 32);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = status == TFspTagVerw::Status::Success   ? QColor(0x3C, 0x9F, 0x0B)
-                          : status == TFspTagVerw::Status::Failure ? QColor(0xD0, 0x20, 0x20)
-                                                                   : QColor(0xA0, 0xA0, 0xA0);
-    p.setBrush(colour);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(2, 2, 28, 28);
-    p.setPen(QPen(Qt::white, 3));
-    if (status == TFspTagVerw::Status::Success) {
-        p.drawLine(9, 16, 14, 22);
-        p.drawLine(14, 22, 23, 10);
-    } else if (status == TFspTagVerw::Status::Failure) {
-        p.drawLine(10, 10, 22, 22);
-        p.drawLine(22, 10, 10, 22);
-    } else {
-        p.drawLine(10, 16, 22, 16);
-    }
-    return pix;
+QPixmap editorStatusPicture(TFspTagVerw::Status status) {
+    return statusPicture(status == TFspTagVerw::Status::Success   ? StatusMark::Good
+                         : status == TFspTagVerw::Status::Failure ? StatusMark::Bad
+                                                                  : StatusMark::Neutral,
+                         32, QStringLiteral("–"));
 }
 
 void fillDates(QComboBox* box, const std::vector<TDate>& dates) {
@@ -346,7 +331,7 @@ void TFspTagVerw::setResultChar(int game, QChar c) {
 
 void TFspTagVerw::showStatus(Status st) {
     status_ = st;
-    image1_->setPixmap(statusPicture(st));
+    image1_->setPixmap(editorStatusPicture(st));
 }
 
 void TFspTagVerw::startBlink() {
@@ -393,17 +378,8 @@ void TFspTagVerw::BOpenSpTagClick() {
 
 bool TFspTagVerw::SpieltagEinlesen(const QString& file) {
     const QString shortName = QFileInfo(file).fileName();
-    if (!QFileInfo::exists(file)) {
-        ctx_.dialogs.error(QStringLiteral("Die Datei ") + shortName +
-                           QStringLiteral(" wurde nicht gefunden, kann somit nicht eingelesen werden."));
-        return false;
-    }
     TSpieltag record;
-    const IoResult r = readMatchdayFile(s(file), record);
-    if (!r) {
-        ctx_.dialogs.error(q(r.error));
-        return false;
-    }
+    if (!readMatchdayReporting(ctx_, file, record)) return false;
     if (!lDatei_->text().isEmpty()) FelderLeeren();
     const TDate now = ctx_.clock.now();
     setFixAfterKickOff(record, now);

@@ -23,4 +23,33 @@ QIcon tileIcon(const QString& text, const QColor& background, int size) {
     return QIcon(pix);
 }
 
+QPixmap statusPicture(StatusMark mark, int size, const QString& neutralMark) {
+    QPixmap pix(size, size);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = mark == StatusMark::Good  ? QColor(0x3C, 0x9F, 0x0B)
+                          : mark == StatusMark::Bad ? QColor(0xD0, 0x20, 0x20)
+                                                    : QColor(0xA8, 0xA8, 0xA8);
+    const double u = size / 48.0;  // drawn on a 48-unit square
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(3 * u, 3 * u, 42 * u, 42 * u));
+    p.setPen(QPen(Qt::white, std::max(2.0, 5 * u), Qt::SolidLine, Qt::RoundCap));
+    if (mark == StatusMark::Good) {
+        p.drawLine(QPointF(14 * u, 25 * u), QPointF(21 * u, 33 * u));
+        p.drawLine(QPointF(21 * u, 33 * u), QPointF(35 * u, 15 * u));
+    } else if (mark == StatusMark::Bad) {
+        p.drawLine(QPointF(16 * u, 16 * u), QPointF(32 * u, 32 * u));
+        p.drawLine(QPointF(32 * u, 16 * u), QPointF(16 * u, 32 * u));
+    } else {
+        QFont f = p.font();
+        f.setPixelSize(static_cast<int>(28 * u));
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(3 * u, 3 * u, 42 * u, 42 * u), Qt::AlignCenter, neutralMark);
+    }
+    return pix;
+}
+
 }  // namespace velmora::gui

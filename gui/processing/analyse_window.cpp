@@ -19,6 +19,7 @@
 #include "engine/processing/row_files.h"
 #include "gui/construction/structure_window.h"
 #include "gui/platform/grid_export.h"
+#include "gui/platform/icons.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
@@ -36,31 +37,10 @@ QString q(const std::string& s) {
 constexpr const char* kSection = "Analyse";
 
 QPixmap resultPicture(TFAnalyse::Picture picture) {
-    QPixmap pix(48, 48);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = picture == TFAnalyse::Picture::Passed   ? QColor(0x3C, 0x9F, 0x0B)
-                          : picture == TFAnalyse::Picture::Failed ? QColor(0xD0, 0x20, 0x20)
-                                                                  : QColor(0xA8, 0xA8, 0xA8);
-    p.setBrush(colour);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(3, 3, 42, 42);
-    p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
-    if (picture == TFAnalyse::Picture::Passed) {
-        p.drawLine(14, 25, 21, 33);
-        p.drawLine(21, 33, 35, 15);
-    } else if (picture == TFAnalyse::Picture::Failed) {
-        p.drawLine(16, 16, 32, 32);
-        p.drawLine(32, 16, 16, 32);
-    } else {
-        QFont f = p.font();
-        f.setPixelSize(28);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRect(3, 3, 42, 42), Qt::AlignCenter, QStringLiteral("?"));
-    }
-    return pix;
+    return statusPicture(picture == TFAnalyse::Picture::Passed   ? StatusMark::Good
+                         : picture == TFAnalyse::Picture::Failed ? StatusMark::Bad
+                                                                 : StatusMark::Neutral,
+                         48, QStringLiteral("?"));
 }
 
 StringGrid* fixedGrid(QWidget* parent, const QString& name, int cols, int rows) {

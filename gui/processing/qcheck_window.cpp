@@ -21,6 +21,7 @@
 #include "engine/model/tip_file.h"
 #include "engine/processing/row_files.h"
 #include "gui/platform/snapshot.h"
+#include "gui/platform/matchday_reading.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"
@@ -319,17 +320,8 @@ void TFQCheck::BOpenClick() {
 }
 
 bool TFQCheck::SpieltagEinlesen(const QString& file) {
-    if (!QFileInfo::exists(file)) {
-        ctx_.dialogs.error(QStringLiteral("Die Datei ") + QFileInfo(file).fileName() +
-                           QStringLiteral(" wurde nicht gefunden, kann somit nicht eingelesen werden."));
-        return false;
-    }
     TSpieltag record;
-    const IoResult r = readMatchdayFile(s(file), record);
-    if (!r) {
-        ctx_.dialogs.error(q(r.error));
-        return false;
-    }
+    if (!readMatchdayReporting(ctx_, file, record)) return false;
     day_ = record;
     setLabel(QStringLiteral("LTag"), q(formatDate(day_.Datum)));
     return true;

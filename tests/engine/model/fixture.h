@@ -4,14 +4,23 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/model/row.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora::test {
+
+// Rows from their 13-character texts.
+inline std::vector<TAnalyseArray> rows(std::initializer_list<const char*> texts) {
+    std::vector<TAnalyseArray> out;
+    for (const char* t : texts) out.push_back(*textToAnalyse(t));
+    return out;
+}
 
 using TempDir = test_support::TempDir;
 

@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/processing/tip_structure.h"
+#include "tests/engine/model/fixture.h"
 
 using namespace velmora;
+using velmora::test::rows;
 
-namespace {
-std::vector<TAnalyseArray> rows(std::initializer_list<const char*> texts) {
-    std::vector<TAnalyseArray> out;
-    for (const char* t : texts) out.push_back(*textToAnalyse(t));
-    return out;
-}
-}  // namespace
 
 TEST(TipStructure, CountsKindsAndFrequencies) {
     const AnalysedStructure s = analyseStructure(rows({"1111111111111", "1100000000000", "1122222222220"}));

@@ -13,16 +13,12 @@
 #include "tests/gui/shell_fixture.h"
 
 using namespace velmora;
+using velmora::test::rows;
 using namespace velmora::gui;
 using velmora::gui::test::ShellFixture;
 
 namespace {
 
-std::vector<TAnalyseArray> rows(std::initializer_list<const char*> texts) {
-    std::vector<TAnalyseArray> out;
-    for (const char* t : texts) out.push_back(*textToAnalyse(t));
-    return out;
-}
 
 // Banker `1` on games 1 and 2, a two-way 1/0 on game 13, three-ways elsewhere.
 const std::initializer_list<const char*> kTip{"1111111111111", "1100000000000", "1122222222220"};

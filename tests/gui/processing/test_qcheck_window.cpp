@@ -16,16 +16,12 @@
 #include "tests/gui/shell_fixture.h"
 
 using namespace velmora;
+using velmora::test::rows;
 using namespace velmora::gui;
 using velmora::gui::test::ShellFixture;
 
 namespace {
 
-std::vector<TAnalyseArray> rows(std::initializer_list<const char*> texts) {
-    std::vector<TAnalyseArray> out;
-    for (const char* t : texts) out.push_back(*textToAnalyse(t));
-    return out;
-}
 
 // 50 / 30 / 20 in every game: 1111111111111 is the most popular row, 2222222222222 the riskiest.
 TSpieltag matchday() {

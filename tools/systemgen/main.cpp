@@ -2,6 +2,7 @@
 //
 //   systemgen table [--data DIR]                     sizes of the best codes per (z, d, R)
 //   systemgen search Z D R TARGET SECONDS [SEED] [--fresh] [--data DIR]
+//   systemgen wsearch Z D R TARGET SECONDS [SEED] [--fresh] [--data DIR]   weighted local search
 //                                                    improve the code of (Z, D; R) towards TARGET
 //                                                    rows (from a greedy cover with --fresh,
 //                                                    else from the best known code), saving
@@ -32,6 +33,7 @@
 #include "tools/systemgen/joint_search.h"
 #include "tools/systemgen/matrix_method.h"
 #include "tools/systemgen/search.h"
+#include "tools/systemgen/weighted_search.h"
 
 using namespace systemgen;
 
@@ -180,6 +182,46 @@ int cmdSearch(int z, int d, int R, std::size_t target, double seconds, std::uint
         saved = c.size();
         std::filesystem::create_directories(codesDir());
         writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, "tabu search descent (" + cmd.str() + ")");
+        std::cerr << "  saved " << c.size() << "\n";
+    });
+    return 0;
+}
+
+int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, bool fresh) {
+    const auto table = buildTable(codesDir(), kMaxR, false);
+    Code start{z, d, {}};
+    std::size_t known = std::numeric_limits<std::size_t>::max();
+    if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) {
+        if (!fresh) start = it->second.code;
+        known = it->second.code.size();
+    }
+    std::cerr << "weighted search " << z << "/" << d << " R" << R << ": start "
+              << (known == SIZE_MAX ? 0 : known) << ", target " << target << "\n";
+    WeightedOptions o;
+    o.R = R;
+    o.target = target;
+    o.secondsTotal = seconds;
+    o.seed = seed;
+    if (const char* t = std::getenv("SYSTEMGEN_TENURE")) o.tenure = std::atoi(t);
+    if (const char* t = std::getenv("SYSTEMGEN_CANDIDATES")) o.candidates = std::atoi(t);
+    if (const char* t = std::getenv("SYSTEMGEN_FORGET")) o.forgetAbove = std::atof(t);
+    if (std::getenv("SYSTEMGEN_EXCHANGE")) o.pairMoves = false;
+    if (std::getenv("SYSTEMGEN_NOWEIGHT")) o.weighted = false;
+    if (known != std::numeric_limits<std::size_t>::max() && known > target && !std::getenv("SYSTEMGEN_NOJUMP"))
+        o.jumpTo = known - 1;
+    std::ostringstream cmd;
+    cmd << "systemgen wsearch " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
+        << (fresh ? " --fresh" : "");
+    std::size_t saved = known;
+    weightedDescent(z, d, start, o, [&](const Code& c) {
+        if (c.size() >= saved) return;
+        if (!covers(c, R)) {
+            std::cerr << "search produced a non-cover\n";
+            return;
+        }
+        saved = c.size();
+        std::filesystem::create_directories(codesDir());
+        writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, "weighted local search (" + cmd.str() + ")");
         std::cerr << "  saved " << c.size() << "\n";
     });
     return 0;
@@ -494,6 +536,9 @@ int main(int argc, char** argv) {
     if (args[0] == "matrix" && args.size() >= 5)
         return cmdMatrix(std::stoi(args[1]), std::stoi(args[2]), std::stoul(args[3]), std::stod(args[4]),
                          args.size() > 5 ? std::stoull(args[5]) : 1);
+    if (args[0] == "wsearch" && args.size() >= 6)
+        return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
+                           std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);
     if (args[0] == "search" && args.size() >= 6)
         return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs the weighted local search on every (z, d, R) whose best code is still above the stated row
+# count of a directory entry, smallest spaces first, at low priority. Each run starts from a greedy
+# cover and descends one row at a time; improvements are saved into data/systems/codes/ as they
+# come. LANES processes share the list (lane K takes every LANES-th entry starting at K).
+#   tools/systemgen/run_weighted.sh SECONDS [SEED] [MAXWORDS] [LANES] [LANE]
+set -euo pipefail
+secs=${1:-30}
+seed=${2:-1}
+maxwords=${3:-2000000}
+lanes=${4:-1}
+lane=${5:-0}
+gen=build/tools/systemgen/systemgen
+$gen table 2>/dev/null | awk '/ABOVE/ { split($2, a, "/"); print a[2], a[3], a[1]-1, a[4] }' |
+  awk '{ k = $1 " " $2 " " $3; if (!(k in t) || $4 < t[k]) t[k] = $4 } END { for (k in t) print k, t[k] }' |
+  awk -v max="$maxwords" '{ n = 2^$1 * 3^$2; if (n <= max) print n, $1, $2, $3, $4 }' |
+  sort -n -k1,1 -k4,4 | awk -v l="$lanes" -v k="$lane" '(NR - 1) % l == k' |
+  while read -r n z d r target; do
+    echo "== $z/$d R$r target $target ($n words)"
+    SYSTEMGEN_NOJUMP=1 nice -n 10 $gen wsearch "$z" "$d" "$r" "$target" "$secs" "$seed" --fresh 2>&1 |
+      grep -v "^construction failed" || true
+  done

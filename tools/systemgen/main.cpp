@@ -205,7 +205,10 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
     if (const char* t = std::getenv("SYSTEMGEN_TENURE")) o.tenure = std::atoi(t);
     if (const char* t = std::getenv("SYSTEMGEN_CANDIDATES")) o.candidates = std::atoi(t);
     if (const char* t = std::getenv("SYSTEMGEN_FORGET")) o.forgetAbove = std::atof(t);
-    if (std::getenv("SYSTEMGEN_EXCHANGE")) o.pairMoves = false;
+    if (const char* m = std::getenv("SYSTEMGEN_MOVES")) {
+        const std::string kind = m;
+        o.moves = kind == "step" ? MoveKind::Step : kind == "exchange" ? MoveKind::Exchange : MoveKind::Pair;
+    }
     if (std::getenv("SYSTEMGEN_NOWEIGHT")) o.weighted = false;
     if (known != std::numeric_limits<std::size_t>::max() && known > target && !std::getenv("SYSTEMGEN_NOJUMP"))
         o.jumpTo = known - 1;
@@ -367,14 +370,15 @@ int cmdEntries() {
            "and "
            "fills it up to the stated row count with further distinct rows (seeded by the system number). "
            "The "
-           "codes in `codes/` come from the tabu search; each file names the command that produced it in its "
+           "codes in `codes/` come from the searches; each file names the command that produced it in its "
            "`# origin:` line (the search starts from the best code known at the time it runs and descends "
            "from "
            "there, so a rerun from scratch may need the commands in the order of their file dates). The "
            "batch "
            "scripts that ran them are `tools/systemgen/run_searches.sh` (tabu search on every (z, d, R) "
            "still "
-           "above a stated size), `tools/systemgen/run_matrix.sh` (matrix method, random parity-check "
+           "above a stated size), `tools/systemgen/run_weighted.sh` (weighted local search from a greedy "
+           "cover), `tools/systemgen/run_matrix.sh` (matrix method, random parity-check "
            "matrices) "
            "and `tools/systemgen/run_joint.sh` (matrix and syndromes searched together). Systems that are "
            "not "

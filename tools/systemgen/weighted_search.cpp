@@ -266,6 +266,46 @@ class WeightedCover {
         if (static_cast<double>(totalWeight) > o.forgetAbove * S.N) forget(o.forgetFactor);
     }
 
+    // One-coordinate move: a codeword at distance R + 1 from a random uncovered word u changes one
+    // coordinate where it differs from u to u's value (so that u becomes covered); the move with the
+    // largest exact (weighted) gain wins. Falls back to a pair move when no codeword is that close.
+    void stepMove(const WeightedOptions& o, std::vector<std::uint32_t>& cand) {
+        const std::uint32_t u = unc[rng() % unc.size()];
+        const std::uint8_t* du = S.dig.data() + static_cast<std::size_t>(u) * S.n;
+        std::int64_t best = std::numeric_limits<std::int64_t>::min();
+        std::size_t ties = 0;
+        std::uint32_t bestC = 0, bestX = 0;
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            const std::uint32_t c = code[i];
+            if (noRemoveUntil[c] > step + 1) continue;
+            if (distance(c, u) != R + 1) continue;
+            const std::uint8_t* dc = S.dig.data() + static_cast<std::size_t>(c) * S.n;
+            for (int j = 0; j < S.n; ++j) {
+                if (dc[j] == du[j]) continue;
+                const std::uint32_t x = c + (static_cast<std::uint32_t>(du[j]) - dc[j]) * S.w[j];
+                if (pos[x] >= 0) continue;
+                const std::int64_t delta = stepDelta(c, x);
+                if (delta > best) {
+                    best = delta, bestC = c, bestX = x, ties = 1;
+                } else if (delta == best && rng() % ++ties == 0) {
+                    bestC = c, bestX = x;
+                }
+            }
+        }
+        if (best == std::numeric_limits<std::int64_t>::min()) {
+            move(o, cand);
+            return;
+        }
+        ++step;
+        removeAt(static_cast<std::size_t>(pos[bestC]));
+        add(bestX);
+        noRemoveUntil[bestX] = step + static_cast<std::uint64_t>(o.tenure);
+        if (!o.weighted) return;
+        for (auto y : unc) ++weight[y];
+        totalWeight += unc.size();
+        if (static_cast<double>(totalWeight) > o.forgetAbove * S.N) forget(o.forgetFactor);
+    }
+
     // Exact weighted gain of moving codeword c to x, one coordinate away: the words at distance R
     // from x that agree with x there become covered, those at distance R from c that agree with c
     // there lose c.
@@ -376,7 +416,9 @@ Code weightedDescent(int z, int d, const Code& start, const WeightedOptions& o,
     while (wc.code.size() > first && wc.code.size() > 1) wc.removeAt(wc.cheapest());
     while (elapsed() < o.secondsTotal) {
         for (int k = 0; k < 64 && !wc.unc.empty(); ++k) {
-            if (o.pairMoves)
+            if (o.moves == MoveKind::Step)
+                wc.stepMove(o, cand);
+            else if (o.moves == MoveKind::Pair)
                 wc.move(o, cand);
             else
                 wc.exchange(o, cand);

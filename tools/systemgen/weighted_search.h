@@ -12,6 +12,12 @@
 
 namespace systemgen {
 
+enum class MoveKind {
+    Pair,      // any codeword jumps into the ball of an uncovered word
+    Step,      // a codeword one coordinate away from covering an uncovered word takes that step
+    Exchange,  // the least needed codeword leaves, the best word of an uncovered word's ball joins
+};
+
 struct WeightedOptions {
     int R = 1;
     std::size_t target = 0;     // stop when a cover of this size is reached
@@ -21,7 +27,7 @@ struct WeightedOptions {
     int candidates = 0;         // words of the chosen ball measured per step (0: all)
     double forgetAbove = 300;   // mean weight that triggers forgetting
     double forgetFactor = 0.3;  // weights are multiplied by this when forgetting
-    bool pairMoves = true;      // move one codeword into the ball of an uncovered word (else: remove, add)
+    MoveKind moves = MoveKind::Pair;
     bool weighted = true;       // raise the weights of uncovered words (else plain tabu search)
     std::uint64_t seed = 1;
 };

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the weighted local search on every (z, d, R) whose best code is still above the stated row
-# count of a directory entry, smallest spaces first, at low priority. Each run starts from a greedy
-# cover and descends one row at a time; improvements are saved into data/systems/codes/ as they
-# come. LANES processes share the list (lane K takes every LANES-th entry starting at K).
-#   tools/systemgen/run_weighted.sh SECONDS [SEED] [MAXWORDS] [LANES] [LANE]
+# count of a directory entry, smallest spaces first, at low priority. START=fresh (the default)
+# starts each run from a greedy cover and descends one row at a time; START=known starts from the
+# best code known and searches one row below it. Improvements are saved into data/systems/codes/
+# as they come. LANES processes share the list (lane K takes every LANES-th entry from K).
+#   [START=fresh|known] tools/systemgen/run_weighted.sh SECONDS [SEED] [MAXWORDS] [LANES] [LANE]
 set -euo pipefail
 secs=${1:-30}
 seed=${2:-1}
@@ -17,6 +18,10 @@ $gen table 2>/dev/null | awk '/ABOVE/ { split($2, a, "/"); print a[2], a[3], a[1
   sort -n -k1,1 -k4,4 | awk -v l="$lanes" -v k="$lane" '(NR - 1) % l == k' |
   while read -r n z d r target; do
     echo "== $z/$d R$r target $target ($n words)"
-    SYSTEMGEN_NOJUMP=1 nice -n 10 $gen wsearch "$z" "$d" "$r" "$target" "$secs" "$seed" --fresh 2>&1 |
+    if [ "${START:-fresh}" = known ]; then
+      nice -n 10 $gen wsearch "$z" "$d" "$r" "$target" "$secs" "$seed" 2>&1
+    else
+      SYSTEMGEN_NOJUMP=1 nice -n 10 $gen wsearch "$z" "$d" "$r" "$target" "$secs" "$seed" --fresh 2>&1
+    fi |
       grep -v "^construction failed" || true
   done

@@ -2,7 +2,7 @@
 //
 //   systemgen table [--data DIR]                     sizes of the best codes per (z, d, R)
 //   systemgen search Z D R TARGET SECONDS [SEED] [--fresh] [--data DIR]
-//   systemgen wsearch Z D R TARGET SECONDS [SEED] [--fresh] [--data DIR]   weighted local search
+//   systemgen wsearch Z D R TARGET SECONDS [SEED] [--fresh] [--tenure T] [--data DIR]   weighted search
 //                                                    improve the code of (Z, D; R) towards TARGET
 //                                                    rows (from a greedy cover with --fresh,
 //                                                    else from the best known code), saving
@@ -187,7 +187,8 @@ int cmdSearch(int z, int d, int R, std::size_t target, double seconds, std::uint
     return 0;
 }
 
-int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, bool fresh) {
+int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, bool fresh,
+                int tenure) {
     const auto table = buildTable(codesDir(), kMaxR, false);
     Code start{z, d, {}};
     std::size_t known = std::numeric_limits<std::size_t>::max();
@@ -202,7 +203,7 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
     o.target = target;
     o.secondsTotal = seconds;
     o.seed = seed;
-    if (const char* t = std::getenv("SYSTEMGEN_TENURE")) o.tenure = std::atoi(t);
+    if (tenure > 0) o.tenure = tenure;
     if (const char* t = std::getenv("SYSTEMGEN_CANDIDATES")) o.candidates = std::atoi(t);
     if (const char* t = std::getenv("SYSTEMGEN_FORGET")) o.forgetAbove = std::atof(t);
     if (const char* m = std::getenv("SYSTEMGEN_MOVES")) {
@@ -210,11 +211,12 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
         o.moves = kind == "step" ? MoveKind::Step : kind == "exchange" ? MoveKind::Exchange : MoveKind::Pair;
     }
     if (std::getenv("SYSTEMGEN_NOWEIGHT")) o.weighted = false;
-    if (known != std::numeric_limits<std::size_t>::max() && known > target && !std::getenv("SYSTEMGEN_NOJUMP"))
-        o.jumpTo = known - 1;
+    // A fresh start descends one row at a time from the greedy cover; otherwise the search starts
+    // one row below the best code known.
+    if (!fresh && known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
     std::ostringstream cmd;
     cmd << "systemgen wsearch " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
-        << (fresh ? " --fresh" : "");
+        << (fresh ? " --fresh" : "") << " --tenure " << o.tenure;
     std::size_t saved = known;
     weightedDescent(z, d, start, o, [&](const Code& c) {
         if (c.size() >= saved) return;
@@ -515,10 +517,15 @@ int cmdEntries() {
 int main(int argc, char** argv) {
     std::vector<std::string> args;
     bool fresh = false;
+    int tenure = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--fresh") {
             fresh = true;
+            continue;
+        }
+        if (a == "--tenure" && i + 1 < argc) {
+            tenure = std::atoi(argv[++i]);
             continue;
         }
         if (a == "--data" && i + 1 < argc) {
@@ -542,7 +549,7 @@ int main(int argc, char** argv) {
                          args.size() > 5 ? std::stoull(args[5]) : 1);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
-                           std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);
+                           std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure);
     if (args[0] == "search" && args.size() >= 6)
         return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -151,6 +152,22 @@ int cmdTable() {
     return 0;
 }
 
+// Receiver of a search's covers: proves each one smaller than any seen and saves it as the code
+// file of (z, d, R) with the given origin.
+std::function<void(const Code&)> improvementSaver(int z, int d, int R, std::size_t known, std::string origin) {
+    return [z, d, R, saved = known, origin = std::move(origin)](const Code& c) mutable {
+        if (c.size() >= saved) return;
+        if (!covers(c, R)) {
+            std::cerr << "search produced a non-cover\n";
+            return;
+        }
+        saved = c.size();
+        std::filesystem::create_directories(codesDir());
+        writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, origin);
+        std::cerr << "  saved " << c.size() << "\n";
+    };
+}
+
 int cmdSearch(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, bool fresh) {
     const auto table = buildTable(codesDir(), kMaxR, false);
     Code start{z, d, {}};
@@ -172,18 +189,7 @@ int cmdSearch(int z, int d, int R, std::size_t target, double seconds, std::uint
     std::ostringstream cmd;
     cmd << "systemgen search " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
         << (fresh ? " --fresh" : "");
-    std::size_t saved = known;
-    descend(z, d, start, o, [&](const Code& c) {
-        if (c.size() >= saved) return;
-        if (!covers(c, R)) {
-            std::cerr << "search produced a non-cover\n";
-            return;
-        }
-        saved = c.size();
-        std::filesystem::create_directories(codesDir());
-        writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, "tabu search descent (" + cmd.str() + ")");
-        std::cerr << "  saved " << c.size() << "\n";
-    });
+    descend(z, d, start, o, improvementSaver(z, d, R, known, "tabu search descent (" + cmd.str() + ")"));
     return 0;
 }
 
@@ -217,18 +223,7 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
     std::ostringstream cmd;
     cmd << "systemgen wsearch " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
         << (fresh ? " --fresh" : "") << " --tenure " << o.tenure;
-    std::size_t saved = known;
-    weightedDescent(z, d, start, o, [&](const Code& c) {
-        if (c.size() >= saved) return;
-        if (!covers(c, R)) {
-            std::cerr << "search produced a non-cover\n";
-            return;
-        }
-        saved = c.size();
-        std::filesystem::create_directories(codesDir());
-        writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, "weighted local search (" + cmd.str() + ")");
-        std::cerr << "  saved " << c.size() << "\n";
-    });
+    weightedDescent(z, d, start, o, improvementSaver(z, d, R, known, "weighted local search (" + cmd.str() + ")"));
     return 0;
 }
 

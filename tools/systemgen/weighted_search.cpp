@@ -161,11 +161,7 @@ class WeightedCover {
             const std::int64_t g = gain(x);
             if (g > bestGain || (g == bestGain && since[x] < bestSince)) best = x, bestGain = g, bestSince = since[x];
         }
-        add(best);
-        noRemoveUntil[best] = step + static_cast<std::uint64_t>(o.tenure);
-        for (auto y : unc) ++weight[y];
-        totalWeight += unc.size();
-        if (static_cast<double>(totalWeight) > o.forgetAbove * S.N) forget(o.forgetFactor);
+        take(best, o);
     }
 
     // Recomputes coverage and losses from scratch and reports any difference (debugging aid).
@@ -258,8 +254,14 @@ class WeightedCover {
         }
         if (best == std::numeric_limits<std::int64_t>::min()) return;
         removeAt(static_cast<std::size_t>(pos[bestC]));
-        add(bestX);
-        noRemoveUntil[bestX] = step + static_cast<std::uint64_t>(o.tenure);
+        take(bestX, o);
+    }
+
+    // Adds x as the word just taken (it may not leave for `tenure` steps) and raises the weights of
+    // the words still uncovered.
+    void take(std::uint32_t x, const WeightedOptions& o) {
+        add(x);
+        noRemoveUntil[x] = step + static_cast<std::uint64_t>(o.tenure);
         if (!o.weighted) return;
         for (auto y : unc) ++weight[y];
         totalWeight += unc.size();
@@ -298,12 +300,7 @@ class WeightedCover {
         }
         ++step;
         removeAt(static_cast<std::size_t>(pos[bestC]));
-        add(bestX);
-        noRemoveUntil[bestX] = step + static_cast<std::uint64_t>(o.tenure);
-        if (!o.weighted) return;
-        for (auto y : unc) ++weight[y];
-        totalWeight += unc.size();
-        if (static_cast<double>(totalWeight) > o.forgetAbove * S.N) forget(o.forgetFactor);
+        take(bestX, o);
     }
 
     // Exact weighted gain of moving codeword c to x, one coordinate away: the words at distance R

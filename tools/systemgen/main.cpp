@@ -13,6 +13,10 @@
 //   systemgen joint Z D R M SETSIZE SECONDS [SAMPLES] [SEED] [--data DIR]
 //                                                    matrix method with the M × (Z+D) matrix
 //                                                    searched jointly with SETSIZE syndromes
+//   systemgen group Z D R TARGET SECONDS [SEED] [--shape MB MT] [--tenure T] [--data DIR]
+//                                                    codes with a parity-check structure: syndromes
+//                                                    in F2^MB × F3^MT, a weighted search for the
+//                                                    syndrome set; saved like a search result
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
 //
@@ -31,6 +35,7 @@
 
 #include "engine/construction/systems_directory.h"
 #include "tools/systemgen/construct.h"
+#include "tools/systemgen/group_search.h"
 #include "tools/systemgen/joint_search.h"
 #include "tools/systemgen/matrix_method.h"
 #include "tools/systemgen/search.h"
@@ -225,6 +230,38 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
         << (fresh ? " --fresh" : "") << " --tenure " << o.tenure;
     weightedDescent(z, d, start, o, improvementSaver(z, d, R, known, "weighted local search (" + cmd.str() + ")"));
     return 0;
+}
+
+int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int mb, int mt,
+             int tenure) {
+    const auto table = buildTable(codesDir(), kMaxR, false);
+    GroupOptions o;
+    o.R = R;
+    o.target = target;
+    o.secondsTotal = seconds;
+    o.seed = seed;
+    o.onlyMb = mb;
+    o.onlyMt = mt;
+    if (tenure > 0) o.tenure = tenure;
+    if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) o.known = it->second.code.size();
+    std::cerr << "group search " << z << "/" << d << " R" << R << ": known "
+              << (o.known == SIZE_MAX ? 0 : o.known) << ", target " << target << "\n";
+    std::ostringstream cmd;
+    cmd << "systemgen group " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed;
+    if (mb >= 0) cmd << " --shape " << mb << " " << mt;
+    if (tenure > 0) cmd << " --tenure " << tenure;
+    std::size_t saved = o.known;
+    return groupSearch(z, d, o, [&](const Code& c, const std::string& what) {
+        if (c.size() >= saved) return;
+        if (!covers(c, R)) {
+            std::cerr << "group search produced a non-cover (" << what << ")\n";
+            return;
+        }
+        saved = c.size();
+        std::filesystem::create_directories(codesDir());
+        writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, what + " (" + cmd.str() + ")");
+        std::cerr << "  saved " << c.size() << " (" << what << ")\n";
+    }) ? 0 : 1;
 }
 
 // Matrix method for 0 two-ways and n three-ways: tries every syndrome length m whose code size
@@ -512,7 +549,7 @@ int cmdEntries() {
 int main(int argc, char** argv) {
     std::vector<std::string> args;
     bool fresh = false;
-    int tenure = 0;
+    int tenure = 0, shapeB = -1, shapeT = -1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--fresh") {
@@ -521,6 +558,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--tenure" && i + 1 < argc) {
             tenure = std::atoi(argv[++i]);
+            continue;
+        }
+        if (a == "--shape" && i + 2 < argc) {
+            shapeB = std::atoi(argv[++i]);
+            shapeT = std::atoi(argv[++i]);
             continue;
         }
         if (a == "--data" && i + 1 < argc) {
@@ -542,6 +584,9 @@ int main(int argc, char** argv) {
     if (args[0] == "matrix" && args.size() >= 5)
         return cmdMatrix(std::stoi(args[1]), std::stoi(args[2]), std::stoul(args[3]), std::stod(args[4]),
                          args.size() > 5 ? std::stoull(args[5]) : 1);
+    if (args[0] == "group" && args.size() >= 6)
+        return cmdGroup(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
+                        std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, shapeB, shapeT, tenure);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure);

@@ -1,0 +1,477 @@
+#include "tools/systemgen/group_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace systemgen {
+
+namespace {
+
+std::uint32_t power(std::uint32_t base, int e) {
+    std::uint32_t r = 1;
+    for (int i = 0; i < e; ++i) r *= base;
+    return r;
+}
+
+struct Columns {
+    std::vector<std::uint32_t> binary, ternary;  // as bit patterns and base-3 numbers
+};
+
+// The syndrome group F2^mb × F3^mt with a fixed set of columns and the ball B of radius R.
+// An element is b · 3^mt + t, b a bit pattern, t the ternary digits read in base 3. Ternary
+// addition goes through two tables, one for the low and one for the high digits.
+class Group {
+public:
+    Group(int mb, int mt, int R, const Columns& columns)
+        : mb_(mb), mt_(mt), Qb_(power(2, mb)), Qt_(power(3, mt)), Q_(Qb_ * Qt_), colB_(columns.binary),
+          colT_(columns.ternary) {
+        lowSize_ = power(3, mt / 2);
+        highSize_ = Qt_ / lowSize_;
+        addLow_ = table(lowSize_);
+        addHigh_ = table(highSize_);
+        buildBall(R);
+    }
+
+    // Unit vectors first (so the columns span the group), then random nonzero columns, distinct
+    // (binary) or pairwise independent (ternary) while there are enough of them.
+    static Columns randomColumns(int z, int d, int mb, int mt, std::mt19937_64& rng) {
+        Columns c;
+        for (int i = 0; i < z; ++i) {
+            if (i < mb)
+                c.binary.push_back(1u << i);
+            else
+                c.binary.push_back(freshBinary(c.binary, mb, rng));
+        }
+        for (int i = 0; i < d; ++i) {
+            if (i < mt)
+                c.ternary.push_back(power(3, i));
+            else
+                c.ternary.push_back(freshTernary(c.ternary, mt, rng));
+        }
+        return c;
+    }
+
+    // One column beyond the unit vectors drawn anew.
+    static Columns mutate(Columns c, int mb, int mt, std::mt19937_64& rng) {
+        const int free = static_cast<int>(c.binary.size()) - mb + static_cast<int>(c.ternary.size()) - mt;
+        if (free <= 0) return c;
+        int k = static_cast<int>(rng() % free);
+        if (k < static_cast<int>(c.binary.size()) - mb) {
+            auto& col = c.binary[mb + k];
+            col = 0;
+            std::vector<std::uint32_t> others = c.binary;
+            others.erase(others.begin() + mb + k);
+            col = freshBinary(others, mb, rng);
+        } else {
+            k -= static_cast<int>(c.binary.size()) - mb;
+            std::vector<std::uint32_t> others = c.ternary;
+            others.erase(others.begin() + mt + k);
+            c.ternary[mt + k] = freshTernary(others, mt, rng);
+        }
+        return c;
+    }
+
+    std::uint32_t size() const { return Q_; }
+    std::uint32_t ternarySize() const { return Qt_; }
+    std::size_t ballSize() const { return offB_.size(); }
+    const std::vector<std::uint32_t>& binaryColumns() const { return colB_; }
+    const std::vector<std::uint32_t>& ternaryColumns() const { return colT_; }
+
+    std::uint32_t addTernary(std::uint32_t a, std::uint32_t b) const {
+        const std::uint32_t al = a % lowSize_, ah = a / lowSize_, bl = b % lowSize_, bh = b / lowSize_;
+        return addHigh_[ah * highSize_ + bh] * lowSize_ + addLow_[al * lowSize_ + bl];
+    }
+
+    template <class F>
+    void ball(std::uint32_t x, F&& f) const {
+        const std::uint32_t xb = x / Qt_, xt = x % Qt_, xl = xt % lowSize_, xh = xt / lowSize_;
+        const std::uint32_t* lowRow = addLow_.data() + xl * lowSize_;
+        const std::uint32_t* highRow = addHigh_.data() + xh * highSize_;
+        for (std::size_t i = 0; i < offB_.size(); ++i)
+            f((xb ^ offB_[i]) * Qt_ + highRow[offH_[i]] * lowSize_ + lowRow[offL_[i]]);
+    }
+
+private:
+    static std::vector<std::uint32_t> table(std::uint32_t size) {
+        std::vector<std::uint32_t> t(static_cast<std::size_t>(size) * size);
+        for (std::uint32_t a = 0; a < size; ++a)
+            for (std::uint32_t b = 0; b < size; ++b) {
+                std::uint32_t r = 0, p = 1, x = a, y = b;
+                for (std::uint32_t k = 1; k < size; k *= 3, p *= 3, x /= 3, y /= 3) r += ((x % 3 + y % 3) % 3) * p;
+                t[static_cast<std::size_t>(a) * size + b] = r;
+            }
+        return t;
+    }
+
+    static std::uint32_t freshBinary(const std::vector<std::uint32_t>& others, int mb, std::mt19937_64& rng) {
+        const std::uint32_t Qb = power(2, mb);
+        const bool distinct = others.size() + 1 < Qb;
+        std::uint32_t c = 0;
+        for (int guard = 0; guard < 1000; ++guard) {
+            c = Qb > 1 ? static_cast<std::uint32_t>(1 + rng() % (Qb - 1)) : 0;
+            if (!distinct || std::find(others.begin(), others.end(), c) == others.end()) break;
+        }
+        return c;
+    }
+    static std::uint32_t freshTernary(const std::vector<std::uint32_t>& others, int mt, std::mt19937_64& rng) {
+        const std::uint32_t Qt = power(3, mt);
+        const bool independent = others.size() + 1 <= (Qt - 1) / 2;
+        std::uint32_t c = 0;
+        for (int guard = 0; guard < 1000; ++guard) {
+            c = Qt > 1 ? static_cast<std::uint32_t>(1 + rng() % (Qt - 1)) : 0;
+            const std::uint32_t twice = doubled(c, mt);
+            if (!independent ||
+                std::none_of(others.begin(), others.end(), [&](std::uint32_t h) { return h == c || h == twice; }))
+                break;
+        }
+        return c;
+    }
+    static std::uint32_t doubled(std::uint32_t t, int mt) {
+        std::uint32_t r = 0, p = 1;
+        for (int i = 0; i < mt; ++i, p *= 3, t /= 3) r += ((2 * (t % 3)) % 3) * p;
+        return r;
+    }
+
+    void buildBall(int R) {
+        std::vector<std::uint8_t> seen(Q_, 0);
+        std::vector<std::uint32_t> cols;  // as group elements: binary columns, then a·h for a = 1, 2
+        std::vector<int> coordinate;
+        for (std::size_t i = 0; i < colB_.size(); ++i) {
+            cols.push_back(colB_[i] * Qt_);
+            coordinate.push_back(static_cast<int>(i));
+        }
+        for (std::size_t i = 0; i < colT_.size(); ++i) {
+            cols.push_back(colT_[i]);
+            cols.push_back(addTernary(colT_[i], colT_[i]));
+            coordinate.push_back(static_cast<int>(colB_.size() + i));
+            coordinate.push_back(static_cast<int>(colB_.size() + i));
+        }
+        auto plus = [&](std::uint32_t x, std::uint32_t y) {
+            return ((x / Qt_) ^ (y / Qt_)) * Qt_ + addTernary(x % Qt_, y % Qt_);
+        };
+        std::vector<std::uint32_t> found;
+        auto walk = [&](auto& self, std::uint32_t x, std::size_t from, int r) -> void {
+            if (!seen[x]) {
+                seen[x] = 1;
+                found.push_back(x);
+            }
+            if (r == 0) return;
+            for (std::size_t k = from; k < cols.size(); ++k) {
+                // Both multiples of a ternary column belong to one coordinate: skip to the next one.
+                std::size_t next = k + 1;
+                while (next < cols.size() && coordinate[next] == coordinate[k]) ++next;
+                self(self, plus(x, cols[k]), next, r - 1);
+            }
+        };
+        walk(walk, 0, 0, R);
+        for (std::uint32_t o : found) {
+            offB_.push_back(o / Qt_);
+            offL_.push_back((o % Qt_) % lowSize_);
+            offH_.push_back((o % Qt_) / lowSize_);
+        }
+    }
+
+    int mb_, mt_;
+    std::uint32_t Qb_, Qt_, Q_, lowSize_ = 1, highSize_ = 1;
+    std::vector<std::uint32_t> addLow_, addHigh_;
+    std::vector<std::uint32_t> colB_, colT_;
+    std::vector<std::uint32_t> offB_, offL_, offH_;
+};
+
+// A set S of syndromes with the cover counts of every element, the weighted gain of every
+// non-member (weight of the uncovered elements it would cover) and the negated weighted loss of
+// every member (weight of the elements only it covers).
+class SyndromeCover {
+public:
+    SyndromeCover(const Group& g, std::size_t k, std::mt19937_64& rng)
+        : g_(g), cov_(g.size(), 0), owner_(g.size(), 0), w_(g.size(), 1), score_(g.size(), 0),
+          uncPos_(g.size(), -1), sPos_(g.size(), -1), removedAt_(g.size(), 0), addedAt_(g.size(), 0) {
+        for (std::uint32_t y = 0; y < g.size(); ++y) {
+            uncPos_[y] = static_cast<std::int32_t>(unc_.size());
+            unc_.push_back(y);
+        }
+        for (std::uint32_t y = 0; y < g.size(); ++y) score_[y] = static_cast<std::int64_t>(g.ballSize());
+        while (S_.size() < k) {
+            const auto x = static_cast<std::uint32_t>(rng() % g.size());
+            if (sPos_[x] < 0) add(x);
+        }
+    }
+
+    std::size_t uncovered() const { return unc_.size(); }
+    const std::vector<std::uint32_t>& members() const { return S_; }
+
+    void add(std::uint32_t x) {
+        const std::int64_t gain = score_[x];
+        sPos_[x] = static_cast<std::int32_t>(S_.size());
+        S_.push_back(x);
+        g_.ball(x, [&](std::uint32_t y) {
+            if (cov_[y] == 0) {
+                dropUncovered(y);
+                const std::int64_t wy = w_[y];
+                g_.ball(y, [&](std::uint32_t x2) {
+                    if (x2 != x) score_[x2] -= wy;
+                });
+            } else if (cov_[y] == 1) {
+                score_[owner_[y]] += w_[y];
+            }
+            ++cov_[y];
+            owner_[y] ^= x;
+        });
+        score_[x] = -gain;
+    }
+
+    void remove(std::uint32_t x) {
+        const std::int64_t loss = -score_[x];
+        const std::int32_t p = sPos_[x];
+        S_[p] = S_.back();
+        sPos_[S_[p]] = p;
+        S_.pop_back();
+        sPos_[x] = -1;
+        g_.ball(x, [&](std::uint32_t y) {
+            --cov_[y];
+            owner_[y] ^= x;
+            if (cov_[y] == 0) {
+                uncPos_[y] = static_cast<std::int32_t>(unc_.size());
+                unc_.push_back(y);
+                const std::int64_t wy = w_[y];
+                g_.ball(y, [&](std::uint32_t x2) {
+                    if (x2 != x) score_[x2] += wy;
+                });
+            } else if (cov_[y] == 1) {
+                score_[owner_[y]] -= w_[y];
+            }
+        });
+        score_[x] = loss;
+    }
+
+    // The member whose loss is least (ties: the one added longest ago), not added at `notSince`.
+    std::uint32_t leastNeeded(std::uint64_t notAfter) const {
+        std::uint32_t best = S_[0];
+        bool have = false;
+        for (std::uint32_t x : S_) {
+            if (addedAt_[x] > notAfter) continue;
+            if (!have || score_[x] > score_[best] || (score_[x] == score_[best] && addedAt_[x] < addedAt_[best])) {
+                best = x;
+                have = true;
+            }
+        }
+        return best;
+    }
+
+    // One step of the search: the least needed member leaves, the best element of the ball of a
+    // random uncovered element joins, and the uncovered elements gain weight.
+    void step(std::uint64_t clock, int tenure, std::mt19937_64& rng) {
+        const std::uint32_t out = leastNeeded(clock - 1);
+        remove(out);
+        removedAt_[out] = clock;
+        const std::uint32_t y = unc_[rng() % unc_.size()];
+        std::uint32_t in = out;
+        std::int64_t best = std::numeric_limits<std::int64_t>::min();
+        int ties = 0;
+        g_.ball(y, [&](std::uint32_t x) {
+            if (removedAt_[x] + static_cast<std::uint64_t>(tenure) > clock && removedAt_[x] != 0) return;
+            if (score_[x] > best) {
+                best = score_[x], in = x, ties = 1;
+            } else if (score_[x] == best && rng() % ++ties == 0) {
+                in = x;
+            }
+        });
+        add(in);
+        addedAt_[in] = clock;
+        for (std::uint32_t u : unc_) {
+            ++w_[u];
+            g_.ball(u, [&](std::uint32_t x2) { ++score_[x2]; });
+        }
+        weightSum_ += unc_.size();
+        if (weightSum_ > 300.0 * g_.size()) forget();
+    }
+
+private:
+    void dropUncovered(std::uint32_t y) {
+        const std::int32_t p = uncPos_[y];
+        unc_[p] = unc_.back();
+        uncPos_[unc_[p]] = p;
+        unc_.pop_back();
+        uncPos_[y] = -1;
+    }
+
+    void forget() {
+        weightSum_ = 0;
+        for (auto& w : w_) {
+            w = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(w * 0.3));
+            weightSum_ += w;
+        }
+        std::fill(score_.begin(), score_.end(), 0);
+        for (std::uint32_t y = 0; y < g_.size(); ++y) {
+            if (cov_[y] == 0) {
+                const std::int64_t wy = w_[y];
+                g_.ball(y, [&](std::uint32_t x) { score_[x] += wy; });
+            } else if (cov_[y] == 1) {
+                score_[owner_[y]] -= w_[y];
+            }
+        }
+    }
+
+    const Group& g_;
+    std::vector<std::uint32_t> cov_, owner_, w_;
+    std::vector<std::int64_t> score_;
+    std::vector<std::int32_t> uncPos_, sPos_;
+    std::vector<std::uint64_t> removedAt_, addedAt_;
+    std::vector<std::uint32_t> unc_, S_;
+    double weightSum_ = 0;
+};
+
+// Every word of F2^z × F3^d whose syndrome lies in S.
+Code expand(int z, int d, const Group& g, const std::vector<std::uint32_t>& S) {
+    std::vector<std::uint8_t> in(g.size(), 0);
+    for (std::uint32_t s : S) in[s] = 1;
+    const auto& colB = g.binaryColumns();
+    const auto& colT = g.ternaryColumns();
+    Code c{z, d, {}};
+    std::vector<std::uint8_t> digits(static_cast<std::size_t>(z + d), 0);
+    for (std::uint32_t a = 0; a < (1u << z); ++a) {
+        std::uint32_t b = 0;
+        for (int i = 0; i < z; ++i) {
+            digits[i] = static_cast<std::uint8_t>((a >> (z - 1 - i)) & 1u);
+            if (digits[i]) b ^= colB[i];
+        }
+        std::fill(digits.begin() + z, digits.end(), 0);
+        std::uint32_t t = 0;
+        // Odometer over the ternary digits: raising digit j by one adds column j to the syndrome
+        // (and 2 → 0 adds it a third time, which is zero).
+        while (true) {
+            if (in[b * g.ternarySize() + t]) c.push(digits.data());
+            int j = d - 1;
+            while (j >= 0) {
+                t = g.addTernary(t, colT[j]);
+                if (++digits[z + j] < 3) break;
+                digits[z + j] = 0;
+                --j;
+            }
+            if (j < 0) break;
+        }
+    }
+    return c;
+}
+
+struct Shape {
+    int mb, mt;
+    std::uint32_t Q;
+    std::size_t block;  // code words per syndrome
+};
+
+}  // namespace
+
+bool groupSearch(int z, int d, const GroupOptions& o,
+                 const std::function<void(const Code&, const std::string&)>& onFound) {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    std::mt19937_64 rng(o.seed);
+    std::size_t known = o.known;
+
+    // Upper bound of the ball size in any group: the number of words of weight at most R.
+    auto ballBound = [&](int R) {
+        double total = 0;
+        for (int i = 0; i <= R; ++i)
+            for (int b = 0; b <= i && b <= z; ++b) {
+                const int t = i - b;
+                if (t > d) continue;
+                total += std::tgamma(z + 1.0) / std::tgamma(b + 1.0) / std::tgamma(z - b + 1.0) *
+                         std::tgamma(d + 1.0) / std::tgamma(t + 1.0) / std::tgamma(d - t + 1.0) * std::pow(2.0, t);
+            }
+        return total;
+    };
+    std::vector<Shape> shapes;
+    for (int mb = 0; mb <= z; ++mb)
+        for (int mt = 0; mt <= d; ++mt) {
+            if (mb == z && mt == d) continue;
+            const double Q = std::pow(2.0, mb) * std::pow(3.0, mt);
+            if (Q > o.maxGroup || Q < 2) continue;
+            const std::size_t block = static_cast<std::size_t>(std::pow(2.0, z - mb) * std::pow(3.0, d - mt) + 0.5);
+            const std::size_t k = o.target / block;
+            if (k == 0 || k * block >= known || k * ballBound(o.R) < Q) continue;
+            if (o.onlyMb >= 0 && mb != o.onlyMb) continue;
+            if (o.onlyMt >= 0 && mt != o.onlyMt) continue;
+            shapes.push_back({mb, mt, static_cast<std::uint32_t>(Q), block});
+        }
+    if (shapes.empty()) {
+        std::cerr << "no syndrome group fits the target\n";
+        return false;
+    }
+    std::sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) { return a.Q < b.Q; });
+    for (const auto& s : shapes)
+        std::cerr << "  group 2^" << s.mb << " x 3^" << s.mt << " (" << s.Q << "), " << o.target / s.block
+                  << " syndromes\n";
+
+    // Per shape the columns that left the fewest elements uncovered so far: half of the attempts
+    // start from them with one column changed, half from new random columns.
+    std::vector<Columns> bestColumns(shapes.size());
+    std::vector<std::size_t> bestUncovered(shapes.size(), SIZE_MAX);
+    bool reached = false;
+    for (int round = 0; elapsed() < o.secondsTotal && !reached; ++round) {
+        const double slice = 0.05 * std::pow(2.0, std::min(round, 12));
+        for (std::size_t si = 0; si < shapes.size(); ++si) {
+            const Shape& s = shapes[si];
+            const double end = std::min(o.secondsTotal, elapsed() + slice);
+            int attempts = 0;
+            while (elapsed() < end && !reached) {
+                std::size_t k = o.target / s.block;
+                if (k * s.block >= known) break;
+                const Columns cols = bestUncovered[si] != SIZE_MAX && rng() % 2
+                                         ? Group::mutate(bestColumns[si], s.mb, s.mt, rng)
+                                         : Group::randomColumns(z, d, s.mb, s.mt, rng);
+                const Group g(s.mb, s.mt, o.R, cols);
+                if (k * g.ballSize() < g.size()) break;  // columns repeat: the balls cannot fill the group
+                ++attempts;
+                SyndromeCover cover(g, k, rng);
+                std::size_t bestUnc = cover.uncovered();
+                std::uint64_t lastGain = 0;
+                const std::uint64_t patience = static_cast<std::uint64_t>(1000 + 10 * k) << std::min(round, 16);
+                for (std::uint64_t clock = 1;; ++clock) {
+                    if (cover.uncovered() == 0) {
+                        const Code c = expand(z, d, g, cover.members());
+                        if (c.size() < known) {
+                            known = c.size();
+                            std::ostringstream what;
+                            what << "syndrome group 2^" << s.mb << " x 3^" << s.mt << ", "
+                                 << cover.members().size() << " syndromes";
+                            onFound(c, what.str());
+                        }
+                        if (c.size() <= o.target) reached = true;
+                        if (cover.members().size() <= 1) break;
+                        cover.remove(cover.leastNeeded(clock));
+                        bestUnc = cover.uncovered();
+                        lastGain = clock;
+                        continue;
+                    }
+                    if ((clock & 255) == 0 && elapsed() >= end) break;
+                    if (clock - lastGain > patience) break;
+                    cover.step(clock, o.tenure, rng);
+                    if (cover.uncovered() < bestUnc) {
+                        bestUnc = cover.uncovered();
+                        lastGain = clock;
+                    }
+                }
+                if (bestUnc <= bestUncovered[si]) {
+                    bestUncovered[si] = bestUnc;
+                    bestColumns[si] = cols;
+                }
+            }
+            if (std::getenv("SYSTEMGEN_VERBOSE"))
+                std::cerr << "  round " << round << " 2^" << s.mb << " x 3^" << s.mt << ": " << attempts
+                          << " matrices, "
+                          << (bestUncovered[si] == SIZE_MAX ? std::string("-") : std::to_string(bestUncovered[si]))
+                          << " uncovered at best\n";
+        }
+    }
+    return reached;
+}
+
+}  // namespace systemgen

@@ -1,0 +1,34 @@
+#pragma once
+// Covering codes with a parity-check structure over the mixed space: the z binary columns are
+// points of F2^mb, the d ternary columns points of F3^mt, and the code is every word whose
+// syndrome (binary part, ternary part) lies in a set S of the syndrome group
+// G = F2^mb × F3^mt. The code covers with radius R exactly when S + B = G, where B is the set of
+// syndromes of words of weight at most R; its size is |S| · 2^(z−mb) · 3^(d−mt). The search
+// draws random columns and looks for S with a weighted local search in G, which is much smaller
+// than the space itself.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "tools/systemgen/code.h"
+
+namespace systemgen {
+
+struct GroupOptions {
+    int R = 1;
+    std::size_t target = 0;          // the size looked for
+    std::size_t known = SIZE_MAX;    // only covers below this size are reported
+    double secondsTotal = 60;        // wall-clock budget over all shapes and matrices
+    std::uint32_t maxGroup = 200000; // largest syndrome group tried
+    int onlyMb = -1, onlyMt = -1;    // restrict to one shape (−1: every shape that fits)
+    int tenure = 2;                  // steps a removed syndrome may not return
+    std::uint64_t seed = 1;
+};
+
+// Calls onFound(code, description) for every cover found below options.known (each one smaller
+// than the one before). Returns true when a cover of at most options.target rows was found.
+bool groupSearch(int z, int d, const GroupOptions& options,
+                 const std::function<void(const Code&, const std::string&)>& onFound);
+
+}  // namespace systemgen

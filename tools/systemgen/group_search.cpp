@@ -395,7 +395,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
             const double Q = std::pow(2.0, mb) * std::pow(3.0, mt);
             if (Q > o.maxGroup || Q < 2) continue;
             const std::size_t block = static_cast<std::size_t>(std::pow(2.0, z - mb) * std::pow(3.0, d - mt) + 0.5);
-            const std::size_t k = o.target / block;
+            const std::size_t k = (o.target + block - 1) / block;
             if (k == 0 || k * block >= known || k * ballBound(o.R) < Q) continue;
             if (o.onlyMb >= 0 && mb != o.onlyMb) continue;
             if (o.onlyMt >= 0 && mt != o.onlyMt) continue;
@@ -407,7 +407,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     }
     std::sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) { return a.Q < b.Q; });
     for (const auto& s : shapes)
-        std::cerr << "  group 2^" << s.mb << " x 3^" << s.mt << " (" << s.Q << "), " << o.target / s.block
+        std::cerr << "  group 2^" << s.mb << " x 3^" << s.mt << " (" << s.Q << "), " << (o.target + s.block - 1) / s.block
                   << " syndromes\n";
 
     // Per shape the columns that left the fewest elements uncovered so far: half of the attempts
@@ -422,7 +422,9 @@ bool groupSearch(int z, int d, const GroupOptions& o,
             const double end = std::min(o.secondsTotal, elapsed() + slice);
             int attempts = 0;
             while (elapsed() < end && !reached) {
-                std::size_t k = o.target / s.block;
+                // The least number of syndromes that reaches the target; where the block does not
+                // divide the target, the code ends a little above it and the search descends on.
+                const std::size_t k = (o.target + s.block - 1) / s.block;
                 if (k * s.block >= known) break;
                 const Columns cols = bestUncovered[si] != SIZE_MAX && rng() % 2
                                          ? Group::mutate(bestColumns[si], s.mb, s.mt, rng)

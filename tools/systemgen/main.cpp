@@ -413,8 +413,10 @@ int cmdEntries() {
            "still "
            "above a stated size), `tools/systemgen/run_weighted.sh` (weighted local search from a greedy "
            "cover), `tools/systemgen/run_matrix.sh` (matrix method, random parity-check "
-           "matrices) "
-           "and `tools/systemgen/run_joint.sh` (matrix and syndromes searched together). Systems that are "
+           "matrices), "
+           "`tools/systemgen/run_joint.sh` (matrix and syndromes searched together) and "
+           "`tools/systemgen/run_group.sh` (codes with a parity-check structure: random columns, weighted "
+           "search for the syndrome set). Systems that are "
            "not "
            "at their stated size are listed in `tools/systemgen/DEVIATIONS.md`.\n\n"
            "## Files\n\n| file | rows | stated | source |\n|---|---|---|---|\n";

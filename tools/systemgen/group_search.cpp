@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -30,7 +31,7 @@ struct Columns {
 class Group {
 public:
     Group(int mb, int mt, int R, const Columns& columns)
-        : mb_(mb), mt_(mt), Qb_(power(2, mb)), Qt_(power(3, mt)), Q_(Qb_ * Qt_), colB_(columns.binary),
+        : Qb_(power(2, mb)), Qt_(power(3, mt)), Q_(Qb_ * Qt_), colB_(columns.binary),
           colT_(columns.ternary) {
         lowSize_ = power(3, mt / 2);
         highSize_ = Qt_ / lowSize_;
@@ -64,11 +65,9 @@ public:
         if (free <= 0) return c;
         int k = static_cast<int>(rng() % free);
         if (k < static_cast<int>(c.binary.size()) - mb) {
-            auto& col = c.binary[mb + k];
-            col = 0;
             std::vector<std::uint32_t> others = c.binary;
             others.erase(others.begin() + mb + k);
-            col = freshBinary(others, mb, rng);
+            c.binary[mb + k] = freshBinary(others, mb, rng);
         } else {
             k -= static_cast<int>(c.binary.size()) - mb;
             std::vector<std::uint32_t> others = c.ternary;
@@ -178,7 +177,6 @@ private:
         }
     }
 
-    int mb_, mt_;
     std::uint32_t Qb_, Qt_, Q_, lowSize_ = 1, highSize_ = 1;
     std::vector<std::uint32_t> addLow_, addHigh_;
     std::vector<std::uint32_t> colB_, colT_;
@@ -432,6 +430,10 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                 const Group g(s.mb, s.mt, o.R, cols);
                 if (k * g.ballSize() < g.size()) break;  // columns repeat: the balls cannot fill the group
                 ++attempts;
+                // The best tenure differs from group to group: unless one is given, every matrix
+                // gets one of a spread of values.
+                static constexpr int kTenures[] = {1, 2, 3, 5, 8, 12};
+                const int tenure = o.tenure > 0 ? o.tenure : kTenures[rng() % std::size(kTenures)];
                 SyndromeCover cover(g, k, rng);
                 std::size_t bestUnc = cover.uncovered();
                 std::uint64_t lastGain = 0;
@@ -455,7 +457,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     }
                     if ((clock & 255) == 0 && elapsed() >= end) break;
                     if (clock - lastGain > patience) break;
-                    cover.step(clock, o.tenure, rng);
+                    cover.step(clock, tenure, rng);
                     if (cover.uncovered() < bestUnc) {
                         bestUnc = cover.uncovered();
                         lastGain = clock;

@@ -22,7 +22,7 @@ struct GroupOptions {
     double secondsTotal = 60;        // wall-clock budget over all shapes and matrices
     std::uint32_t maxGroup = 200000; // largest syndrome group tried
     int onlyMb = -1, onlyMt = -1;    // restrict to one shape (−1: every shape that fits)
-    int tenure = 2;                  // steps a removed syndrome may not return
+    int tenure = 0;                  // steps a removed syndrome may not return (0: drawn per matrix)
     std::uint64_t seed = 1;
 };
 

@@ -359,6 +359,61 @@ Code expand(int z, int d, const Group& g, const std::vector<std::uint32_t>& S) {
     return c;
 }
 
+// For a handful of syndromes the columns matter more than the search for S: S is placed
+// directly. The first syndrome is 0 (a translate of S gives an equivalent code); each further one
+// goes where its ball meets most uncovered elements, and then each is moved to its best place
+// given the others until no move helps. Returns the number of elements left uncovered.
+std::size_t placeFew(const Group& g, std::size_t k, std::mt19937_64& rng, std::vector<std::uint32_t>& S) {
+    std::vector<std::uint32_t> cnt(g.size(), 0), hits(g.size(), 0);
+    auto mark = [&](std::uint32_t x, int delta) {
+        g.ball(x, [&](std::uint32_t y) { cnt[y] += static_cast<std::uint32_t>(delta); });
+    };
+    // The element whose ball meets most uncovered elements, and how many are left uncovered.
+    auto best = [&](std::size_t& left) {
+        std::fill(hits.begin(), hits.end(), 0);
+        std::size_t uncovered = 0;
+        for (std::uint32_t u = 0; u < g.size(); ++u)
+            if (cnt[u] == 0) {
+                ++uncovered;
+                g.ball(u, [&](std::uint32_t x) { ++hits[x]; });
+            }
+        std::uint32_t arg = 0, top = 0;
+        int ties = 0;
+        for (std::uint32_t x = 0; x < g.size(); ++x) {
+            if (hits[x] > top) {
+                top = hits[x], arg = x, ties = 1;
+            } else if (hits[x] == top && top > 0 && rng() % ++ties == 0) {
+                arg = x;
+            }
+        }
+        left = uncovered - top;
+        return arg;
+    };
+    S.assign(1, 0);
+    mark(0, 1);
+    std::size_t left = 0;
+    while (S.size() < k) {
+        S.push_back(best(left));
+        mark(S.back(), 1);
+    }
+    for (bool moved = true; moved && left > 0;) {
+        moved = false;
+        for (std::size_t i = 1; i < S.size() && left > 0; ++i) {
+            const std::size_t before = left;
+            mark(S[i], -1);
+            std::size_t now = 0;
+            const std::uint32_t x = best(now);
+            if (now < before) {
+                S[i] = x;
+                left = now;
+                moved = true;
+            }
+            mark(S[i], 1);
+        }
+    }
+    return left;
+}
+
 struct Shape {
     int mb, mt;
     std::uint32_t Q;
@@ -412,6 +467,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     // start from them with one column changed, half from new random columns.
     std::vector<Columns> bestColumns(shapes.size());
     std::vector<std::size_t> bestUncovered(shapes.size(), SIZE_MAX);
+    constexpr std::size_t kFew = 8;
     bool reached = false;
     for (int round = 0; elapsed() < o.secondsTotal && !reached; ++round) {
         const double slice = 0.05 * std::pow(2.0, std::min(round, 12));
@@ -430,6 +486,29 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                 const Group g(s.mb, s.mt, o.R, cols);
                 if (k * g.ballSize() < g.size()) break;  // columns repeat: the balls cannot fill the group
                 ++attempts;
+                if (k <= 3 || (k <= kFew && attempts % 2 == 0)) {
+                    // Few syndromes: the columns are searched, S is placed directly (for up to
+                    // eight syndromes every other matrix, since the weighted search also finds
+                    // such codes).
+                    std::vector<std::uint32_t> S;
+                    const std::size_t left = placeFew(g, k, rng, S);
+                    if (left <= bestUncovered[si]) {
+                        bestUncovered[si] = left;
+                        bestColumns[si] = cols;
+                    }
+                    if (left == 0) {
+                        const Code c = expand(z, d, g, S);
+                        if (c.size() < known) {
+                            known = c.size();
+                            std::ostringstream what;
+                            what << "syndrome group 2^" << s.mb << " x 3^" << s.mt << ", " << S.size()
+                                 << " syndromes";
+                            onFound(c, what.str());
+                        }
+                        if (c.size() <= o.target) reached = true;
+                    }
+                    continue;
+                }
                 // The best tenure differs from group to group: unless one is given, every matrix
                 // gets one of a spread of values.
                 static constexpr int kTenures[] = {1, 2, 3, 5, 8, 12};

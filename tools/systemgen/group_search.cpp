@@ -29,10 +29,9 @@ struct Columns {
 // An element is b · 3^mt + t, b a bit pattern, t the ternary digits read in base 3. Ternary
 // addition goes through two tables, one for the low and one for the high digits.
 class Group {
-public:
+  public:
     Group(int mb, int mt, int R, const Columns& columns)
-        : Qb_(power(2, mb)), Qt_(power(3, mt)), Q_(Qb_ * Qt_), colB_(columns.binary),
-          colT_(columns.ternary) {
+        : Qb_(power(2, mb)), Qt_(power(3, mt)), Q_(Qb_ * Qt_), colB_(columns.binary), colT_(columns.ternary) {
         lowSize_ = power(3, mt / 2);
         highSize_ = Qt_ / lowSize_;
         addLow_ = table(lowSize_);
@@ -97,13 +96,14 @@ public:
             f((xb ^ offB_[i]) * Qt_ + highRow[offH_[i]] * lowSize_ + lowRow[offL_[i]]);
     }
 
-private:
+  private:
     static std::vector<std::uint32_t> table(std::uint32_t size) {
         std::vector<std::uint32_t> t(static_cast<std::size_t>(size) * size);
         for (std::uint32_t a = 0; a < size; ++a)
             for (std::uint32_t b = 0; b < size; ++b) {
                 std::uint32_t r = 0, p = 1, x = a, y = b;
-                for (std::uint32_t k = 1; k < size; k *= 3, p *= 3, x /= 3, y /= 3) r += ((x % 3 + y % 3) % 3) * p;
+                for (std::uint32_t k = 1; k < size; k *= 3, p *= 3, x /= 3, y /= 3)
+                    r += ((x % 3 + y % 3) % 3) * p;
                 t[static_cast<std::size_t>(a) * size + b] = r;
             }
         return t;
@@ -119,15 +119,16 @@ private:
         }
         return c;
     }
-    static std::uint32_t freshTernary(const std::vector<std::uint32_t>& others, int mt, std::mt19937_64& rng) {
+    static std::uint32_t freshTernary(const std::vector<std::uint32_t>& others, int mt,
+                                      std::mt19937_64& rng) {
         const std::uint32_t Qt = power(3, mt);
         const bool independent = others.size() + 1 <= (Qt - 1) / 2;
         std::uint32_t c = 0;
         for (int guard = 0; guard < 1000; ++guard) {
             c = Qt > 1 ? static_cast<std::uint32_t>(1 + rng() % (Qt - 1)) : 0;
             const std::uint32_t twice = doubled(c, mt);
-            if (!independent ||
-                std::none_of(others.begin(), others.end(), [&](std::uint32_t h) { return h == c || h == twice; }))
+            if (!independent || std::none_of(others.begin(), others.end(),
+                                             [&](std::uint32_t h) { return h == c || h == twice; }))
                 break;
         }
         return c;
@@ -187,10 +188,17 @@ private:
 // non-member (weight of the uncovered elements it would cover) and the negated weighted loss of
 // every member (weight of the elements only it covers).
 class SyndromeCover {
-public:
+  public:
     SyndromeCover(const Group& g, std::size_t k, std::mt19937_64& rng)
-        : g_(g), cov_(g.size(), 0), owner_(g.size(), 0), w_(g.size(), 1), score_(g.size(), 0),
-          uncPos_(g.size(), -1), sPos_(g.size(), -1), removedAt_(g.size(), 0), addedAt_(g.size(), 0) {
+        : g_(g),
+          cov_(g.size(), 0),
+          owner_(g.size(), 0),
+          w_(g.size(), 1),
+          score_(g.size(), 0),
+          uncPos_(g.size(), -1),
+          sPos_(g.size(), -1),
+          removedAt_(g.size(), 0),
+          addedAt_(g.size(), 0) {
         for (std::uint32_t y = 0; y < g.size(); ++y) {
             uncPos_[y] = static_cast<std::int32_t>(unc_.size());
             unc_.push_back(y);
@@ -255,7 +263,8 @@ public:
         bool have = false;
         for (std::uint32_t x : S_) {
             if (addedAt_[x] > notAfter) continue;
-            if (!have || score_[x] > score_[best] || (score_[x] == score_[best] && addedAt_[x] < addedAt_[best])) {
+            if (!have || score_[x] > score_[best] ||
+                (score_[x] == score_[best] && addedAt_[x] < addedAt_[best])) {
                 best = x;
                 have = true;
             }
@@ -291,7 +300,7 @@ public:
         if (weightSum_ > 300.0 * g_.size()) forget();
     }
 
-private:
+  private:
     void dropUncovered(std::uint32_t y) {
         const std::int32_t p = uncPos_[y];
         unc_[p] = unc_.back();
@@ -425,7 +434,9 @@ struct Shape {
 bool groupSearch(int z, int d, const GroupOptions& o,
                  const std::function<void(const Code&, const std::string&)>& onFound) {
     const auto t0 = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     std::mt19937_64 rng(o.seed);
     std::size_t known = o.known;
 
@@ -437,7 +448,8 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                 const int t = i - b;
                 if (t > d) continue;
                 total += std::tgamma(z + 1.0) / std::tgamma(b + 1.0) / std::tgamma(z - b + 1.0) *
-                         std::tgamma(d + 1.0) / std::tgamma(t + 1.0) / std::tgamma(d - t + 1.0) * std::pow(2.0, t);
+                         std::tgamma(d + 1.0) / std::tgamma(t + 1.0) / std::tgamma(d - t + 1.0) *
+                         std::pow(2.0, t);
             }
         return total;
     };
@@ -447,7 +459,8 @@ bool groupSearch(int z, int d, const GroupOptions& o,
             if (mb == z && mt == d) continue;
             const double Q = std::pow(2.0, mb) * std::pow(3.0, mt);
             if (Q > o.maxGroup || Q < 2) continue;
-            const std::size_t block = static_cast<std::size_t>(std::pow(2.0, z - mb) * std::pow(3.0, d - mt) + 0.5);
+            const std::size_t block =
+                static_cast<std::size_t>(std::pow(2.0, z - mb) * std::pow(3.0, d - mt) + 0.5);
             const std::size_t k = (o.target + block - 1) / block;
             if (k == 0 || k * block >= known || k * ballBound(o.R) < Q) continue;
             if (o.onlyMb >= 0 && mb != o.onlyMb) continue;
@@ -460,8 +473,8 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     }
     std::sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) { return a.Q < b.Q; });
     for (const auto& s : shapes)
-        std::cerr << "  group 2^" << s.mb << " x 3^" << s.mt << " (" << s.Q << "), " << (o.target + s.block - 1) / s.block
-                  << " syndromes\n";
+        std::cerr << "  group 2^" << s.mb << " x 3^" << s.mt << " (" << s.Q << "), "
+                  << (o.target + s.block - 1) / s.block << " syndromes\n";
 
     // Per shape the columns that left the fewest elements uncovered so far: half of the attempts
     // start from them with one column changed, half from new random columns.
@@ -469,6 +482,23 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     std::vector<std::size_t> bestUncovered(shapes.size(), SIZE_MAX);
     constexpr std::size_t kFew = 8;
     bool reached = false;
+    // A cover found in shape s: expanded, reported when it is smaller than any before.
+    auto found = [&](const Shape& s, const Group& g, const std::vector<std::uint32_t>& S) {
+        const Code c = expand(z, d, g, S);
+        if (c.size() < known) {
+            known = c.size();
+            std::ostringstream what;
+            what << "syndrome group 2^" << s.mb << " x 3^" << s.mt << ", " << S.size() << " syndromes";
+            onFound(c, what.str());
+        }
+        if (c.size() <= o.target) reached = true;
+    };
+    auto remember = [&](std::size_t si, std::size_t uncovered, const Columns& cols) {
+        if (uncovered <= bestUncovered[si]) {
+            bestUncovered[si] = uncovered;
+            bestColumns[si] = cols;
+        }
+    };
     for (int round = 0; elapsed() < o.secondsTotal && !reached; ++round) {
         const double slice = 0.05 * std::pow(2.0, std::min(round, 12));
         for (std::size_t si = 0; si < shapes.size(); ++si) {
@@ -492,21 +522,8 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     // such codes).
                     std::vector<std::uint32_t> S;
                     const std::size_t left = placeFew(g, k, rng, S);
-                    if (left <= bestUncovered[si]) {
-                        bestUncovered[si] = left;
-                        bestColumns[si] = cols;
-                    }
-                    if (left == 0) {
-                        const Code c = expand(z, d, g, S);
-                        if (c.size() < known) {
-                            known = c.size();
-                            std::ostringstream what;
-                            what << "syndrome group 2^" << s.mb << " x 3^" << s.mt << ", " << S.size()
-                                 << " syndromes";
-                            onFound(c, what.str());
-                        }
-                        if (c.size() <= o.target) reached = true;
-                    }
+                    remember(si, left, cols);
+                    if (left == 0) found(s, g, S);
                     continue;
                 }
                 // The best tenure differs from group to group: unless one is given, every matrix
@@ -516,18 +533,11 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                 SyndromeCover cover(g, k, rng);
                 std::size_t bestUnc = cover.uncovered();
                 std::uint64_t lastGain = 0;
-                const std::uint64_t patience = static_cast<std::uint64_t>(1000 + 10 * k) << std::min(round, 16);
+                const std::uint64_t patience = static_cast<std::uint64_t>(1000 + 10 * k)
+                                               << std::min(round, 16);
                 for (std::uint64_t clock = 1;; ++clock) {
                     if (cover.uncovered() == 0) {
-                        const Code c = expand(z, d, g, cover.members());
-                        if (c.size() < known) {
-                            known = c.size();
-                            std::ostringstream what;
-                            what << "syndrome group 2^" << s.mb << " x 3^" << s.mt << ", "
-                                 << cover.members().size() << " syndromes";
-                            onFound(c, what.str());
-                        }
-                        if (c.size() <= o.target) reached = true;
+                        found(s, g, cover.members());
                         if (cover.members().size() <= 1) break;
                         cover.remove(cover.leastNeeded(clock));
                         bestUnc = cover.uncovered();
@@ -542,15 +552,13 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                         lastGain = clock;
                     }
                 }
-                if (bestUnc <= bestUncovered[si]) {
-                    bestUncovered[si] = bestUnc;
-                    bestColumns[si] = cols;
-                }
+                remember(si, bestUnc, cols);
             }
             if (std::getenv("SYSTEMGEN_VERBOSE"))
                 std::cerr << "  round " << round << " 2^" << s.mb << " x 3^" << s.mt << ": " << attempts
                           << " matrices, "
-                          << (bestUncovered[si] == SIZE_MAX ? std::string("-") : std::to_string(bestUncovered[si]))
+                          << (bestUncovered[si] == SIZE_MAX ? std::string("-")
+                                                            : std::to_string(bestUncovered[si]))
                           << " uncovered at best\n";
         }
     }

@@ -17,12 +17,12 @@ namespace systemgen {
 
 struct GroupOptions {
     int R = 1;
-    std::size_t target = 0;          // the size looked for
-    std::size_t known = SIZE_MAX;    // only covers below this size are reported
-    double secondsTotal = 60;        // wall-clock budget over all shapes and matrices
-    std::uint32_t maxGroup = 200000; // largest syndrome group tried
-    int onlyMb = -1, onlyMt = -1;    // restrict to one shape (−1: every shape that fits)
-    int tenure = 0;                  // steps a removed syndrome may not return (0: drawn per matrix)
+    std::size_t target = 0;           // the size looked for
+    std::size_t known = SIZE_MAX;     // only covers below this size are reported
+    double secondsTotal = 60;         // wall-clock budget over all shapes and matrices
+    std::uint32_t maxGroup = 200000;  // largest syndrome group tried
+    int onlyMb = -1, onlyMt = -1;     // restrict to one shape (−1: every shape that fits)
+    int tenure = 0;                   // steps a removed syndrome may not return (0: drawn per matrix)
     std::uint64_t seed = 1;
 };
 

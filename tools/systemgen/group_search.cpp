@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+#include "tools/systemgen/ternary.h"
+
 namespace systemgen {
 
 namespace {
@@ -26,16 +28,11 @@ struct Columns {
 };
 
 // The syndrome group F2^mb × F3^mt with a fixed set of columns and the ball B of radius R.
-// An element is b · 3^mt + t, b a bit pattern, t the ternary digits read in base 3. Ternary
-// addition goes through two tables, one for the low and one for the high digits.
+// An element is b · 3^mt + t, b a bit pattern, t an element of F3^mt.
 class Group {
   public:
     Group(int mb, int mt, int R, const Columns& columns)
-        : Qb_(power(2, mb)), Qt_(power(3, mt)), Q_(Qb_ * Qt_), colB_(columns.binary), colT_(columns.ternary) {
-        lowSize_ = power(3, mt / 2);
-        highSize_ = Qt_ / lowSize_;
-        addLow_ = table(lowSize_);
-        addHigh_ = table(highSize_);
+        : T_(mt), Qb_(power(2, mb)), Qt_(T_.Q), Q_(Qb_ * Qt_), colB_(columns.binary), colT_(columns.ternary) {
         buildBall(R);
     }
 
@@ -82,33 +79,18 @@ class Group {
     const std::vector<std::uint32_t>& binaryColumns() const { return colB_; }
     const std::vector<std::uint32_t>& ternaryColumns() const { return colT_; }
 
-    std::uint32_t addTernary(std::uint32_t a, std::uint32_t b) const {
-        const std::uint32_t al = a % lowSize_, ah = a / lowSize_, bl = b % lowSize_, bh = b / lowSize_;
-        return addHigh_[ah * highSize_ + bh] * lowSize_ + addLow_[al * lowSize_ + bl];
-    }
+    std::uint32_t addTernary(std::uint32_t a, std::uint32_t b) const { return T_.add(a, b); }
 
     template <class F>
     void ball(std::uint32_t x, F&& f) const {
-        const std::uint32_t xb = x / Qt_, xt = x % Qt_, xl = xt % lowSize_, xh = xt / lowSize_;
-        const std::uint32_t* lowRow = addLow_.data() + xl * lowSize_;
-        const std::uint32_t* highRow = addHigh_.data() + xh * highSize_;
+        const std::uint32_t xb = x / Qt_, xt = x % Qt_, xl = xt % T_.lowSize, xh = xt / T_.lowSize;
+        const std::uint16_t* lowRow = T_.addLow.data() + xl * T_.lowSize;
+        const std::uint16_t* highRow = T_.addHigh.data() + xh * T_.highSize;
         for (std::size_t i = 0; i < offB_.size(); ++i)
-            f((xb ^ offB_[i]) * Qt_ + highRow[offH_[i]] * lowSize_ + lowRow[offL_[i]]);
+            f((xb ^ offB_[i]) * Qt_ + highRow[offH_[i]] * T_.lowSize + lowRow[offL_[i]]);
     }
 
   private:
-    static std::vector<std::uint32_t> table(std::uint32_t size) {
-        std::vector<std::uint32_t> t(static_cast<std::size_t>(size) * size);
-        for (std::uint32_t a = 0; a < size; ++a)
-            for (std::uint32_t b = 0; b < size; ++b) {
-                std::uint32_t r = 0, p = 1, x = a, y = b;
-                for (std::uint32_t k = 1; k < size; k *= 3, p *= 3, x /= 3, y /= 3)
-                    r += ((x % 3 + y % 3) % 3) * p;
-                t[static_cast<std::size_t>(a) * size + b] = r;
-            }
-        return t;
-    }
-
     static std::uint32_t freshBinary(const std::vector<std::uint32_t>& others, int mb, std::mt19937_64& rng) {
         const std::uint32_t Qb = power(2, mb);
         const bool distinct = others.size() + 1 < Qb;
@@ -173,13 +155,13 @@ class Group {
         walk(walk, 0, 0, R);
         for (std::uint32_t o : found) {
             offB_.push_back(o / Qt_);
-            offL_.push_back((o % Qt_) % lowSize_);
-            offH_.push_back((o % Qt_) / lowSize_);
+            offL_.push_back((o % Qt_) % T_.lowSize);
+            offH_.push_back((o % Qt_) / T_.lowSize);
         }
     }
 
-    std::uint32_t Qb_, Qt_, Q_, lowSize_ = 1, highSize_ = 1;
-    std::vector<std::uint32_t> addLow_, addHigh_;
+    Ternary T_;
+    std::uint32_t Qb_, Qt_, Q_;
     std::vector<std::uint32_t> colB_, colT_;
     std::vector<std::uint32_t> offB_, offL_, offH_;
 };

@@ -158,18 +158,25 @@ int cmdTable() {
 }
 
 // Receiver of a search's covers: proves each one smaller than any seen and saves it as the code
-// file of (z, d, R) with the given origin.
-std::function<void(const Code&)> improvementSaver(int z, int d, int R, std::size_t known, std::string origin) {
-    return [z, d, R, saved = known, origin = std::move(origin)](const Code& c) mutable {
+// file of (z, d, R) with the origin given along with it.
+std::function<void(const Code&, const std::string&)> improvementSaver(int z, int d, int R, std::size_t known) {
+    return [z, d, R, saved = known](const Code& c, const std::string& origin) mutable {
         if (c.size() >= saved) return;
         if (!covers(c, R)) {
-            std::cerr << "search produced a non-cover\n";
+            std::cerr << "search produced a non-cover (" << origin << ")\n";
             return;
         }
         saved = c.size();
         std::filesystem::create_directories(codesDir());
         writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, origin);
         std::cerr << "  saved " << c.size() << "\n";
+    };
+}
+
+// The same with one origin for every cover.
+std::function<void(const Code&)> improvementSaver(int z, int d, int R, std::size_t known, std::string origin) {
+    return [save = improvementSaver(z, d, R, known), origin = std::move(origin)](const Code& c) mutable {
+        save(c, origin);
     };
 }
 
@@ -250,18 +257,10 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     cmd << "systemgen group " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed;
     if (mb >= 0) cmd << " --shape " << mb << " " << mt;
     if (tenure > 0) cmd << " --tenure " << tenure;
-    std::size_t saved = o.known;
-    return groupSearch(z, d, o, [&](const Code& c, const std::string& what) {
-        if (c.size() >= saved) return;
-        if (!covers(c, R)) {
-            std::cerr << "group search produced a non-cover (" << what << ")\n";
-            return;
-        }
-        saved = c.size();
-        std::filesystem::create_directories(codesDir());
-        writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, what + " (" + cmd.str() + ")");
-        std::cerr << "  saved " << c.size() << " (" << what << ")\n";
-    }) ? 0 : 1;
+    auto save = improvementSaver(z, d, R, o.known);
+    return groupSearch(z, d, o, [&](const Code& c, const std::string& what) { save(c, what + " (" + cmd.str() + ")"); })
+               ? 0
+               : 1;
 }
 
 // Matrix method for 0 two-ways and n three-ways: tries every syndrome length m whose code size

@@ -15,10 +15,7 @@ lanes=${4:-1}
 lane=${5:-0}
 tenures=${TENURES:-6 12 25 45}
 gen=build/tools/systemgen/systemgen
-$gen table 2>/dev/null | awk '/ABOVE/ { split($2, a, "/"); print a[2], a[3], a[1]-1, a[4] }' |
-  awk '{ k = $1 " " $2 " " $3; if (!(k in t) || $4 < t[k]) t[k] = $4 } END { for (k in t) print k, t[k] }' |
-  awk -v min="${MINWORDS:-0}" -v max="$maxwords" '{ n = 2^$1 * 3^$2; if (n > min && n <= max) print n, $1, $2, $3, $4 }' |
-  sort -n -k1,1 -k4,4 | awk -v l="$lanes" -v k="$lane" '(NR - 1) % l == k' |
+tools/systemgen/open_entries.sh "$gen" "${MINWORDS:-0}" "$maxwords" "$lanes" "$lane" |
   while read -r n z d r target; do
     echo "== $z/$d R$r target $target ($n words)"
     for t in $tenures; do

@@ -174,6 +174,17 @@ Code restrictTernary(const Code& c, int col) {
     return r;
 }
 
+Code puncture(const Code& c, int col) {
+    Code r{col < c.z ? c.z - 1 : c.z, col < c.z ? c.d : c.d - 1, {}};
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const std::uint8_t* x = c.row(i);
+        for (int j = 0; j < c.n(); ++j)
+            if (j != col) r.v.push_back(x[j]);
+    }
+    sortUnique(r);
+    return r;
+}
+
 Code blockOfThree(const Code& c, int col) {
     // Each symbol of the ternary coordinate becomes a radius-1 cover of {0,1}^3; the three covers
     // partition it: two antipodal pairs and the remaining four words (for the rarest symbol).
@@ -374,6 +385,21 @@ std::map<Key, Cell> buildTable(const std::string& codesDir, int maxR, bool verbo
                                 r.size(), [r] { return r; },
                                 "three-way column of " + name(z - 1, d + 1, R) + " restricted to two values");
                             break;  // every column gives the same size up to duplicates
+                        }
+                    }
+                    // A coordinate deleted from a longer code keeps the radius; rows that become
+                    // equal are merged (only worth it where the longer code is smaller).
+                    for (int extra = 0; extra < 2 && n + 1 <= 13; ++extra) {
+                        const int zl = z + (extra == 0 ? 1 : 0), dl = d + (extra == 1 ? 1 : 0);
+                        if (size(zl, dl, R) >= best) continue;
+                        const Code& src = at(zl, dl, R);
+                        const int from = extra == 0 ? 0 : zl, to = extra == 0 ? zl : zl + dl;
+                        for (int col = from; col < to; ++col) {
+                            Code r = puncture(src, col);
+                            offer(
+                                r.size(), [r] { return r; },
+                                std::string("a ") + (extra == 0 ? "two-way" : "three-way") +
+                                    " column of " + name(zl, dl, R) + " deleted");
                         }
                     }
                     if (d >= 1 && n + 1 <= 13 && size(z + 2, d - 1, R) != kInf) {

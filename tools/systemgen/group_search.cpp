@@ -405,6 +405,17 @@ std::size_t placeFew(const Group& g, std::size_t k, std::mt19937_64& rng, std::v
     return left;
 }
 
+// The number of syndromes to look for in a group whose syndromes stand for `block` words each:
+// the least number that reaches the target, so that where the block does not divide the target the
+// code ends a little above it and the search descends on; where that would be no smaller than the
+// code known, the most that stays at or below the target. 0 when the group cannot help.
+std::size_t syndromesFor(std::size_t target, std::size_t block, std::size_t known) {
+    const std::size_t up = (target + block - 1) / block;
+    if (up * block < known) return up;
+    const std::size_t down = target / block;
+    return down * block < known ? down : 0;
+}
+
 struct Shape {
     int mb, mt;
     std::uint32_t Q;
@@ -443,8 +454,8 @@ bool groupSearch(int z, int d, const GroupOptions& o,
             if (Q > o.maxGroup || Q < 2) continue;
             const std::size_t block =
                 static_cast<std::size_t>(std::pow(2.0, z - mb) * std::pow(3.0, d - mt) + 0.5);
-            const std::size_t k = (o.target + block - 1) / block;
-            if (k == 0 || k * block >= known || k * ballBound(o.R) < Q) continue;
+            const std::size_t k = syndromesFor(o.target, block, known);
+            if (k == 0 || k * ballBound(o.R) < Q) continue;
             if (o.onlyMb >= 0 && mb != o.onlyMb) continue;
             if (o.onlyMt >= 0 && mt != o.onlyMt) continue;
             shapes.push_back({mb, mt, static_cast<std::uint32_t>(Q), block});
@@ -456,7 +467,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     std::sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) { return a.Q < b.Q; });
     for (const auto& s : shapes)
         std::cerr << "  group 2^" << s.mb << " x 3^" << s.mt << " (" << s.Q << "), "
-                  << (o.target + s.block - 1) / s.block << " syndromes\n";
+                  << syndromesFor(o.target, s.block, known) << " syndromes\n";
 
     // Per shape the columns that left the fewest elements uncovered so far: half of the attempts
     // start from them with one column changed, half from new random columns.
@@ -488,10 +499,8 @@ bool groupSearch(int z, int d, const GroupOptions& o,
             const double end = std::min(o.secondsTotal, elapsed() + slice);
             int attempts = 0;
             while (elapsed() < end && !reached) {
-                // The least number of syndromes that reaches the target; where the block does not
-                // divide the target, the code ends a little above it and the search descends on.
-                const std::size_t k = (o.target + s.block - 1) / s.block;
-                if (k * s.block >= known) break;
+                const std::size_t k = syndromesFor(o.target, s.block, known);
+                if (k == 0) break;
                 const Columns cols = bestUncovered[si] != SIZE_MAX && rng() % 2
                                          ? Group::mutate(bestColumns[si], s.mb, s.mt, rng)
                                          : Group::randomColumns(z, d, s.mb, s.mt, rng);

@@ -23,6 +23,7 @@
 // DIR defaults to data/systems (run from the repository root).
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -205,14 +206,104 @@ int cmdSearch(int z, int d, int R, std::size_t target, double seconds, std::uint
     return 0;
 }
 
+// One flag per word of the space (z, d): whether its first base.z two-way and first base.d
+// three-way coordinates form a row of base.
+std::vector<std::uint8_t> extensionsOf(const Code& base, int z, int d) {
+    Space B(base.z, base.d);
+    std::vector<std::uint8_t> inBase(B.N, 0);
+    for (std::size_t i = 0; i < base.size(); ++i) inBase[B.index(base.row(i))] = 1;
+    Space S(z, d);
+    S.fillDigits();
+    std::vector<std::uint8_t> allowed(S.N, 0);
+    std::vector<std::uint8_t> part(static_cast<std::size_t>(B.n));
+    for (std::uint32_t x = 0; x < S.N; ++x) {
+        const std::uint8_t* dx = S.dig.data() + static_cast<std::size_t>(x) * S.n;
+        std::copy(dx, dx + base.z, part.begin());
+        std::copy(dx + z, dx + z + base.d, part.begin() + base.z);
+        allowed[x] = inBase[B.index(part.data())];
+    }
+    return allowed;
+}
+
+// The weighted search with rows restricted to extensions of a smaller code, tried for every base
+// (Z0, D0; R0) whose best code is at most TARGET rows and not too far below it, largest bases first,
+// the time shared equally.
+int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int tenure,
+              int maxBases) {
+    const auto table = buildTable(codesDir(), kMaxR, false);
+    std::size_t known = std::numeric_limits<std::size_t>::max();
+    if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) known = it->second.code.size();
+    struct Base {
+        int z0, d0, R0;
+        std::size_t size;
+    };
+    std::vector<Base> bases;
+    for (const auto& [key, cell] : table) {
+        const auto [z0, d0, R0] = key;
+        if (!cell.known || z0 > z || d0 > d || R0 > R || (z0 == z && d0 == d) || z0 + d0 == 0) continue;
+        const std::size_t s = cell.code.size();
+        if (s >= known || s > target || 8 * s < target) continue;
+        if (R - R0 > (z - z0) + (d - d0)) continue;
+        bases.push_back({z0, d0, R0, s});
+    }
+    std::sort(bases.begin(), bases.end(), [](const Base& a, const Base& b) {
+        return a.size != b.size ? a.size > b.size : a.z0 + a.d0 > b.z0 + b.d0;
+    });
+    if (static_cast<int>(bases.size()) > maxBases) bases.resize(static_cast<std::size_t>(maxBases));
+    std::cerr << "extension search " << z << "/" << d << " R" << R << ": known "
+              << (known == SIZE_MAX ? 0 : known) << ", target " << target << ", " << bases.size() << " bases\n";
+    if (bases.empty()) return 1;
+    auto save = improvementSaver(z, d, R, known);
+    for (const auto& b : bases) {
+        std::cerr << "  base " << b.z0 << "/" << b.d0 << " R" << b.R0 << " (" << b.size << " rows)\n";
+        const auto allowed = extensionsOf(table.at({b.z0, b.d0, b.R0}).code, z, d);
+        WeightedOptions o;
+        o.R = R;
+        o.target = target;
+        o.secondsTotal = seconds / static_cast<double>(bases.size());
+        o.seed = seed;
+        if (tenure > 0) o.tenure = tenure;
+        o.allowed = &allowed;
+        if (known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
+        std::ostringstream cmd;
+        cmd << "systemgen wsearch " << z << " " << d << " " << R << " " << target << " " << o.secondsTotal << " "
+            << seed << " --tenure " << o.tenure << " --within " << b.z0 << " " << b.d0 << " " << b.R0;
+        const std::string origin = "weighted local search over the extensions of the rows of (" +
+                                   std::to_string(b.z0) + "," + std::to_string(b.d0) + ";" +
+                                   std::to_string(b.R0) + ") (" + cmd.str() + ")";
+        weightedDescent(z, d, Code{z, d, {}}, o, [&](const Code& c) {
+            if (c.size() < known) {
+                known = c.size();
+                save(c, origin);
+            }
+        });
+        if (known <= target) return 0;
+    }
+    return 1;
+}
+
 int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, bool fresh,
-                int tenure) {
+                int tenure, const std::array<int, 3>& within) {
     const auto table = buildTable(codesDir(), kMaxR, false);
     Code start{z, d, {}};
     std::size_t known = std::numeric_limits<std::size_t>::max();
     if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) {
-        if (!fresh) start = it->second.code;
+        if (!fresh && within[0] < 0) start = it->second.code;
         known = it->second.code.size();
+    }
+    // With a base (Z0, D0; R0): only the words whose first Z0 two-way and first D0 three-way
+    // coordinates form a row of the best code of that space may become codewords.
+    std::vector<std::uint8_t> allowed;
+    if (within[0] >= 0) {
+        const auto it = table.find({within[0], within[1], within[2]});
+        if (within[0] > z || within[1] > d || within[2] > R || it == table.end() || !it->second.known) {
+            std::cerr << "no base code " << within[0] << "/" << within[1] << " R" << within[2] << "\n";
+            return 2;
+        }
+        const Code& base = it->second.code;
+        allowed = extensionsOf(base, z, d);
+        std::cerr << "rows restricted to the " << base.size() << " rows of " << within[0] << "/" << within[1]
+                  << " R" << within[2] << ", extended\n";
     }
     std::cerr << "weighted search " << z << "/" << d << " R" << R << ": start "
               << (known == SIZE_MAX ? 0 : known) << ", target " << target << "\n";
@@ -229,12 +320,14 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
         o.moves = kind == "step" ? MoveKind::Step : kind == "exchange" ? MoveKind::Exchange : MoveKind::Pair;
     }
     if (std::getenv("SYSTEMGEN_NOWEIGHT")) o.weighted = false;
+    if (!allowed.empty()) o.allowed = &allowed;
     // A fresh start descends one row at a time from the greedy cover; otherwise the search starts
     // one row below the best code known.
     if (!fresh && known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
     std::ostringstream cmd;
     cmd << "systemgen wsearch " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
         << (fresh ? " --fresh" : "") << " --tenure " << o.tenure;
+    if (within[0] >= 0) cmd << " --within " << within[0] << " " << within[1] << " " << within[2];
     weightedDescent(z, d, start, o, improvementSaver(z, d, R, known, "weighted local search (" + cmd.str() + ")"));
     return 0;
 }
@@ -551,6 +644,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args;
     bool fresh = false;
     int tenure = 0, shapeB = -1, shapeT = -1;
+    std::array<int, 3> within{-1, -1, -1};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--fresh") {
@@ -564,6 +658,10 @@ int main(int argc, char** argv) {
         if (a == "--shape" && i + 2 < argc) {
             shapeB = std::atoi(argv[++i]);
             shapeT = std::atoi(argv[++i]);
+            continue;
+        }
+        if (a == "--within" && i + 3 < argc) {
+            for (int& w : within) w = std::atoi(argv[++i]);
             continue;
         }
         if (a == "--data" && i + 1 < argc) {
@@ -590,7 +688,12 @@ int main(int argc, char** argv) {
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, shapeB, shapeT, tenure);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
-                           std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure);
+                           std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,
+                           within);
+    if (args[0] == "extend" && args.size() >= 6)
+        return cmdExtend(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
+                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, tenure,
+                         args.size() > 7 ? std::stoi(args[7]) : 8);
     if (args[0] == "search" && args.size() >= 6)
         return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);

@@ -5,7 +5,7 @@
 # best code known and searches one row below it. Improvements are saved into data/systems/codes/
 # as they come. The best tabu tenure differs from space to space, so every entry is run once for
 # each tenure in TENURES. LANES processes share the list (lane K takes every LANES-th entry from K).
-#   [START=fresh|known] [TENURES="6 12 25 45"] [MINWORDS=0] tools/systemgen/run_weighted.sh
+#   [GEN=path/to/systemgen] [START=fresh|known] [TENURES="6 12 25 45"] [MINWORDS=0] tools/systemgen/run_weighted.sh
 #       SECONDS [SEED] [MAXWORDS] [LANES] [LANE]
 set -euo pipefail
 secs=${1:-30}
@@ -14,7 +14,7 @@ maxwords=${3:-2000000}
 lanes=${4:-1}
 lane=${5:-0}
 tenures=${TENURES:-6 12 25 45}
-gen=build/tools/systemgen/systemgen
+gen=${GEN:-build/tools/systemgen/systemgen}
 tools/systemgen/open_entries.sh "$gen" "${MINWORDS:-0}" "$maxwords" "$lanes" "$lane" |
   while read -r n z d r target; do
     echo "== $z/$d R$r target $target ($n words)"

@@ -14,7 +14,8 @@ namespace {
 
 class WeightedCover {
   public:
-    WeightedCover(int z, int d, int R, std::uint64_t seed) : S(z, d), R(R), rng(seed) {
+    WeightedCover(int z, int d, int R, std::uint64_t seed, const std::vector<std::uint8_t>* allowed)
+        : S(z, d), R(R), rng(seed), allowed(allowed) {
         S.fillDigits();
         cov.assign(S.N, 0);
         who.assign(S.N, 0);
@@ -32,6 +33,9 @@ class WeightedCover {
         ballSize = 0;
         ball(0, [&](std::uint32_t) { ++ballSize; });
     }
+
+    // Whether x may become a codeword.
+    bool free(std::uint32_t x) const { return pos[x] < 0 && (!allowed || (*allowed)[x]); }
 
     template <class F>
     void ball(std::uint32_t x, F&& f) const {
@@ -107,10 +111,17 @@ class WeightedCover {
         while (!unc.empty()) {
             const std::uint32_t u = unc[rng() % unc.size()];
             cand.clear();
-            ball(u, [&](std::uint32_t x) { cand.push_back(x); });
+            ball(u, [&](std::uint32_t x) {
+                if (!allowed || (*allowed)[x]) cand.push_back(x);
+            });
             std::shuffle(cand.begin(), cand.end(), rng);
             if (cand.size() > 48) cand.resize(48);
-            std::uint32_t best = u;
+            if (cand.empty()) {
+                // No allowed word covers u: it stays uncovered for good.
+                std::fprintf(stderr, "no allowed word within the radius of word %u\n", u);
+                std::exit(1);
+            }
+            std::uint32_t best = cand[0];
             std::int64_t bestGain = -1;
             for (auto x : cand) {
                 if (pos[x] >= 0) continue;
@@ -146,7 +157,7 @@ class WeightedCover {
         const std::uint32_t u = unc[rng() % unc.size()];
         cand.clear();
         ball(u, [&](std::uint32_t x) {
-            if (pos[x] < 0 && x != removed) cand.push_back(x);
+            if (free(x) && x != removed) cand.push_back(x);
         });
         const std::size_t limit = o.candidates > 0 ? static_cast<std::size_t>(o.candidates)
                                                    : (ballSize > 400 ? 128 : cand.size());
@@ -199,8 +210,9 @@ class WeightedCover {
         const std::uint32_t u = unc[rng() % unc.size()];
         cand.clear();
         ball(u, [&](std::uint32_t x) {
-            if (pos[x] < 0) cand.push_back(x);
+            if (free(x)) cand.push_back(x);
         });
+        if (cand.empty()) return;
         gains.resize(cand.size());
         std::int64_t maxGain = -1;
         std::size_t maxTies = 0;
@@ -285,7 +297,7 @@ class WeightedCover {
             for (int j = 0; j < S.n; ++j) {
                 if (dc[j] == du[j]) continue;
                 const std::uint32_t x = c + (static_cast<std::uint32_t>(du[j]) - dc[j]) * S.w[j];
-                if (pos[x] >= 0) continue;
+                if (!free(x)) continue;
                 const std::int64_t delta = stepDelta(c, x);
                 if (delta > best) {
                     best = delta, bestC = c, bestX = x, ties = 1;
@@ -347,6 +359,7 @@ class WeightedCover {
     std::vector<std::int32_t> uncPos;
     std::vector<std::uint32_t> code;
     std::vector<std::int64_t> loss;  // weight of the words covered by code[i] alone
+    const std::vector<std::uint8_t>* allowed;
     std::uint64_t totalWeight = 0;
     std::uint64_t step = 0;
     std::size_t ballSize = 0;
@@ -395,7 +408,7 @@ Code weightedDescent(int z, int d, const Code& start, const WeightedOptions& o,
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - t0).count(); };
-    WeightedCover wc(z, d, o.R, o.seed);
+    WeightedCover wc(z, d, o.R, o.seed, o.allowed);
     if (start.size() > 0) {
         for (std::size_t i = 0; i < start.size(); ++i) {
             const auto x = wc.S.index(start.row(i));

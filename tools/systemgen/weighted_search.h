@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "tools/systemgen/code.h"
 
@@ -29,6 +30,8 @@ struct WeightedOptions {
     double forgetFactor = 0.3;  // weights are multiplied by this when forgetting
     MoveKind moves = MoveKind::Pair;
     bool weighted = true;       // raise the weights of uncovered words (else plain tabu search)
+    // When set (one flag per word of the space): only these words may become codewords.
+    const std::vector<std::uint8_t>* allowed = nullptr;
     std::uint64_t seed = 1;
 };
 

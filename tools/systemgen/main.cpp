@@ -226,7 +226,7 @@ std::vector<std::uint8_t> extensionsOf(const Code& base, int z, int d) {
 }
 
 // The weighted search with rows restricted to extensions of a smaller code, tried for every base
-// (Z0, D0; R0) whose best code is at most TARGET rows and not too far below it, largest bases first,
+// (Z0, D0; R0) whose best code is at most TARGET rows and not too far below it, longest bases first,
 // the time shared equally.
 int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int tenure,
               int maxBases) {
@@ -240,14 +240,17 @@ int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint
     std::vector<Base> bases;
     for (const auto& [key, cell] : table) {
         const auto [z0, d0, R0] = key;
-        if (!cell.known || z0 > z || d0 > d || R0 > R || (z0 == z && d0 == d) || z0 + d0 == 0) continue;
+        if (!cell.known || z0 > z || d0 > d || R0 > R || R0 == 0 || (z0 == z && d0 == d) || z0 + d0 == 0)
+            continue;
         const std::size_t s = cell.code.size();
         if (s >= known || s > target || 8 * s < target) continue;
+        if (s == Space(z0, d0).N) continue;  // every word: no restriction
         if (R - R0 > (z - z0) + (d - d0)) continue;
         bases.push_back({z0, d0, R0, s});
     }
+    // Longest bases first (they fix the most structure), then the largest.
     std::sort(bases.begin(), bases.end(), [](const Base& a, const Base& b) {
-        return a.size != b.size ? a.size > b.size : a.z0 + a.d0 > b.z0 + b.d0;
+        return a.z0 + a.d0 != b.z0 + b.d0 ? a.z0 + a.d0 > b.z0 + b.d0 : a.size > b.size;
     });
     if (static_cast<int>(bases.size()) > maxBases) bases.resize(static_cast<std::size_t>(maxBases));
     std::cerr << "extension search " << z << "/" << d << " R" << R << ": known "

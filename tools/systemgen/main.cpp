@@ -144,8 +144,16 @@ Code bestRandomLinear(int z, int d, std::size_t rows, std::uint64_t seed, int& r
     return best;
 }
 
-int cmdTable() {
+int cmdTable(bool all) {
     const auto table = buildTable(codesDir(), kMaxR, false);
+    if (all) {
+        // Every space and radius: "z/d R size origin".
+        for (const auto& [key, cell] : table)
+            if (cell.known)
+                std::cout << std::get<0>(key) << "/" << std::get<1>(key) << " R" << std::get<2>(key) << " "
+                          << cell.code.size() << "  " << cell.origin << "\n";
+        return 0;
+    }
     for (const auto& e : velmora::systemDirectory()) {
         if (e.type < 2 || !e.fitsABoard()) continue;
         const auto it = table.find({e.twoWays, e.threeWays, e.type - 1});
@@ -677,7 +685,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: systemgen table|search Z D R TARGET SECONDS [SEED]|entries [--data DIR]\n";
         return 2;
     }
-    if (args[0] == "table") return cmdTable();
+    if (args[0] == "table") return cmdTable(args.size() > 1 && args[1] == "all");
     if (args[0] == "entries") return cmdEntries();
     if (args[0] == "joint" && args.size() >= 7)
         return cmdJoint(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoi(args[4]),

@@ -234,10 +234,10 @@ std::vector<std::uint8_t> extensionsOf(const Code& base, int z, int d) {
 }
 
 // The weighted search with rows restricted to extensions of a smaller code, tried for every base
-// (Z0, D0; R0) whose best code is at most TARGET rows and not too far below it, longest bases first,
-// the time shared equally.
+// (Z0, D0; R0) whose best code is at most maxFactor times TARGET rows and at least an eighth of it,
+// longest bases first, the time shared equally. Not every row of the base need be extended.
 int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int tenure,
-              int maxBases) {
+              int maxBases, double maxFactor) {
     const auto table = buildTable(codesDir(), kMaxR, false);
     std::size_t known = std::numeric_limits<std::size_t>::max();
     if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) known = it->second.code.size();
@@ -251,7 +251,7 @@ int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint
         if (!cell.known || z0 > z || d0 > d || R0 > R || R0 == 0 || (z0 == z && d0 == d) || z0 + d0 == 0)
             continue;
         const std::size_t s = cell.code.size();
-        if (s >= known || s > target || 8 * s < target) continue;
+        if (static_cast<double>(s) > maxFactor * static_cast<double>(target) || 8 * s < target) continue;
         if (s == Space(z0, d0).N) continue;  // every word: no restriction
         if (R - R0 > (z - z0) + (d - d0)) continue;
         bases.push_back({z0, d0, R0, s});
@@ -704,7 +704,7 @@ int main(int argc, char** argv) {
     if (args[0] == "extend" && args.size() >= 6)
         return cmdExtend(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, tenure,
-                         args.size() > 7 ? std::stoi(args[7]) : 8);
+                         args.size() > 7 ? std::stoi(args[7]) : 8, args.size() > 8 ? std::stod(args[8]) : 1.0);
     if (args[0] == "search" && args.size() >= 6)
         return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);

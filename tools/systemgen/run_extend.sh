@@ -3,7 +3,7 @@
 # a smaller code) on every (z, d, R) whose best code is still above the stated row count of a
 # directory entry, at low priority. Improvements are saved into data/systems/codes/ as they come.
 # LANES processes share the list (lane K takes every LANES-th entry from K).
-#   [GEN=path/to/systemgen] [MINWORDS=0] [MAXWORDS=...] [TENURE=12] [BASES=8]
+#   [GEN=path/to/systemgen] [MINWORDS=0] [MAXWORDS=...] [TENURE=12] [BASES=8] [FACTOR=1]
 #       tools/systemgen/run_extend.sh SECONDS [SEED] [LANES] [LANE]
 set -euo pipefail
 secs=${1:-60}
@@ -14,6 +14,6 @@ gen=${GEN:-build/tools/systemgen/systemgen}
 tools/systemgen/open_entries.sh "$gen" "${MINWORDS:-0}" "${MAXWORDS:-2000000}" "$lanes" "$lane" |
   while read -r n z d r target; do
     echo "== $z/$d R$r target $target ($n words)"
-    nice -n 10 $gen extend "$z" "$d" "$r" "$target" "$secs" "$seed" "${BASES:-8}" --tenure "${TENURE:-12}" 2>&1 |
+    nice -n 10 $gen extend "$z" "$d" "$r" "$target" "$secs" "$seed" "${BASES:-8}" "${FACTOR:-1}" --tenure "${TENURE:-12}" 2>&1 |
       grep -v "^construction failed" || true
   done

@@ -235,7 +235,7 @@ std::vector<std::uint8_t> extensionsOf(const Code& base, int z, int d) {
 
 // The weighted search with rows restricted to extensions of a smaller code, tried for every base
 // (Z0, D0; R0) whose best code is at most maxFactor times TARGET rows and at least an eighth of it,
-// longest bases first, the time shared equally. Not every row of the base need be extended.
+// in the order below, the time shared equally. Not every row of the base need be extended.
 int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int tenure,
               int maxBases, double maxFactor) {
     const auto table = buildTable(codesDir(), kMaxR, false);
@@ -256,8 +256,12 @@ int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint
         if (R - R0 > (z - z0) + (d - d0)) continue;
         bases.push_back({z0, d0, R0, s});
     }
-    // Longest bases first (they fix the most structure), then the largest.
-    std::sort(bases.begin(), bases.end(), [](const Base& a, const Base& b) {
+    // Bases of radius R − 1 first (the extra coordinates then carry one unit of the radius, which
+    // gave most of the codes found this way), then the longest (they fix the most structure), then
+    // the largest.
+    std::sort(bases.begin(), bases.end(), [R](const Base& a, const Base& b) {
+        const bool ea = a.R0 == R - 1, eb = b.R0 == R - 1;
+        if (ea != eb) return ea;
         return a.z0 + a.d0 != b.z0 + b.d0 ? a.z0 + a.d0 > b.z0 + b.d0 : a.size > b.size;
     });
     if (static_cast<int>(bases.size()) > maxBases) bases.resize(static_cast<std::size_t>(maxBases));

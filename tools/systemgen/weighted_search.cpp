@@ -35,7 +35,7 @@ class WeightedCover {
     }
 
     // Whether x may become a codeword.
-    bool free(std::uint32_t x) const { return pos[x] < 0 && (!allowed || (*allowed)[x]); }
+    bool available(std::uint32_t x) const { return pos[x] < 0 && (!allowed || (*allowed)[x]); }
 
     template <class F>
     void ball(std::uint32_t x, F&& f) const {
@@ -106,7 +106,9 @@ class WeightedCover {
         return best;
     }
 
-    void greedyFill() {
+    // Adds words until every word is covered; false when some word has no allowed word within the
+    // radius (a restriction that cannot cover).
+    bool greedyFill() {
         std::vector<std::uint32_t> cand;
         while (!unc.empty()) {
             const std::uint32_t u = unc[rng() % unc.size()];
@@ -116,11 +118,7 @@ class WeightedCover {
             });
             std::shuffle(cand.begin(), cand.end(), rng);
             if (cand.size() > 48) cand.resize(48);
-            if (cand.empty()) {
-                // No allowed word covers u: it stays uncovered for good.
-                std::fprintf(stderr, "no allowed word within the radius of word %u\n", u);
-                std::exit(1);
-            }
+            if (cand.empty()) return false;
             std::uint32_t best = cand[0];
             std::int64_t bestGain = -1;
             for (auto x : cand) {
@@ -130,6 +128,7 @@ class WeightedCover {
             }
             add(best);
         }
+        return true;
     }
 
     void forget(double factor) {
@@ -157,7 +156,7 @@ class WeightedCover {
         const std::uint32_t u = unc[rng() % unc.size()];
         cand.clear();
         ball(u, [&](std::uint32_t x) {
-            if (free(x) && x != removed) cand.push_back(x);
+            if (available(x) && x != removed) cand.push_back(x);
         });
         const std::size_t limit = o.candidates > 0 ? static_cast<std::size_t>(o.candidates)
                                                    : (ballSize > 400 ? 128 : cand.size());
@@ -210,7 +209,7 @@ class WeightedCover {
         const std::uint32_t u = unc[rng() % unc.size()];
         cand.clear();
         ball(u, [&](std::uint32_t x) {
-            if (free(x)) cand.push_back(x);
+            if (available(x)) cand.push_back(x);
         });
         if (cand.empty()) return;
         gains.resize(cand.size());
@@ -297,7 +296,7 @@ class WeightedCover {
             for (int j = 0; j < S.n; ++j) {
                 if (dc[j] == du[j]) continue;
                 const std::uint32_t x = c + (static_cast<std::uint32_t>(du[j]) - dc[j]) * S.w[j];
-                if (!free(x)) continue;
+                if (!available(x)) continue;
                 const std::int64_t delta = stepDelta(c, x);
                 if (delta > best) {
                     best = delta, bestC = c, bestX = x, ties = 1;
@@ -415,7 +414,10 @@ Code weightedDescent(int z, int d, const Code& start, const WeightedOptions& o,
             if (wc.pos[x] < 0) wc.add(x);
         }
     }
-    wc.greedyFill();
+    if (!wc.greedyFill()) {
+        std::fprintf(stderr, "  the allowed words cannot cover the space\n");
+        return Code{z, d, {}};
+    }
     Code best = wc.toCode();
     onImproved(best);
     const bool verbose = std::getenv("SYSTEMGEN_VERBOSE") != nullptr;

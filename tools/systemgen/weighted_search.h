@@ -36,7 +36,8 @@ struct WeightedOptions {
 };
 
 // Starts from `start` (a greedy cover when empty) and descends; `onImproved` receives every
-// smaller cover found. Returns the smallest cover found.
+// smaller cover found. Returns the smallest cover found (no rows when the allowed words cannot
+// cover the space).
 Code weightedDescent(int z, int d, const Code& start, const WeightedOptions& options,
                      const std::function<void(const Code&)>& onImproved);
 

@@ -398,8 +398,8 @@ std::map<Key, Cell> buildTable(const std::string& codesDir, int maxR, bool verbo
                             Code r = puncture(src, col);
                             offer(
                                 r.size(), [r] { return r; },
-                                std::string("a ") + (extra == 0 ? "two-way" : "three-way") +
-                                    " column of " + name(zl, dl, R) + " deleted");
+                                std::string("a ") + (extra == 0 ? "two-way" : "three-way") + " column of " +
+                                    name(zl, dl, R) + " deleted");
                         }
                     }
                     if (d >= 1 && n + 1 <= 13 && size(z + 2, d - 1, R) != kInf) {

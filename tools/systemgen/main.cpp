@@ -233,6 +233,19 @@ std::vector<std::uint8_t> extensionsOf(const Code& base, int z, int d) {
     return allowed;
 }
 
+// The origin of a weighted-search cover: the command that reproduces it and, with a base, the code
+// whose rows were extended.
+std::string weightedOrigin(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed,
+                           bool fresh, int tenure, const std::array<int, 3>& within) {
+    std::ostringstream cmd;
+    cmd << "systemgen wsearch " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
+        << (fresh ? " --fresh" : "") << " --tenure " << tenure;
+    if (within[0] < 0) return "weighted local search (" + cmd.str() + ")";
+    cmd << " --within " << within[0] << " " << within[1] << " " << within[2];
+    return "weighted local search over the extensions of the rows of (" + std::to_string(within[0]) + "," +
+           std::to_string(within[1]) + ";" + std::to_string(within[2]) + ") (" + cmd.str() + ")";
+}
+
 // The weighted search with rows restricted to extensions of a smaller code, tried for every base
 // (Z0, D0; R0) whose best code is at most maxFactor times TARGET rows and at least an eighth of it,
 // in the order below, the time shared equally. Not every row of the base need be extended.
@@ -280,12 +293,8 @@ int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint
         if (tenure > 0) o.tenure = tenure;
         o.allowed = &allowed;
         if (known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
-        std::ostringstream cmd;
-        cmd << "systemgen wsearch " << z << " " << d << " " << R << " " << target << " " << o.secondsTotal << " "
-            << seed << " --tenure " << o.tenure << " --within " << b.z0 << " " << b.d0 << " " << b.R0;
-        const std::string origin = "weighted local search over the extensions of the rows of (" +
-                                   std::to_string(b.z0) + "," + std::to_string(b.d0) + ";" +
-                                   std::to_string(b.R0) + ") (" + cmd.str() + ")";
+        const std::string origin =
+            weightedOrigin(z, d, R, target, o.secondsTotal, seed, false, o.tenure, {b.z0, b.d0, b.R0});
         weightedDescent(z, d, Code{z, d, {}}, o, [&](const Code& c) {
             if (c.size() < known) {
                 known = c.size();
@@ -339,11 +348,9 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
     // A fresh start descends one row at a time from the greedy cover; otherwise the search starts
     // one row below the best code known.
     if (!fresh && known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
-    std::ostringstream cmd;
-    cmd << "systemgen wsearch " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
-        << (fresh ? " --fresh" : "") << " --tenure " << o.tenure;
-    if (within[0] >= 0) cmd << " --within " << within[0] << " " << within[1] << " " << within[2];
-    weightedDescent(z, d, start, o, improvementSaver(z, d, R, known, "weighted local search (" + cmd.str() + ")"));
+    weightedDescent(z, d, start, o,
+                    improvementSaver(z, d, R, known,
+                                     weightedOrigin(z, d, R, target, seconds, seed, fresh, o.tenure, within)));
     return 0;
 }
 

@@ -5,13 +5,4 @@
 # MINWORDS/MAXWORDS limit the size of the spaces taken.
 #   [GEN=path/to/systemgen] [MINWORDS=0] [MAXWORDS=...] tools/systemgen/run_group.sh SECONDS [SEED] [LANES] [LANE]
 set -euo pipefail
-secs=${1:-60}
-seed=${2:-1}
-lanes=${3:-1}
-lane=${4:-0}
-gen=${GEN:-build/tools/systemgen/systemgen}
-tools/systemgen/open_entries.sh "$gen" "${MINWORDS:-0}" "${MAXWORDS:-2000000}" "$lanes" "$lane" |
-  while read -r n z d r target; do
-    echo "== $z/$d R$r target $target ($n words)"
-    nice -n 10 $gen group "$z" "$d" "$r" "$target" "$secs" "$seed" 2>&1 | grep -v "^construction failed" || true
-  done
+exec tools/systemgen/run_open.sh "${3:-1}" "${4:-0}" group "${1:-60}" "${2:-1}"

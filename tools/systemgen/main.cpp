@@ -17,6 +17,10 @@
 //                                                    codes with a parity-check structure: syndromes
 //                                                    in F2^MB × F3^MT, a weighted search for the
 //                                                    syndrome set; saved like a search result
+//   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--data DIR]
+//                                                    codes that are unions of orbits of a random
+//                                                    small group of isometries, PER_GROUP seconds
+//                                                    per group; saved like a search result
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
 //
@@ -38,6 +42,7 @@
 #include "tools/systemgen/construct.h"
 #include "tools/systemgen/group_search.h"
 #include "tools/systemgen/joint_search.h"
+#include "tools/systemgen/orbit_search.h"
 #include "tools/systemgen/matrix_method.h"
 #include "tools/systemgen/search.h"
 #include "tools/systemgen/weighted_search.h"
@@ -378,6 +383,26 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
                : 1;
 }
 
+int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup) {
+    const auto table = buildTable(codesDir(), kMaxR, false);
+    OrbitOptions o;
+    o.R = R;
+    o.target = target;
+    o.secondsTotal = seconds;
+    o.secondsPerGroup = perGroup;
+    o.seed = seed;
+    if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) o.known = it->second.code.size();
+    std::cerr << "orbit search " << z << "/" << d << " R" << R << ": known "
+              << (o.known == SIZE_MAX ? 0 : o.known) << ", target " << target << "\n";
+    std::ostringstream cmd;
+    cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
+        << perGroup;
+    auto save = improvementSaver(z, d, R, o.known);
+    return orbitSearch(z, d, o, [&](const Code& c, const std::string& what) { save(c, what + " (" + cmd.str() + ")"); })
+               ? 0
+               : 1;
+}
+
 // Matrix method for 0 two-ways and n three-ways: tries every syndrome length m whose code size
 // |S| · 3^(n−m) fits the target, smallest syndrome spaces first, until the time is spent.
 int cmdMatrix(int n, int R, std::size_t target, double seconds, std::uint64_t seed) {
@@ -708,6 +733,10 @@ int main(int argc, char** argv) {
     if (args[0] == "group" && args.size() >= 6)
         return cmdGroup(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, shapeB, shapeT, tenure);
+    if (args[0] == "orbit" && args.size() >= 6)
+        return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
+                        std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
+                        args.size() > 7 ? std::stod(args[7]) : 10);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,

@@ -1,0 +1,33 @@
+#pragma once
+// Covering codes with a prescribed group of automorphisms. A small group G of isometries of the
+// mixed space (coordinate permutations within each kind, symbol maps per coordinate, which
+// include translations) is drawn at random, and the code is sought as a union of G-orbits. Such a
+// code covers exactly when one word of every orbit is covered, so the space shrinks to a set-cover
+// problem of orbits against orbits, each codeword orbit costing its size. A weighted local search
+// solves it; every group gets a slice of the time.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "tools/systemgen/code.h"
+
+namespace systemgen {
+
+struct OrbitOptions {
+    int R = 1;
+    std::size_t target = 0;        // the size looked for
+    std::size_t known = SIZE_MAX;  // only covers below this size are reported
+    double secondsTotal = 60;      // wall-clock budget over all groups
+    double secondsPerGroup = 10;   // budget of one group
+    double minMeanOrbit = 3;       // groups whose orbits are smaller on average are skipped
+    int minOrbitsInCode = 6;       // ... and those whose orbits are so large that fewer would fit
+    std::uint64_t seed = 1;
+};
+
+// Calls onFound(code, description) for every cover found below options.known (each one smaller
+// than the one before). Returns true when a cover of at most options.target rows was found.
+bool orbitSearch(int z, int d, const OrbitOptions& options,
+                 const std::function<void(const Code&, const std::string&)>& onFound);
+
+}  // namespace systemgen

@@ -49,7 +49,7 @@ struct Isometry {
 };
 
 // A random isometry of one of three kinds: coordinate cycles of one length per kind with symbol
-// maps, a translation, or symbol maps alone.
+// maps (three times in five), a translation, or symbol maps alone.
 Isometry randomIsometry(int z, int d, std::mt19937_64& rng) {
     const int n = z + d;
     Isometry g;
@@ -81,18 +81,17 @@ Isometry randomIsometry(int z, int d, std::mt19937_64& rng) {
             for (int i = 0; i < length; ++i)
                 g.perm[coords[c * length + i]] = coords[c * length + (i + 1) % length];
     };
-    switch (rng() % 4) {
+    switch (rng() % 5) {
         case 0:
-        case 1:
-            if (chance(0.7)) cycles(0, z);
-            if (chance(0.7)) cycles(z, d);
-            symbolMaps(rng() % 3 * 0.25, false);
-            break;
-        case 2:
             symbolMaps(0.5, true);
             break;
-        default:
+        case 1:
             symbolMaps(0.4, false);
+            break;
+        default:
+            if (chance(0.7)) cycles(0, z);
+            if (chance(0.7)) cycles(z, d);
+            symbolMaps(rng() % 3 * 0.2, false);
             break;
     }
     return g;
@@ -372,10 +371,28 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
     std::size_t known = opt.known;
     const bool verbose = std::getenv("SYSTEMGEN_VERBOSE") != nullptr;
     int groups = 0, skipped = 0;
+    // Groups that came close are searched again, with twice the time each round: half of the
+    // slices go to the closest of them, half to new groups.
+    struct Tried {
+        std::vector<Isometry> gens;
+        double uncovered;  // words left uncovered at best below the bound (estimated from the mean orbit)
+        double slice;
+    };
+    std::vector<Tried> pool;
     while (elapsed() < opt.secondsTotal) {
         std::vector<Isometry> gens;
-        const int k = 1 + static_cast<int>(rng() % 3);
-        for (int i = 0; i < k; ++i) gens.push_back(randomIsometry(z, d, rng));
+        double slice = opt.secondsPerGroup;
+        Tried* again = nullptr;
+        if (!pool.empty() && rng() % 2) {
+            std::sort(pool.begin(), pool.end(),
+                      [](const Tried& a, const Tried& b) { return a.uncovered < b.uncovered; });
+            again = &pool[rng() % std::min<std::size_t>(pool.size(), 3)];
+            gens = again->gens;
+            slice = again->slice = std::min(2 * again->slice, opt.secondsTotal / 4);
+        } else {
+            const int k = rng() % 10 < 6 ? 1 : rng() % 4 ? 2 : 3;
+            for (int i = 0; i < k; ++i) gens.push_back(randomIsometry(z, d, rng));
+        }
         const Orbits orbits = orbitsOf(S, gens);
         const double mean = static_cast<double>(S.N) / orbits.count();
         const std::size_t aim = std::min(known - 1, opt.target);
@@ -401,21 +418,30 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
         };
         if (cover.cost() < bound) report();
         bound = std::min(bound, cover.cost());
-        const double end = std::min(opt.secondsTotal, elapsed() + opt.secondsPerGroup);
+        const double end = std::min(opt.secondsTotal, elapsed() + slice);
         std::size_t bestUnc = SIZE_MAX;
         cover.shrinkBelow(bound, tenure);
         for (std::uint64_t clock = 1;; ++clock) {
             if (cover.uncovered() == 0) {
                 report();
                 bound = cover.cost();
+                bestUnc = 0;  // a group that gave a cover keeps its place at the head of the pool
                 if (bound <= opt.target) return true;
                 cover.shrinkBelow(bound, tenure);
                 continue;
             }
-            bestUnc = std::min(bestUnc, cover.uncovered());
+            if (bestUnc != 0) bestUnc = std::min(bestUnc, cover.uncovered());
             if ((clock & 63) == 0 && elapsed() >= end) break;
             cover.step_(bound, tenure);
         }
+        // A group searched again without coming closer leaves the pool.
+        const double left = bestUnc == SIZE_MAX ? 1e18 : static_cast<double>(bestUnc) * mean;
+        if (!again)
+            pool.push_back({gens, left, slice});
+        else if (left < again->uncovered)
+            again->uncovered = left;
+        else
+            pool.erase(pool.begin() + (again - pool.data()));
         if (verbose)
             std::cerr << "  group " << text << ": " << orbits.count() << " orbits (mean " << mean
                       << "), best " << bound << ", " << bestUnc << " uncovered at best below it\n";

@@ -553,9 +553,11 @@ int cmdEntries() {
            "above a stated size), `tools/systemgen/run_weighted.sh` (weighted local search from a greedy "
            "cover), `tools/systemgen/run_matrix.sh` (matrix method, random parity-check "
            "matrices), "
-           "`tools/systemgen/run_joint.sh` (matrix and syndromes searched together) and "
+           "`tools/systemgen/run_joint.sh` (matrix and syndromes searched together), "
            "`tools/systemgen/run_group.sh` (codes with a parity-check structure: random columns, weighted "
-           "search for the syndrome set). Systems that are "
+           "search for the syndrome set), `tools/systemgen/run_extend.sh` (weighted search restricted to "
+           "the extensions of a smaller code) and `tools/systemgen/run_orbit.sh` (unions of orbits of a "
+           "random small group of isometries). Systems that are "
            "not "
            "at their stated size are listed in `tools/systemgen/DEVIATIONS.md`.\n\n"
            "## Files\n\n| file | rows | stated | source |\n|---|---|---|---|\n";

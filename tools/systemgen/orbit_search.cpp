@@ -242,7 +242,7 @@ class OrbitCover {
 
     // One step: an orbit covering a random uncovered orbit joins, the weights of what is still
     // uncovered grow, and orbits leave until the cost is below the bound again.
-    void step_(std::size_t bound, int tenure) {
+    void advance(std::size_t bound, int tenure) {
         ++step;
         const std::uint32_t e = unc[rng() % unc.size()];
         std::uint32_t best = UINT32_MAX;
@@ -432,7 +432,7 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
             }
             if (bestUnc != 0) bestUnc = std::min(bestUnc, cover.uncovered());
             if ((clock & 63) == 0 && elapsed() >= end) break;
-            cover.step_(bound, tenure);
+            cover.advance(bound, tenure);
         }
         // A group searched again without coming closer leaves the pool.
         const double left = bestUnc == SIZE_MAX ? 1e18 : static_cast<double>(bestUnc) * mean;

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tools/systemgen/index_set.h"
 #include "tools/systemgen/ternary.h"
 
 namespace systemgen {
@@ -177,14 +178,11 @@ class SyndromeCover {
           owner_(g.size(), 0),
           w_(g.size(), 1),
           score_(g.size(), 0),
-          uncPos_(g.size(), -1),
+          unc_(g.size()),
           sPos_(g.size(), -1),
           removedAt_(g.size(), 0),
           addedAt_(g.size(), 0) {
-        for (std::uint32_t y = 0; y < g.size(); ++y) {
-            uncPos_[y] = static_cast<std::int32_t>(unc_.size());
-            unc_.push_back(y);
-        }
+        for (std::uint32_t y = 0; y < g.size(); ++y) unc_.insert(y);
         for (std::uint32_t y = 0; y < g.size(); ++y) score_[y] = static_cast<std::int64_t>(g.ballSize());
         while (S_.size() < k) {
             const auto x = static_cast<std::uint32_t>(rng() % g.size());
@@ -201,7 +199,7 @@ class SyndromeCover {
         S_.push_back(x);
         g_.ball(x, [&](std::uint32_t y) {
             if (cov_[y] == 0) {
-                dropUncovered(y);
+                unc_.erase(y);
                 const std::int64_t wy = w_[y];
                 g_.ball(y, [&](std::uint32_t x2) {
                     if (x2 != x) score_[x2] -= wy;
@@ -226,8 +224,7 @@ class SyndromeCover {
             --cov_[y];
             owner_[y] ^= x;
             if (cov_[y] == 0) {
-                uncPos_[y] = static_cast<std::int32_t>(unc_.size());
-                unc_.push_back(y);
+                unc_.insert(y);
                 const std::int64_t wy = w_[y];
                 g_.ball(y, [&](std::uint32_t x2) {
                     if (x2 != x) score_[x2] += wy;
@@ -283,14 +280,6 @@ class SyndromeCover {
     }
 
   private:
-    void dropUncovered(std::uint32_t y) {
-        const std::int32_t p = uncPos_[y];
-        unc_[p] = unc_.back();
-        uncPos_[unc_[p]] = p;
-        unc_.pop_back();
-        uncPos_[y] = -1;
-    }
-
     void forget() {
         weightSum_ = 0;
         for (auto& w : w_) {
@@ -311,9 +300,10 @@ class SyndromeCover {
     const Group& g_;
     std::vector<std::uint32_t> cov_, owner_, w_;
     std::vector<std::int64_t> score_;
-    std::vector<std::int32_t> uncPos_, sPos_;
+    IndexSet unc_;
+    std::vector<std::int32_t> sPos_;
     std::vector<std::uint64_t> removedAt_, addedAt_;
-    std::vector<std::uint32_t> unc_, S_;
+    std::vector<std::uint32_t> S_;
     double weightSum_ = 0;
 };
 

@@ -359,9 +359,26 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
     return 0;
 }
 
+// The size of the best code known for (z, d; R) (SIZE_MAX when there is none), announced with the
+// search about to run.
+std::size_t knownSize(int z, int d, int R, const char* search, std::size_t target) {
+    const auto table = buildTable(codesDir(), kMaxR, false);
+    std::size_t known = SIZE_MAX;
+    if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) known = it->second.code.size();
+    std::cerr << search << " " << z << "/" << d << " R" << R << ": known " << (known == SIZE_MAX ? 0 : known)
+              << ", target " << target << "\n";
+    return known;
+}
+
+// Saves improvements with the search's own description followed by the reproducing command.
+std::function<void(const Code&, const std::string&)> commandSaver(int z, int d, int R, std::size_t known,
+                                                                    std::string command) {
+    return [save = improvementSaver(z, d, R, known), command = std::move(command)](
+               const Code& c, const std::string& what) mutable { save(c, what + " (" + command + ")"); };
+}
+
 int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int mb, int mt,
              int tenure) {
-    const auto table = buildTable(codesDir(), kMaxR, false);
     GroupOptions o;
     o.R = R;
     o.target = target;
@@ -370,37 +387,26 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     o.onlyMb = mb;
     o.onlyMt = mt;
     if (tenure > 0) o.tenure = tenure;
-    if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) o.known = it->second.code.size();
-    std::cerr << "group search " << z << "/" << d << " R" << R << ": known "
-              << (o.known == SIZE_MAX ? 0 : o.known) << ", target " << target << "\n";
+    o.known = knownSize(z, d, R, "group search", target);
     std::ostringstream cmd;
     cmd << "systemgen group " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed;
     if (mb >= 0) cmd << " --shape " << mb << " " << mt;
     if (tenure > 0) cmd << " --tenure " << tenure;
-    auto save = improvementSaver(z, d, R, o.known);
-    return groupSearch(z, d, o, [&](const Code& c, const std::string& what) { save(c, what + " (" + cmd.str() + ")"); })
-               ? 0
-               : 1;
+    return groupSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
 }
 
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup) {
-    const auto table = buildTable(codesDir(), kMaxR, false);
     OrbitOptions o;
     o.R = R;
     o.target = target;
     o.secondsTotal = seconds;
     o.secondsPerGroup = perGroup;
     o.seed = seed;
-    if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) o.known = it->second.code.size();
-    std::cerr << "orbit search " << z << "/" << d << " R" << R << ": known "
-              << (o.known == SIZE_MAX ? 0 : o.known) << ", target " << target << "\n";
+    o.known = knownSize(z, d, R, "orbit search", target);
     std::ostringstream cmd;
     cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
         << perGroup;
-    auto save = improvementSaver(z, d, R, o.known);
-    return orbitSearch(z, d, o, [&](const Code& c, const std::string& what) { save(c, what + " (" + cmd.str() + ")"); })
-               ? 0
-               : 1;
+    return orbitSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
 }
 
 // Matrix method for 0 two-ways and n three-ways: tries every syndrome length m whose code size

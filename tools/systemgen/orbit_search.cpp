@@ -10,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+#include "tools/systemgen/index_set.h"
+
 namespace systemgen {
 
 namespace {
@@ -189,10 +191,9 @@ class OrbitCover {
         inCode.assign(E, 0);
         addedAt.assign(E, -1000000);
         removedAt.assign(E, -1000000);
-        uncPos.assign(E, -1);
+        unc = IndexSet(E);
         for (std::size_t e = 0; e < E; ++e) {
-            uncPos[e] = static_cast<std::int32_t>(unc.size());
-            unc.push_back(static_cast<std::uint32_t>(e));
+            unc.insert(static_cast<std::uint32_t>(e));
             gain[e] = covStart[e + 1] - covStart[e];
         }
     }
@@ -280,7 +281,7 @@ class OrbitCover {
             if (cover[e] == 0) {
                 for (std::uint32_t k = candStart[e]; k < candStart[e + 1]; ++k) gain[cand[k]] -= weight[e];
                 loss[c] += weight[e];
-                dropUnc(e);
+                unc.erase(e);
             } else if (cover[e] == 1) {
                 loss[who[e]] -= weight[e];
             }
@@ -301,20 +302,11 @@ class OrbitCover {
             if (cover[e] == 0) {
                 for (std::uint32_t k = candStart[e]; k < candStart[e + 1]; ++k) gain[cand[k]] += weight[e];
                 loss[c] -= weight[e];
-                uncPos[e] = static_cast<std::int32_t>(unc.size());
-                unc.push_back(e);
+                unc.insert(e);
             } else if (cover[e] == 1) {
                 loss[who[e]] += weight[e];
             }
         }
-    }
-
-    void dropUnc(std::uint32_t e) {
-        const std::int32_t p = uncPos[e];
-        unc[p] = unc.back();
-        uncPos[unc[p]] = p;
-        unc.pop_back();
-        uncPos[e] = -1;
     }
 
     // Scales every weight down and recomputes gains and losses.
@@ -341,8 +333,8 @@ class OrbitCover {
     std::vector<std::int64_t> weight, gain, loss;
     std::vector<std::uint8_t> inCode;
     std::vector<std::int64_t> addedAt, removedAt;
-    std::vector<std::int32_t> uncPos;
-    std::vector<std::uint32_t> unc, code;
+    IndexSet unc;
+    std::vector<std::uint32_t> code;
     std::size_t cost_ = 0;
     std::int64_t step = 0;
     std::uint64_t totalWeight = 0;

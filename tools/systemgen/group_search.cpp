@@ -590,6 +590,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     constexpr std::size_t kFew = 8;
     std::vector<std::uint32_t> autColumns;  // the columns whose automorphisms are at hand
     std::vector<std::vector<std::uint32_t>> automorphisms;
+    std::vector<std::uint64_t> tried(shapes.size(), 0);  // matrices per shape, for the choice of method
     bool reached = false;
     // A cover found in shape s: expanded, reported when it is smaller than any before.
     auto found = [&](const Shape& s, const Group& g, const std::vector<std::uint32_t>& S) {
@@ -671,10 +672,11 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     remember(si, static_cast<std::size_t>(static_cast<double>(left) * mean), cols);
                     continue;
                 }
-                if (k <= 3 || (k <= kFew && attempts % 2 == 0)) {
+                const bool few = k <= kFew;
+                if (k <= 3 || (few && tried[si]++ % 8 != 0)) {
                     // Few syndromes: the columns are searched, S is placed directly (for up to
-                    // eight syndromes every other matrix, since the weighted search also finds
-                    // such codes).
+                    // eight syndromes seven matrices in eight, since the weighted search also
+                    // finds such codes).
                     std::vector<std::uint32_t> S;
                     const std::size_t left = placeFew(g, k, rng, S);
                     remember(si, left, cols);
@@ -685,6 +687,10 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                 // gets one of a spread of values.
                 static constexpr int kTenures[] = {1, 2, 3, 5, 8, 12};
                 const int tenure = o.tenure > 0 ? o.tenure : kTenures[rng() % std::size(kTenures)];
+                // With few syndromes the weighted search gets a share of the slice, so that the
+                // columns are still searched when the slices grow long.
+                const double matrixEnd =
+                    few ? std::min(end, elapsed() + 0.02 * std::pow(2.0, std::min(round, 5))) : end;
                 SyndromeCover cover(g, k, rng);
                 std::size_t bestUnc = cover.uncovered();
                 std::uint64_t lastGain = 0;
@@ -699,7 +705,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                         lastGain = clock;
                         continue;
                     }
-                    if ((clock & 255) == 0 && elapsed() >= end) break;
+                    if ((clock & 255) == 0 && elapsed() >= matrixEnd) break;
                     if (clock - lastGain > patience) break;
                     cover.step(clock, tenure, rng);
                     if (cover.uncovered() < bestUnc) {

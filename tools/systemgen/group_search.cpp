@@ -587,7 +587,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     // start from them with one column changed, half from new random columns.
     std::vector<Columns> bestColumns(shapes.size());
     std::vector<std::size_t> bestUncovered(shapes.size(), SIZE_MAX);
-    constexpr std::size_t kFew = 8;
+    constexpr std::size_t kFew = 16;
     std::vector<std::uint32_t> autColumns;  // the columns whose automorphisms are at hand
     std::vector<std::vector<std::uint32_t>> automorphisms;
     std::vector<std::uint64_t> tried(shapes.size(), 0);  // matrices per shape, for the choice of method
@@ -675,7 +675,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                 const bool few = k <= kFew;
                 if (k <= 3 || (few && tried[si]++ % 8 != 0)) {
                     // Few syndromes: the columns are searched, S is placed directly (for up to
-                    // eight syndromes seven matrices in eight, since the weighted search also
+                    // sixteen syndromes seven matrices in eight, since the weighted search also
                     // finds such codes).
                     std::vector<std::uint32_t> S;
                     const std::size_t left = placeFew(g, k, rng, S);

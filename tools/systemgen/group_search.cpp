@@ -618,7 +618,10 @@ bool groupSearch(int z, int d, const GroupOptions& o,
             while (elapsed() < end && !reached) {
                 const std::size_t k = syndromesFor(o.target, s.block, known);
                 if (k == 0) break;
-                Columns cols = bestUncovered[si] != SIZE_MAX && rng() % 2
+                // Where S is placed directly the matrices are cheap and the columns are what is
+                // searched: most of them start from the best columns so far.
+                const bool placed = !o.symmetric && k <= kFew;
+                Columns cols = bestUncovered[si] != SIZE_MAX && (placed ? rng() % 8 != 0 : rng() % 2 != 0)
                                    ? Group::mutate(bestColumns[si], s.mb, s.mt, rng)
                                    : Group::randomColumns(z, d, s.mb, s.mt, rng);
                 if (o.golay) {
@@ -672,11 +675,10 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     remember(si, static_cast<std::size_t>(static_cast<double>(left) * mean), cols);
                     continue;
                 }
-                const bool few = k <= kFew;
-                if (k <= 3 || (few && tried[si]++ % 8 != 0)) {
+                if (k <= 3 || (placed && tried[si]++ % 32 != 0)) {
                     // Few syndromes: the columns are searched, S is placed directly (for up to
-                    // sixteen syndromes seven matrices in eight, since the weighted search also
-                    // finds such codes).
+                    // sixteen syndromes 31 matrices in 32, since the weighted search also finds
+                    // such codes; placing S takes milliseconds, the weighted search far longer).
                     std::vector<std::uint32_t> S;
                     const std::size_t left = placeFew(g, k, rng, S);
                     remember(si, left, cols);
@@ -690,7 +692,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                 // With few syndromes the weighted search gets a share of the slice, so that the
                 // columns are still searched when the slices grow long.
                 const double matrixEnd =
-                    few ? std::min(end, elapsed() + 0.02 * std::pow(2.0, std::min(round, 5))) : end;
+                    placed ? std::min(end, elapsed() + 0.01 * std::pow(2.0, std::min(round, 4))) : end;
                 SyndromeCover cover(g, k, rng);
                 std::size_t bestUnc = cover.uncovered();
                 std::uint64_t lastGain = 0;

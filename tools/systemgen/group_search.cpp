@@ -584,7 +584,8 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                   << syndromesFor(o.target, s.block, known) << " syndromes\n";
 
     // Per shape the columns that left the fewest elements uncovered so far: half of the attempts
-    // start from them with one column changed, half from new random columns.
+    // (seven in eight where S is placed directly) start from them with one column changed, the
+    // rest from new random columns.
     std::vector<Columns> bestColumns(shapes.size());
     std::vector<std::size_t> bestUncovered(shapes.size(), SIZE_MAX);
     constexpr std::size_t kFew = 16;

@@ -690,8 +690,8 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                 // gets one of a spread of values.
                 static constexpr int kTenures[] = {1, 2, 3, 5, 8, 12};
                 const int tenure = o.tenure > 0 ? o.tenure : kTenures[rng() % std::size(kTenures)];
-                // With few syndromes the weighted search gets a share of the slice, so that the
-                // columns are still searched when the slices grow long.
+                // Where S is placed directly the weighted search gets at most 0.16 s per matrix, so
+                // that the columns are still searched when the slices grow long.
                 const double matrixEnd =
                     placed ? std::min(end, elapsed() + 0.01 * std::pow(2.0, std::min(round, 4))) : end;
                 SyndromeCover cover(g, k, rng);

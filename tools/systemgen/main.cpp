@@ -17,9 +17,10 @@
 //                                                    codes with a parity-check structure: syndromes
 //                                                    in F2^MB × F3^MT, a weighted search for the
 //                                                    syndrome set; saved like a search result
-//   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--data DIR]
+//   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--data DIR]
 //                                                    codes that are unions of orbits of a random
-//                                                    small group of isometries, PER_GROUP seconds
+//                                                    small group of isometries (with --blocks: of
+//                                                    every block group in turn), PER_GROUP seconds
 //                                                    per group; saved like a search result
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
@@ -399,17 +400,19 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     return groupSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
 }
 
-int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup) {
+int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
+             bool blocks) {
     OrbitOptions o;
     o.R = R;
     o.target = target;
     o.secondsTotal = seconds;
     o.secondsPerGroup = perGroup;
     o.seed = seed;
+    o.blockGroups = blocks;
     o.known = knownSize(z, d, R, "orbit search", target);
     std::ostringstream cmd;
     cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
-        << perGroup;
+        << perGroup << (blocks ? " --blocks" : "");
     return orbitSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
 }
 
@@ -701,7 +704,7 @@ int cmdEntries() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args;
-    bool fresh = false, golay = false, symmetric = false;
+    bool fresh = false, golay = false, symmetric = false, blocks = false;
     int tenure = 0, shapeB = -1, shapeT = -1;
     std::array<int, 3> within{-1, -1, -1};
     for (int i = 1; i < argc; ++i) {
@@ -712,6 +715,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--golay") {
             golay = true;
+            continue;
+        }
+        if (a == "--blocks") {
+            blocks = true;
             continue;
         }
         if (a == "--symmetric") {
@@ -757,7 +764,7 @@ int main(int argc, char** argv) {
     if (args[0] == "orbit" && args.size() >= 6)
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
-                        args.size() > 7 ? std::stod(args[7]) : 10);
+                        args.size() > 7 ? std::stod(args[7]) : 10, blocks);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,

@@ -4,7 +4,8 @@
 // include translations) is drawn at random, and the code is sought as a union of G-orbits. Such a
 // code covers exactly when one word of every orbit is covered, so the space shrinks to a set-cover
 // problem of orbits against orbits, each codeword orbit costing its size. A weighted local search
-// solves it; every group gets a slice of the time.
+// solves it; every group gets a slice of the time. Instead of random groups the search can also go
+// through the block groups (all permutations within blocks of coordinates) one by one.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,7 @@ struct OrbitOptions {
     double minMeanOrbit = 3;       // groups whose orbits are smaller on average are skipped
     int minOrbitsInCode = 6;       // ... and those whose orbits are so large that fewer would fit
     std::uint64_t seed = 1;
+    bool blockGroups = false;  // instead of random groups: every block group (see orbit_search.cpp)
 };
 
 // Calls onFound(code, description) for every cover found below options.known (each one smaller

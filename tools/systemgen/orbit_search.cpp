@@ -165,6 +165,8 @@ std::vector<std::vector<Isometry>> blockGroups(int z, int d) {
                     // A binary mode that changed nothing repeats the group of mode 0.
                     if (binaryMode == 1 && !complemented) continue;
                     if (ternaryMode > 0 && d == 0) continue;
+                    // With blocks of one three-way coordinate each, both negations are the same.
+                    if (ternaryMode == 2 && pt.front() == 1) continue;
                     if (!gens.empty()) groups.push_back(std::move(gens));
                 }
     return groups;

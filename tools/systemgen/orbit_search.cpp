@@ -50,14 +50,20 @@ struct Isometry {
     }
 };
 
-// A random isometry of one of three kinds: coordinate cycles of one length per kind with symbol
-// maps (three times in five), a translation, or symbol maps alone.
-Isometry randomIsometry(int z, int d, std::mt19937_64& rng) {
-    const int n = z + d;
+// The identity of a space of n coordinates.
+Isometry identityIsometry(int n) {
     Isometry g;
     g.perm.resize(n);
     std::iota(g.perm.begin(), g.perm.end(), 0);
     g.map.assign(n, {0, 1, 2});
+    return g;
+}
+
+// A random isometry of one of three kinds: coordinate cycles of one length per kind with symbol
+// maps (three times in five), a translation, or symbol maps alone.
+Isometry randomIsometry(int z, int d, std::mt19937_64& rng) {
+    const int n = z + d;
+    Isometry g = identityIsometry(n);
     static constexpr std::array<std::array<std::uint8_t, 3>, 6> kTernary = {
         {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}, {0, 2, 1}, {2, 1, 0}, {1, 0, 2}}};
     auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
@@ -125,13 +131,6 @@ std::vector<std::vector<Isometry>> blockGroups(int z, int d) {
     std::vector<int> prefix;
     partitionsOf(z, z, prefix, bin);
     partitionsOf(d, d, prefix, ter);
-    auto identity = [&] {
-        Isometry g;
-        g.perm.resize(n);
-        std::iota(g.perm.begin(), g.perm.end(), 0);
-        g.map.assign(n, {0, 1, 2});
-        return g;
-    };
     std::vector<std::vector<Isometry>> groups;
     for (const auto& pb : bin)
         for (const auto& pt : ter)
@@ -141,18 +140,18 @@ std::vector<std::vector<Isometry>> blockGroups(int z, int d) {
                     bool complemented = false;
                     auto block = [&](int from, int size, bool binary) {
                         if (size >= 2) {
-                            Isometry swap = identity();
+                            Isometry swap = identityIsometry(n);
                             std::swap(swap.perm[from], swap.perm[from + 1]);
                             gens.push_back(swap);
                         }
                         if (size >= 3) {
-                            Isometry cycle = identity();
+                            Isometry cycle = identityIsometry(n);
                             for (int i = 0; i < size; ++i) cycle.perm[from + i] = from + (i + 1) % size;
                             gens.push_back(cycle);
                         }
                         const int mode = binary ? binaryMode : ternaryMode;
                         if (mode == 0 || (binary && size < 2)) return;
-                        Isometry flip = identity();
+                        Isometry flip = identityIsometry(n);
                         for (int i = 0; i < (mode == 2 ? 1 : size); ++i)
                             flip.map[from + i] = binary ? std::array<std::uint8_t, 3>{1, 0, 2}
                                                         : std::array<std::uint8_t, 3>{0, 2, 1};

@@ -2,11 +2,12 @@
 //
 //   systemgen table [--data DIR]                     sizes of the best codes per (z, d, R)
 //   systemgen search Z D R TARGET SECONDS [SEED] [--fresh] [--data DIR]
-//   systemgen wsearch Z D R TARGET SECONDS [SEED] [--fresh] [--tenure T] [--data DIR]   weighted search
-//                                                    improve the code of (Z, D; R) towards TARGET
-//                                                    rows (from a greedy cover with --fresh,
-//                                                    else from the best known code), saving
-//                                                    DIR/codes/zZ_dD_rR.txt on every improvement
+//   systemgen wsearch Z D R TARGET SECONDS [SEED] [--fresh] [--tenure T] [--plain] [--data DIR]
+//                                                    weighted search: improve the code of (Z, D; R)
+//                                                    towards TARGET rows (from a greedy cover with
+//                                                    --fresh, else from the best known code),
+//                                                    saving DIR/codes/zZ_dD_rR.txt on every
+//                                                    improvement; --plain keeps every weight at 1
 //   systemgen matrix N R TARGET SECONDS [SEED] [--data DIR]
 //                                                    matrix method for (0, N; R) with at most
 //                                                    TARGET rows, saved like a search result
@@ -242,13 +243,14 @@ std::vector<std::uint8_t> extensionsOf(const Code& base, int z, int d) {
 // The origin of a weighted-search cover: the command that reproduces it and, with a base, the code
 // whose rows were extended.
 std::string weightedOrigin(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed,
-                           bool fresh, int tenure, const std::array<int, 3>& within) {
+                           bool fresh, int tenure, const std::array<int, 3>& within, bool plain) {
     std::ostringstream cmd;
     cmd << "systemgen wsearch " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
-        << (fresh ? " --fresh" : "") << " --tenure " << tenure;
-    if (within[0] < 0) return "weighted local search (" + cmd.str() + ")";
+        << (fresh ? " --fresh" : "") << " --tenure " << tenure << (plain ? " --plain" : "");
+    const std::string kind = plain ? "local search with pair moves" : "weighted local search";
+    if (within[0] < 0) return kind + " (" + cmd.str() + ")";
     cmd << " --within " << within[0] << " " << within[1] << " " << within[2];
-    return "weighted local search over the extensions of the rows of (" + std::to_string(within[0]) + "," +
+    return kind + " over the extensions of the rows of (" + std::to_string(within[0]) + "," +
            std::to_string(within[1]) + ";" + std::to_string(within[2]) + ") (" + cmd.str() + ")";
 }
 
@@ -256,7 +258,7 @@ std::string weightedOrigin(int z, int d, int R, std::size_t target, double secon
 // (Z0, D0; R0) whose best code is at most maxFactor times TARGET rows and at least an eighth of it,
 // in the order below, the time shared equally. Not every row of the base need be extended.
 int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int tenure,
-              int maxBases, double maxFactor) {
+              int maxBases, double maxFactor, bool plain) {
     const auto table = buildTable(codesDir(), kMaxR, false);
     std::size_t known = std::numeric_limits<std::size_t>::max();
     if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) known = it->second.code.size();
@@ -298,9 +300,10 @@ int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint
         o.seed = seed;
         if (tenure > 0) o.tenure = tenure;
         o.allowed = &allowed;
+        o.weighted = !plain;
         if (known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
         const std::string origin =
-            weightedOrigin(z, d, R, target, o.secondsTotal, seed, false, o.tenure, {b.z0, b.d0, b.R0});
+            weightedOrigin(z, d, R, target, o.secondsTotal, seed, false, o.tenure, {b.z0, b.d0, b.R0}, plain);
         weightedDescent(z, d, Code{z, d, {}}, o, [&](const Code& c) {
             if (c.size() < known) {
                 known = c.size();
@@ -313,7 +316,7 @@ int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint
 }
 
 int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, bool fresh,
-                int tenure, const std::array<int, 3>& within) {
+                int tenure, const std::array<int, 3>& within, bool plain) {
     const auto table = buildTable(codesDir(), kMaxR, false);
     Code start{z, d, {}};
     std::size_t known = std::numeric_limits<std::size_t>::max();
@@ -349,14 +352,14 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
         const std::string kind = m;
         o.moves = kind == "step" ? MoveKind::Step : kind == "exchange" ? MoveKind::Exchange : MoveKind::Pair;
     }
-    if (std::getenv("SYSTEMGEN_NOWEIGHT")) o.weighted = false;
+    o.weighted = !plain;
     if (!allowed.empty()) o.allowed = &allowed;
     // A fresh start descends one row at a time from the greedy cover; otherwise the search starts
     // one row below the best code known.
     if (!fresh && known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
     weightedDescent(z, d, start, o,
                     improvementSaver(z, d, R, known,
-                                     weightedOrigin(z, d, R, target, seconds, seed, fresh, o.tenure, within)));
+                                     weightedOrigin(z, d, R, target, seconds, seed, fresh, o.tenure, within, plain)));
     return 0;
 }
 
@@ -704,13 +707,17 @@ int cmdEntries() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args;
-    bool fresh = false, golay = false, symmetric = false, blocks = false;
+    bool fresh = false, golay = false, symmetric = false, blocks = false, plain = false;
     int tenure = 0, shapeB = -1, shapeT = -1;
     std::array<int, 3> within{-1, -1, -1};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--fresh") {
             fresh = true;
+            continue;
+        }
+        if (a == "--plain") {
+            plain = true;
             continue;
         }
         if (a == "--golay") {
@@ -768,11 +775,11 @@ int main(int argc, char** argv) {
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,
-                           within);
+                           within, plain);
     if (args[0] == "extend" && args.size() >= 6)
         return cmdExtend(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, tenure,
-                         args.size() > 7 ? std::stoi(args[7]) : 8, args.size() > 8 ? std::stod(args[8]) : 1.0);
+                         args.size() > 7 ? std::stoi(args[7]) : 8, args.size() > 8 ? std::stod(args[8]) : 1.0, plain);
     if (args[0] == "search" && args.size() >= 6)
         return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);

@@ -357,9 +357,10 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
     // A fresh start descends one row at a time from the greedy cover; otherwise the search starts
     // one row below the best code known.
     if (!fresh && known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
-    weightedDescent(z, d, start, o,
-                    improvementSaver(z, d, R, known,
-                                     weightedOrigin(z, d, R, target, seconds, seed, fresh, o.tenure, within, plain)));
+    weightedDescent(
+        z, d, start, o,
+        improvementSaver(z, d, R, known,
+                         weightedOrigin(z, d, R, target, seconds, seed, fresh, o.tenure, within, plain)));
     return 0;
 }
 
@@ -779,7 +780,8 @@ int main(int argc, char** argv) {
     if (args[0] == "extend" && args.size() >= 6)
         return cmdExtend(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, tenure,
-                         args.size() > 7 ? std::stoi(args[7]) : 8, args.size() > 8 ? std::stod(args[8]) : 1.0, plain);
+                         args.size() > 7 ? std::stoi(args[7]) : 8, args.size() > 8 ? std::stod(args[8]) : 1.0,
+                         plain);
     if (args[0] == "search" && args.size() >= 6)
         return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);

@@ -528,13 +528,38 @@ std::size_t syndromesFor(std::size_t target, std::size_t block, std::size_t know
     return down * block < known ? down : 0;
 }
 
-struct Shape {
-    int mb, mt;
-    std::uint32_t Q;
-    std::size_t block;  // code words per syndrome
-};
-
 }  // namespace
+
+std::vector<GroupShape> groupShapes(int z, int d, const GroupOptions& o) {
+    // Upper bound of the ball size in any group: the number of words of weight at most R.
+    double ball = 0;
+    for (int i = 0; i <= o.R; ++i)
+        for (int b = 0; b <= i && b <= z; ++b) {
+            const int t = i - b;
+            if (t > d) continue;
+            ball += std::tgamma(z + 1.0) / std::tgamma(b + 1.0) / std::tgamma(z - b + 1.0) *
+                    std::tgamma(d + 1.0) / std::tgamma(t + 1.0) / std::tgamma(d - t + 1.0) * std::pow(2.0, t);
+        }
+    std::vector<GroupShape> shapes;
+    for (int mb = 0; mb <= z; ++mb)
+        for (int mt = 0; mt <= d; ++mt) {
+            if (mb == z && mt == d) continue;
+            const double Q = std::pow(2.0, mb) * std::pow(3.0, mt);
+            if (Q > o.maxGroup || Q < 2) continue;
+            const std::size_t block =
+                static_cast<std::size_t>(std::pow(2.0, z - mb) * std::pow(3.0, d - mt) + 0.5);
+            const std::size_t k = syndromesFor(o.target, block, o.known);
+            if (k == 0 || static_cast<double>(k) * ball < Q) continue;
+            if (o.onlyMb >= 0 && mb != o.onlyMb) continue;
+            if (o.onlyMt >= 0 && mt != o.onlyMt) continue;
+            // Golay columns in F3^7: those of F3^6 with a seventh digit drawn per matrix.
+            if (o.golay && golayColumns(mt == 7 ? 6 : mt, d).size() != static_cast<std::size_t>(d)) continue;
+            shapes.push_back({mb, mt, static_cast<std::uint32_t>(Q), block, k});
+        }
+    std::sort(shapes.begin(), shapes.end(),
+              [](const GroupShape& a, const GroupShape& b) { return a.Q < b.Q; });
+    return shapes;
+}
 
 bool groupSearch(int z, int d, const GroupOptions& o,
                  const std::function<void(const Code&, const std::string&)>& onFound) {
@@ -545,43 +570,14 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     std::mt19937_64 rng(o.seed);
     std::size_t known = o.known;
 
-    // Upper bound of the ball size in any group: the number of words of weight at most R.
-    auto ballBound = [&](int R) {
-        double total = 0;
-        for (int i = 0; i <= R; ++i)
-            for (int b = 0; b <= i && b <= z; ++b) {
-                const int t = i - b;
-                if (t > d) continue;
-                total += std::tgamma(z + 1.0) / std::tgamma(b + 1.0) / std::tgamma(z - b + 1.0) *
-                         std::tgamma(d + 1.0) / std::tgamma(t + 1.0) / std::tgamma(d - t + 1.0) *
-                         std::pow(2.0, t);
-            }
-        return total;
-    };
-    std::vector<Shape> shapes;
-    for (int mb = 0; mb <= z; ++mb)
-        for (int mt = 0; mt <= d; ++mt) {
-            if (mb == z && mt == d) continue;
-            const double Q = std::pow(2.0, mb) * std::pow(3.0, mt);
-            if (Q > o.maxGroup || Q < 2) continue;
-            const std::size_t block =
-                static_cast<std::size_t>(std::pow(2.0, z - mb) * std::pow(3.0, d - mt) + 0.5);
-            const std::size_t k = syndromesFor(o.target, block, known);
-            if (k == 0 || k * ballBound(o.R) < Q) continue;
-            if (o.onlyMb >= 0 && mb != o.onlyMb) continue;
-            if (o.onlyMt >= 0 && mt != o.onlyMt) continue;
-            // Golay columns in F3^7: those of F3^6 with a seventh digit drawn per matrix.
-            if (o.golay && golayColumns(mt == 7 ? 6 : mt, d).size() != static_cast<std::size_t>(d)) continue;
-            shapes.push_back({mb, mt, static_cast<std::uint32_t>(Q), block});
-        }
+    std::vector<GroupShape> shapes = groupShapes(z, d, o);
     if (shapes.empty()) {
         std::cerr << "no syndrome group fits the target\n";
         return false;
     }
-    std::sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) { return a.Q < b.Q; });
     for (const auto& s : shapes)
-        std::cerr << "  group 2^" << s.mb << " x 3^" << s.mt << " (" << s.Q << "), "
-                  << syndromesFor(o.target, s.block, known) << " syndromes\n";
+        std::cerr << "  group 2^" << s.mb << " x 3^" << s.mt << " (" << s.Q << "), " << s.syndromes
+                  << " syndromes\n";
 
     // Per shape the columns that left the fewest elements uncovered so far: half of the attempts
     // (seven in eight where S is placed directly) start from them with one column changed, the
@@ -592,9 +588,15 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     std::vector<std::uint32_t> autColumns;  // the columns whose automorphisms are at hand
     std::vector<std::vector<std::uint32_t>> automorphisms;
     std::vector<std::uint64_t> tried(shapes.size(), 0);  // matrices per shape, for the choice of method
+    // Column draws per shape, and how many of them let the balls fill the group: a shape where
+    // none of the first kMisfits draws does so (one syndrome whose ball would have to be the whole
+    // group, say) is given up, and the search ends when every shape is.
+    constexpr std::uint64_t kMisfits = 2000;
+    std::vector<std::uint64_t> drawn(shapes.size(), 0), fitted(shapes.size(), 0);
+    auto hopeless = [&](std::size_t si) { return fitted[si] == 0 && drawn[si] >= kMisfits; };
     bool reached = false;
     // A cover found in shape s: expanded, reported when it is smaller than any before.
-    auto found = [&](const Shape& s, const Group& g, const std::vector<std::uint32_t>& S) {
+    auto found = [&](const GroupShape& s, const Group& g, const std::vector<std::uint32_t>& S) {
         const Code c = expand(z, d, g, S);
         if (c.size() < known) {
             known = c.size();
@@ -612,8 +614,16 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     };
     for (int round = 0; elapsed() < o.secondsTotal && !reached; ++round) {
         const double slice = 0.05 * std::pow(2.0, std::min(round, 12));
+        std::size_t given = 0;
+        for (std::size_t si = 0; si < shapes.size(); ++si)
+            if (hopeless(si)) ++given;
+        if (given == shapes.size()) {
+            std::cerr << "no columns found whose balls could fill the group\n";
+            break;
+        }
         for (std::size_t si = 0; si < shapes.size(); ++si) {
-            const Shape& s = shapes[si];
+            if (hopeless(si)) continue;
+            const GroupShape& s = shapes[si];
             const double end = std::min(o.secondsTotal, elapsed() + slice);
             int attempts = 0;
             while (elapsed() < end && !reached) {
@@ -631,7 +641,9 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                         for (auto& c : cols.ternary) c += static_cast<std::uint32_t>(rng() % 3) * 729;
                 }
                 const Group g(s.mb, s.mt, o.R, cols);
+                ++drawn[si];
                 if (k * g.ballSize() < g.size()) break;  // columns repeat: the balls cannot fill the group
+                ++fitted[si];
                 ++attempts;
                 if (o.symmetric) {
                     // S as a union of orbits of a small group of affine maps that carry the

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/systemgen/code.h"
 
@@ -33,6 +34,18 @@ struct GroupOptions {
     bool symmetric = false;
     std::uint64_t seed = 1;
 };
+
+// A syndrome group that fits options.target: |S| = syndromes gives a code of syndromes × block rows
+// below options.known, and syndromes × (words of weight at most R) >= Q, the size of the group.
+struct GroupShape {
+    int mb, mt;
+    std::uint32_t Q;
+    std::size_t block;      // code words per syndrome
+    std::size_t syndromes;  // |S| at the start of the search
+};
+
+// Every shape that fits (restricted by options.onlyMb/onlyMt and golay), smallest groups first.
+std::vector<GroupShape> groupShapes(int z, int d, const GroupOptions& options);
 
 // Calls onFound(code, description) for every cover found below options.known (each one smaller
 // than the one before). Returns true when a cover of at most options.target rows was found.

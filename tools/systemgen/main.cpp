@@ -18,6 +18,8 @@
 //                                                    codes with a parity-check structure: syndromes
 //                                                    in F2^MB × F3^MT, a weighted search for the
 //                                                    syndrome set; saved like a search result
+//   systemgen shapes Z D R TARGET [--data DIR]      the syndrome groups the group search tries,
+//                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--data DIR]
 //                                                    codes that are unions of orbits of a random
 //                                                    small group of isometries (with --blocks: of
@@ -404,6 +406,19 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     return groupSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
 }
 
+// The syndrome groups the group search would try for (z, d; R) and the target, one per line:
+// "MB MT SYNDROMES ROWS GROUPSIZE", so that a script can give each shape a search of its own.
+int cmdShapes(int z, int d, int R, std::size_t target) {
+    GroupOptions o;
+    o.R = R;
+    o.target = target;
+    o.known = knownSize(z, d, R, "group shapes", target);
+    for (const GroupShape& s : groupShapes(z, d, o))
+        std::cout << s.mb << " " << s.mt << " " << s.syndromes << " " << s.syndromes * s.block << " " << s.Q
+                  << "\n";
+    return 0;
+}
+
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
              bool blocks) {
     OrbitOptions o;
@@ -769,6 +784,8 @@ int main(int argc, char** argv) {
         return cmdGroup(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, shapeB, shapeT, tenure,
                         golay, symmetric);
+    if (args[0] == "shapes" && args.size() >= 5)
+        return cmdShapes(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]));
     if (args[0] == "orbit" && args.size() >= 6)
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,

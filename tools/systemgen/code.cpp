@@ -1,6 +1,7 @@
 #include "tools/systemgen/code.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,20 @@ Space::Space(int z_, int d_) : z(z_), d(d_), n(z_ + d_) {
         q[j] = j < z ? 2 : 3;
         N *= q[j];
     }
+}
+
+std::uint64_t ballWords(int z, int d, int R) {
+    // Choose i binary and k ternary changed coordinates.
+    auto choose = [](int n, int k) {
+        double r = 1;
+        for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+        return static_cast<std::uint64_t>(std::llround(r));
+    };
+    std::uint64_t total = 0;
+    for (int i = 0; i <= std::min(R, z); ++i)
+        for (int k = 0; i + k <= R && k <= d; ++k)
+            total += choose(z, i) * choose(d, k) * (std::uint64_t{1} << k);
+    return total;
 }
 
 void Space::fillDigits() {

@@ -35,6 +35,9 @@ struct Space {
     void digitsOf(std::uint32_t x, std::uint8_t* out) const;
 };
 
+// The number of words within R of a word of the space with z two-ways and d three-ways.
+std::uint64_t ballWords(int z, int d, int R);
+
 void sortUnique(Code& c);
 bool covers(const Code& c, int R);  // exhaustive check by ball marking
 int radiusOf(const Code& c);        // exact covering radius (BFS), -1 when empty

@@ -532,14 +532,7 @@ std::size_t syndromesFor(std::size_t target, std::size_t block, std::size_t know
 
 std::vector<GroupShape> groupShapes(int z, int d, const GroupOptions& o) {
     // Upper bound of the ball size in any group: the number of words of weight at most R.
-    double ball = 0;
-    for (int i = 0; i <= o.R; ++i)
-        for (int b = 0; b <= i && b <= z; ++b) {
-            const int t = i - b;
-            if (t > d) continue;
-            ball += std::tgamma(z + 1.0) / std::tgamma(b + 1.0) / std::tgamma(z - b + 1.0) *
-                    std::tgamma(d + 1.0) / std::tgamma(t + 1.0) / std::tgamma(d - t + 1.0) * std::pow(2.0, t);
-        }
+    const double ball = static_cast<double>(ballWords(z, d, o.R));
     std::vector<GroupShape> shapes;
     for (int mb = 0; mb <= z; ++mb)
         for (int mt = 0; mt <= d; ++mt) {
@@ -614,10 +607,9 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     };
     for (int round = 0; elapsed() < o.secondsTotal && !reached; ++round) {
         const double slice = 0.05 * std::pow(2.0, std::min(round, 12));
-        std::size_t given = 0;
-        for (std::size_t si = 0; si < shapes.size(); ++si)
-            if (hopeless(si)) ++given;
-        if (given == shapes.size()) {
+        bool allGiven = true;
+        for (std::size_t si = 0; si < shapes.size() && allGiven; ++si) allGiven = hopeless(si);
+        if (allGiven) {
             std::cerr << "no columns found whose balls could fill the group\n";
             break;
         }

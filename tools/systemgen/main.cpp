@@ -63,20 +63,6 @@ std::string codesDir() {
     return dataDir + "/codes";
 }
 
-std::uint64_t ballSize(int z, int d, int R) {
-    // Words within R of a word: choose i binary and k ternary changed coordinates.
-    auto choose = [](int n, int k) {
-        double r = 1;
-        for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-        return static_cast<std::uint64_t>(std::llround(r));
-    };
-    std::uint64_t total = 0;
-    for (int i = 0; i <= std::min(R, z); ++i)
-        for (int k = 0; i + k <= R && k <= d; ++k)
-            total += choose(z, i) * choose(d, k) * (std::uint64_t{1} << k);
-    return total;
-}
-
 std::uint64_t spaceWords(int z, int d) {
     std::uint64_t n = 1;
     for (int i = 0; i < z; ++i) n *= 2;
@@ -85,7 +71,7 @@ std::uint64_t spaceWords(int z, int d) {
 }
 
 std::uint64_t sphereBound(int z, int d, int R) {
-    const auto n = spaceWords(z, d), b = ballSize(z, d, R);
+    const auto n = spaceWords(z, d), b = ballWords(z, d, R);
     return (n + b - 1) / b;
 }
 

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -224,8 +225,34 @@ class SyndromeCover {
         }
     }
 
+    // S given, with the weights of a search before (the same group size, other columns).
+    SyndromeCover(const Group& g, const std::vector<std::uint32_t>& S, std::vector<std::uint32_t> weights)
+        : g_(g),
+          cov_(g.size(), 0),
+          owner_(g.size(), 0),
+          w_(std::move(weights)),
+          score_(g.size(), 0),
+          unc_(g.size()),
+          sPos_(g.size(), -1),
+          removedAt_(g.size(), 0),
+          addedAt_(g.size(), 0) {
+        for (std::uint32_t y = 0; y < g.size(); ++y) {
+            unc_.insert(y);
+            weightSum_ += w_[y];
+            const std::int64_t wy = w_[y];
+            g.ball(y, [&](std::uint32_t x) { score_[x] += wy; });
+        }
+        for (std::uint32_t x : S)
+            if (sPos_[x] < 0) add(x);
+    }
+
     std::size_t uncovered() const { return unc_.size(); }
     const std::vector<std::uint32_t>& members() const { return S_; }
+    const std::vector<std::uint32_t>& weights() const { return w_; }
+    const IndexSet& uncoveredSet() const { return unc_; }
+    bool member(std::uint32_t x) const { return sPos_[x] >= 0; }
+    // How many members cover y (members whose ball holds y).
+    std::uint32_t count(std::uint32_t y) const { return cov_[y]; }
 
     void add(std::uint32_t x) {
         const std::int64_t gain = score_[x];
@@ -528,6 +555,181 @@ std::size_t syndromesFor(std::size_t target, std::size_t block, std::size_t know
     return down * block < known ? down : 0;
 }
 
+// The weighted search for S, with the columns beyond the unit vectors moving too. Every `burst`
+// steps one of them takes the value that leaves the least weight uncovered with S as it stands (a
+// column just changed keeps its value for the next few such moves), and the search goes on from
+// the same S and weights in the group with the new columns. onCover(g, S) is called for every
+// cover; when it returns true the search ends, otherwise it goes on with one syndrome fewer.
+// Returns the fewest elements left uncovered, and `cols` as they were then.
+std::size_t columnSearch(
+    int mb, int mt, int R, std::size_t k, Columns& cols, int tenure, std::uint64_t burst,
+    std::mt19937_64& rng, const std::function<bool()>& stop,
+    const std::function<bool(const Group&, const std::vector<std::uint32_t>&)>& onCover) {
+    auto g = std::make_unique<Group>(mb, mt, R, cols);
+    auto cover = std::make_unique<SyndromeCover>(*g, k, rng);
+    const std::uint32_t Q = g->size(), Qt = g->ternarySize();
+    const int z = static_cast<int>(cols.binary.size()), d = static_cast<int>(cols.ternary.size());
+    // Free columns: binary ones as 0 .. z − mb − 1, then ternary ones.
+    const int freeB = std::max(0, z - mb), freeT = std::max(0, d - mt), free = freeB + freeT;
+    std::size_t best = cover->uncovered();
+    Columns bestCols = cols;
+    std::vector<std::uint64_t> changedAt(static_cast<std::size_t>(free), 0);
+    const std::uint64_t columnTenure = static_cast<std::uint64_t>(std::min(3, std::max(0, free - 1)));
+    std::uint64_t moves = 0;
+    std::vector<std::uint32_t> lost(Q, 0), lostTouched, gainTouched, stampOf(Q, 0), seen(Q, 0);
+    std::vector<std::int64_t> gain(Q, 0);
+    std::uint32_t stampNow = 0, seenNow = 0;
+    std::vector<std::vector<std::uint32_t>> byBinary, byTernary;  // members by binary / ternary part
+    auto neg = [&](std::uint32_t t) { return g->addTernary(t, t); };
+    auto cls = [&](std::uint32_t t) { return std::min(t, neg(t)); };
+    auto plus = [&](std::uint32_t x, std::uint32_t y) {
+        return ((x / Qt) ^ (y / Qt)) * Qt + g->addTernary(x % Qt, y % Qt);
+    };
+    // The syndromes of the words of weight at most r with 0 in coordinate `skip` (binary
+    // coordinates first; −1 skips none).
+    auto offsets = [&](int skip, int r) {
+        std::vector<std::uint32_t> out;
+        ++seenNow;
+        auto walk = [&](auto& self, std::uint32_t x, int from, int left) -> void {
+            if (seen[x] != seenNow) {
+                seen[x] = seenNow;
+                out.push_back(x);
+            }
+            if (left == 0) return;
+            for (int c = from; c < z + d; ++c) {
+                if (c == skip) continue;
+                if (c < z) {
+                    self(self, plus(x, cols.binary[c] * Qt), c + 1, left - 1);
+                } else {
+                    const std::uint32_t h = cols.ternary[c - z];
+                    self(self, plus(x, h), c + 1, left - 1);
+                    self(self, plus(x, neg(h)), c + 1, left - 1);
+                }
+            }
+        };
+        walk(walk, 0, 0, r);
+        return out;
+    };
+
+    // The best new value for free column c and the weight then left uncovered.
+    auto bestValue = [&](int c, std::uint32_t& value, std::int64_t& left) {
+        const bool binary = c < freeB;
+        const std::size_t idx =
+            binary ? static_cast<std::size_t>(mb + c) : static_cast<std::size_t>(mt + c - freeB);
+        const int coordinate = binary ? static_cast<int>(idx) : z + static_cast<int>(idx);
+        // The syndromes only this column gives: they go, and with them the cover of some elements.
+        const std::vector<std::uint32_t> all = offsets(-1, R), without = offsets(coordinate, R),
+                                         shorter = offsets(coordinate, R - 1);
+        ++seenNow;
+        for (std::uint32_t o : without) seen[o] = seenNow;
+        std::vector<std::uint32_t> gone;
+        for (std::uint32_t o : all)
+            if (seen[o] != seenNow) gone.push_back(o);
+        for (std::uint32_t s : cover->members())
+            for (std::uint32_t o : gone) {
+                const std::uint32_t y = plus(s, o);
+                if (lost[y]++ == 0) lostTouched.push_back(y);
+            }
+        std::vector<std::uint32_t> open(cover->uncoveredSet().begin(), cover->uncoveredSet().end());
+        for (std::uint32_t y : lostTouched) {
+            if (lost[y] == cover->count(y)) open.push_back(y);
+            lost[y] = 0;
+        }
+        lostTouched.clear();
+        // An open element u is covered by the new value v when u = s + a·v + o for a member s, a
+        // nonzero multiple a and o of weight at most R − 1 without this column.
+        std::int64_t openWeight = 0;
+        for (std::uint32_t u : open) {
+            const std::int64_t wu = cover->weights()[u];
+            openWeight += wu;
+            ++stampNow;
+            const std::uint32_t ub = u / Qt, ut = u % Qt;
+            for (std::uint32_t o : shorter) {
+                const std::uint32_t ob = o / Qt, ot = o % Qt;
+                const std::uint32_t rest = g->addTernary(ut, neg(ot));  // ternary part of u − o
+                const auto& same = binary ? byTernary[rest] : byBinary[ub ^ ob];
+                for (std::uint32_t s : same) {
+                    const std::uint32_t v =
+                        binary ? (ub ^ ob ^ (s / Qt)) : cls(g->addTernary(rest, neg(s % Qt)));
+                    if (v == 0 || stampOf[v] == stampNow) continue;
+                    stampOf[v] = stampNow;
+                    if (gain[v] == 0) gainTouched.push_back(v);
+                    gain[v] += wu;
+                }
+            }
+        }
+        const std::uint32_t current = binary ? cols.binary[idx] : cls(cols.ternary[idx]);
+        std::int64_t top = -1;
+        int ties = 0;
+        for (std::uint32_t v : gainTouched) {
+            if (v != current && gain[v] > top) {
+                top = gain[v], value = v, ties = 1;
+            } else if (v != current && gain[v] == top && rng() % ++ties == 0) {
+                value = v;
+            }
+            gain[v] = 0;
+        }
+        gainTouched.clear();
+        left = top < 0 ? std::numeric_limits<std::int64_t>::max() : openWeight - top;
+    };
+
+    for (std::uint64_t clock = 1;; ++clock) {
+        if (cover->uncovered() == 0) {
+            best = 0;
+            bestCols = cols;
+            if (onCover(*g, cover->members()) || cover->members().size() <= 1) break;
+            cover->remove(cover->leastNeeded(clock));
+            continue;
+        }
+        if ((clock & 255) == 0 && stop()) break;
+        cover->step(clock, tenure, rng);
+        if (cover->uncovered() < best) {
+            best = cover->uncovered();
+            bestCols = cols;
+        }
+        if (free == 0 || clock % burst != 0) continue;
+        ++moves;
+        byBinary.assign(Q / Qt, {});
+        byTernary.assign(Qt, {});
+        for (std::uint32_t s : cover->members()) {
+            byBinary[s / Qt].push_back(s);
+            byTernary[s % Qt].push_back(s);
+        }
+        int bestC = -1;
+        std::uint32_t bestV = 0;
+        std::int64_t bestLeft = std::numeric_limits<std::int64_t>::max();
+        int ties = 0;
+        for (int c = 0; c < free; ++c) {
+            if (changedAt[c] != 0 && changedAt[c] + columnTenure >= moves) continue;
+            std::uint32_t v = 0;
+            std::int64_t left = 0;
+            bestValue(c, v, left);
+            if (left < bestLeft) {
+                bestLeft = left, bestC = c, bestV = v, ties = 1;
+            } else if (left == bestLeft && left != std::numeric_limits<std::int64_t>::max() &&
+                       rng() % ++ties == 0) {
+                bestC = c, bestV = v;
+            }
+        }
+        if (bestC < 0) continue;
+        changedAt[bestC] = moves;
+        if (bestC < freeB)
+            cols.binary[mb + bestC] = bestV;
+        else
+            cols.ternary[mt + bestC - freeB] = bestV;
+        auto next = std::make_unique<Group>(mb, mt, R, cols);
+        const std::vector<std::uint32_t> S = cover->members();
+        cover = std::make_unique<SyndromeCover>(*next, S, cover->weights());
+        g = std::move(next);
+        if (cover->uncovered() < best) {
+            best = cover->uncovered();
+            bestCols = cols;
+        }
+    }
+    cols = bestCols;
+    return best;
+}
+
 }  // namespace
 
 std::vector<GroupShape> groupShapes(int z, int d, const GroupOptions& o) {
@@ -621,6 +823,26 @@ bool groupSearch(int z, int d, const GroupOptions& o,
             while (elapsed() < end && !reached) {
                 const std::size_t k = syndromesFor(o.target, s.block, known);
                 if (k == 0) break;
+                if (o.columns) {
+                    Columns cols = bestUncovered[si] != SIZE_MAX && rng() % 2 != 0
+                                       ? bestColumns[si]
+                                       : Group::randomColumns(z, d, s.mb, s.mt, rng);
+                    ++drawn[si];
+                    ++fitted[si];
+                    ++attempts;
+                    static constexpr int kTenures[] = {1, 2, 3, 5, 8, 12};
+                    static constexpr std::uint64_t kBursts[] = {20, 100, 500, 2500};
+                    const int tenure = o.tenure > 0 ? o.tenure : kTenures[rng() % std::size(kTenures)];
+                    const std::uint64_t burst = o.burst > 0 ? o.burst : kBursts[rng() % std::size(kBursts)];
+                    const std::size_t left = columnSearch(
+                        s.mb, s.mt, o.R, k, cols, tenure, burst, rng, [&] { return elapsed() >= end; },
+                        [&](const Group& g, const std::vector<std::uint32_t>& S) {
+                            found(s, g, S);
+                            return reached;
+                        });
+                    remember(si, left, cols);
+                    continue;
+                }
                 // Where S is placed directly the matrices are cheap and the columns are what is
                 // searched: most of them start from the best columns so far.
                 const bool placed = !o.symmetric && k <= kFew;

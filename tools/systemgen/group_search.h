@@ -32,6 +32,11 @@ struct GroupOptions {
     // S sought as a union of orbits of a small group of affine maps of the syndrome group whose
     // linear part permutes the three-way columns up to sign (drawn per matrix).
     bool symmetric = false;
+    // The columns beyond the unit vectors move during the search for S, one at a time,
+    // each to the value that leaves the least weight uncovered; `burst` steps of the search for S
+    // between two such moves (0: drawn per run).
+    bool columns = false;
+    std::uint64_t burst = 0;
     std::uint64_t seed = 1;
 };
 

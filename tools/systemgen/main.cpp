@@ -14,7 +14,7 @@
 //   systemgen joint Z D R M SETSIZE SECONDS [SAMPLES] [SEED] [--data DIR]
 //                                                    matrix method with the M × (Z+D) matrix
 //                                                    searched jointly with SETSIZE syndromes
-//   systemgen group Z D R TARGET SECONDS [SEED] [--shape MB MT] [--tenure T] [--data DIR]
+//   systemgen group Z D R TARGET SECONDS [SEED] [--shape MB MT] [--tenure T] [--columns] [--data DIR]
 //                                                    codes with a parity-check structure: syndromes
 //                                                    in F2^MB × F3^MT, a weighted search for the
 //                                                    syndrome set; saved like a search result
@@ -34,6 +34,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -371,7 +372,11 @@ std::function<void(const Code&, const std::string&)> commandSaver(int z, int d, 
 }
 
 int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int mb, int mt,
-             int tenure, bool golay, bool symmetric) {
+             int tenure, bool golay, bool symmetric, bool columns, std::uint64_t burst) {
+    if (columns && (golay || symmetric)) {
+        std::cerr << "--columns goes with neither --golay nor --symmetric\n";
+        return 2;
+    }
     GroupOptions o;
     o.R = R;
     o.target = target;
@@ -382,6 +387,8 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (tenure > 0) o.tenure = tenure;
     o.golay = golay;
     o.symmetric = symmetric;
+    o.columns = columns;
+    o.burst = burst;
     o.known = knownSize(z, d, R, "group search", target);
     std::ostringstream cmd;
     cmd << "systemgen group " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed;
@@ -389,6 +396,8 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (tenure > 0) cmd << " --tenure " << tenure;
     if (golay) cmd << " --golay";
     if (symmetric) cmd << " --symmetric";
+    if (columns) cmd << " --columns";
+    if (burst > 0) cmd << " --burst " << burst;
     return groupSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
 }
 
@@ -709,7 +718,8 @@ int cmdEntries() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args;
-    bool fresh = false, golay = false, symmetric = false, blocks = false, plain = false;
+    bool fresh = false, golay = false, symmetric = false, blocks = false, plain = false, columns = false;
+    std::uint64_t burst = 0;
     int tenure = 0, shapeB = -1, shapeT = -1;
     std::array<int, 3> within{-1, -1, -1};
     for (int i = 1; i < argc; ++i) {
@@ -732,6 +742,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--symmetric") {
             symmetric = true;
+            continue;
+        }
+        if (a == "--columns") {
+            columns = true;
+            continue;
+        }
+        if (a == "--burst" && i + 1 < argc) {
+            burst = std::strtoull(argv[++i], nullptr, 10);
             continue;
         }
         if (a == "--tenure" && i + 1 < argc) {
@@ -768,8 +786,8 @@ int main(int argc, char** argv) {
                          args.size() > 5 ? std::stoull(args[5]) : 1);
     if (args[0] == "group" && args.size() >= 6)
         return cmdGroup(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
-                        std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, shapeB, shapeT, tenure,
-                        golay, symmetric);
+                        std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, shapeB, shapeT,
+                        tenure, golay, symmetric, columns, burst);
     if (args[0] == "shapes" && args.size() >= 5)
         return cmdShapes(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]));
     if (args[0] == "orbit" && args.size() >= 6)

@@ -250,7 +250,6 @@ class SyndromeCover {
     const std::vector<std::uint32_t>& members() const { return S_; }
     const std::vector<std::uint32_t>& weights() const { return w_; }
     const IndexSet& uncoveredSet() const { return unc_; }
-    bool member(std::uint32_t x) const { return sPos_[x] >= 0; }
     // How many members cover y (members whose ball holds y).
     std::uint32_t count(std::uint32_t y) const { return cov_[y]; }
 

@@ -14,10 +14,11 @@
 //   systemgen joint Z D R M SETSIZE SECONDS [SAMPLES] [SEED] [--data DIR]
 //                                                    matrix method with the M × (Z+D) matrix
 //                                                    searched jointly with SETSIZE syndromes
-//   systemgen group Z D R TARGET SECONDS [SEED] [--shape MB MT] [--tenure T] [--columns] [--data DIR]
-//                                                    codes with a parity-check structure: syndromes
+//   systemgen group Z D R TARGET SECONDS [SEED] [--shape MB MT] [--tenure T] [--columns [--burst N]]
+//                   [--data DIR]                     codes with a parity-check structure: syndromes
 //                                                    in F2^MB × F3^MT, a weighted search for the
-//                                                    syndrome set; saved like a search result
+//                                                    syndrome set (with --columns the columns move
+//                                                    too); saved like a search result
 //   systemgen shapes Z D R TARGET [--data DIR]      the syndrome groups the group search tries,
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--data DIR]

@@ -116,6 +116,45 @@ class Group {
     const std::vector<std::uint32_t>& ternaryColumns() const { return colT_; }
 
     std::uint32_t addTernary(std::uint32_t a, std::uint32_t b) const { return T_.add(a, b); }
+    std::uint32_t plus(std::uint32_t x, std::uint32_t y) const {
+        return ((x / Qt_) ^ (y / Qt_)) * Qt_ + addTernary(x % Qt_, y % Qt_);
+    }
+
+    // The syndromes of the words of weight at most r that have 0 in coordinate `skip` (two-way
+    // coordinates first; −1 skips none), each once; with skip = −1 and r = R, the ball B.
+    std::vector<std::uint32_t> syndromesWithin(int r, int skip) const {
+        std::vector<std::uint8_t> seen(Q_, 0);
+        std::vector<std::uint32_t> cols;  // as group elements: binary columns, then a·h for a = 1, 2
+        std::vector<int> coordinate;
+        for (std::size_t i = 0; i < colB_.size(); ++i) {
+            if (static_cast<int>(i) == skip) continue;
+            cols.push_back(colB_[i] * Qt_);
+            coordinate.push_back(static_cast<int>(i));
+        }
+        for (std::size_t i = 0; i < colT_.size(); ++i) {
+            if (static_cast<int>(colB_.size() + i) == skip) continue;
+            cols.push_back(colT_[i]);
+            cols.push_back(addTernary(colT_[i], colT_[i]));
+            coordinate.push_back(static_cast<int>(colB_.size() + i));
+            coordinate.push_back(static_cast<int>(colB_.size() + i));
+        }
+        std::vector<std::uint32_t> found;
+        auto walk = [&](auto& self, std::uint32_t x, std::size_t from, int left) -> void {
+            if (!seen[x]) {
+                seen[x] = 1;
+                found.push_back(x);
+            }
+            if (left == 0) return;
+            for (std::size_t k = from; k < cols.size(); ++k) {
+                // Both multiples of a ternary column belong to one coordinate: skip to the next one.
+                std::size_t next = k + 1;
+                while (next < cols.size() && coordinate[next] == coordinate[k]) ++next;
+                self(self, plus(x, cols[k]), next, left - 1);
+            }
+        };
+        walk(walk, 0, 0, r);
+        return found;
+    }
 
     template <class F>
     void ball(std::uint32_t x, F&& f) const {
@@ -158,38 +197,7 @@ class Group {
     }
 
     void buildBall(int R) {
-        std::vector<std::uint8_t> seen(Q_, 0);
-        std::vector<std::uint32_t> cols;  // as group elements: binary columns, then a·h for a = 1, 2
-        std::vector<int> coordinate;
-        for (std::size_t i = 0; i < colB_.size(); ++i) {
-            cols.push_back(colB_[i] * Qt_);
-            coordinate.push_back(static_cast<int>(i));
-        }
-        for (std::size_t i = 0; i < colT_.size(); ++i) {
-            cols.push_back(colT_[i]);
-            cols.push_back(addTernary(colT_[i], colT_[i]));
-            coordinate.push_back(static_cast<int>(colB_.size() + i));
-            coordinate.push_back(static_cast<int>(colB_.size() + i));
-        }
-        auto plus = [&](std::uint32_t x, std::uint32_t y) {
-            return ((x / Qt_) ^ (y / Qt_)) * Qt_ + addTernary(x % Qt_, y % Qt_);
-        };
-        std::vector<std::uint32_t> found;
-        auto walk = [&](auto& self, std::uint32_t x, std::size_t from, int r) -> void {
-            if (!seen[x]) {
-                seen[x] = 1;
-                found.push_back(x);
-            }
-            if (r == 0) return;
-            for (std::size_t k = from; k < cols.size(); ++k) {
-                // Both multiples of a ternary column belong to one coordinate: skip to the next one.
-                std::size_t next = k + 1;
-                while (next < cols.size() && coordinate[next] == coordinate[k]) ++next;
-                self(self, plus(x, cols[k]), next, r - 1);
-            }
-        };
-        walk(walk, 0, 0, R);
-        for (std::uint32_t o : found) {
+        for (std::uint32_t o : syndromesWithin(R, -1)) {
             offB_.push_back(o / Qt_);
             offL_.push_back((o % Qt_) % T_.lowSize);
             offH_.push_back((o % Qt_) / T_.lowSize);
@@ -581,44 +589,16 @@ std::size_t columnSearch(
     std::vector<std::vector<std::uint32_t>> byBinary, byTernary;  // members by binary / ternary part
     auto neg = [&](std::uint32_t t) { return g->addTernary(t, t); };
     auto cls = [&](std::uint32_t t) { return std::min(t, neg(t)); };
-    auto plus = [&](std::uint32_t x, std::uint32_t y) {
-        return ((x / Qt) ^ (y / Qt)) * Qt + g->addTernary(x % Qt, y % Qt);
-    };
-    // The syndromes of the words of weight at most r with 0 in coordinate `skip` (binary
-    // coordinates first; −1 skips none).
-    auto offsets = [&](int skip, int r) {
-        std::vector<std::uint32_t> out;
-        ++seenNow;
-        auto walk = [&](auto& self, std::uint32_t x, int from, int left) -> void {
-            if (seen[x] != seenNow) {
-                seen[x] = seenNow;
-                out.push_back(x);
-            }
-            if (left == 0) return;
-            for (int c = from; c < z + d; ++c) {
-                if (c == skip) continue;
-                if (c < z) {
-                    self(self, plus(x, cols.binary[c] * Qt), c + 1, left - 1);
-                } else {
-                    const std::uint32_t h = cols.ternary[c - z];
-                    self(self, plus(x, h), c + 1, left - 1);
-                    self(self, plus(x, neg(h)), c + 1, left - 1);
-                }
-            }
-        };
-        walk(walk, 0, 0, r);
-        return out;
-    };
-
-    // The best new value for free column c and the weight then left uncovered.
-    auto bestValue = [&](int c, std::uint32_t& value, std::int64_t& left) {
+    // The best new value for free column c and the weight then left uncovered; `all` is the ball.
+    auto bestValue = [&](int c, const std::vector<std::uint32_t>& all, std::uint32_t& value,
+                         std::int64_t& left) {
         const bool binary = c < freeB;
         const std::size_t idx =
             binary ? static_cast<std::size_t>(mb + c) : static_cast<std::size_t>(mt + c - freeB);
         const int coordinate = binary ? static_cast<int>(idx) : z + static_cast<int>(idx);
         // The syndromes only this column gives: they go, and with them the cover of some elements.
-        const std::vector<std::uint32_t> all = offsets(-1, R), without = offsets(coordinate, R),
-                                         shorter = offsets(coordinate, R - 1);
+        const std::vector<std::uint32_t> without = g->syndromesWithin(R, coordinate),
+                                         shorter = g->syndromesWithin(R - 1, coordinate);
         ++seenNow;
         for (std::uint32_t o : without) seen[o] = seenNow;
         std::vector<std::uint32_t> gone;
@@ -626,7 +606,7 @@ std::size_t columnSearch(
             if (seen[o] != seenNow) gone.push_back(o);
         for (std::uint32_t s : cover->members())
             for (std::uint32_t o : gone) {
-                const std::uint32_t y = plus(s, o);
+                const std::uint32_t y = g->plus(s, o);
                 if (lost[y]++ == 0) lostTouched.push_back(y);
             }
         std::vector<std::uint32_t> open(cover->uncoveredSet().begin(), cover->uncoveredSet().end());
@@ -694,6 +674,7 @@ std::size_t columnSearch(
             byBinary[s / Qt].push_back(s);
             byTernary[s % Qt].push_back(s);
         }
+        const std::vector<std::uint32_t> all = g->syndromesWithin(R, -1);
         int bestC = -1;
         std::uint32_t bestV = 0;
         std::int64_t bestLeft = std::numeric_limits<std::int64_t>::max();
@@ -702,7 +683,7 @@ std::size_t columnSearch(
             if (changedAt[c] != 0 && changedAt[c] + columnTenure >= moves) continue;
             std::uint32_t v = 0;
             std::int64_t left = 0;
-            bestValue(c, v, left);
+            bestValue(c, all, v, left);
             if (left < bestLeft) {
                 bestLeft = left, bestC = c, bestV = v, ties = 1;
             } else if (left == bestLeft && left != std::numeric_limits<std::int64_t>::max() &&
@@ -779,6 +760,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
     std::vector<Columns> bestColumns(shapes.size());
     std::vector<std::size_t> bestUncovered(shapes.size(), SIZE_MAX);
     constexpr std::size_t kFew = 16;
+    static constexpr int kTenures[] = {1, 2, 3, 5, 8, 12};
     std::vector<std::uint32_t> autColumns;  // the columns whose automorphisms are at hand
     std::vector<std::vector<std::uint32_t>> automorphisms;
     std::vector<std::uint64_t> tried(shapes.size(), 0);  // matrices per shape, for the choice of method
@@ -829,7 +811,6 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     ++drawn[si];
                     ++fitted[si];
                     ++attempts;
-                    static constexpr int kTenures[] = {1, 2, 3, 5, 8, 12};
                     static constexpr std::uint64_t kBursts[] = {20, 100, 500, 2500};
                     const int tenure = o.tenure > 0 ? o.tenure : kTenures[rng() % std::size(kTenures)];
                     const std::uint64_t burst = o.burst > 0 ? o.burst : kBursts[rng() % std::size(kBursts)];
@@ -912,8 +893,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     continue;
                 }
                 // The best tenure differs from group to group: unless one is given, every matrix
-                // gets one of a spread of values.
-                static constexpr int kTenures[] = {1, 2, 3, 5, 8, 12};
+                // gets one of a spread of values (kTenures).
                 const int tenure = o.tenure > 0 ? o.tenure : kTenures[rng() % std::size(kTenures)];
                 // Where S is placed directly the weighted search gets at most 0.16 s per matrix, so
                 // that the columns are still searched when the slices grow long.

@@ -567,10 +567,10 @@ std::size_t syndromesFor(std::size_t target, std::size_t block, std::size_t know
 // column just changed keeps its value for the next few such moves), and the search goes on from
 // the same S and weights in the group with the new columns. onCover(g, S) is called for every
 // cover; when it returns true the search ends, otherwise it goes on with one syndrome fewer.
-// Returns the fewest elements left uncovered, and `cols` as they were then.
+// Returns the fewest elements left uncovered, with `cols` and `bestS` as they were then.
 std::size_t columnSearch(
-    int mb, int mt, int R, std::size_t k, Columns& cols, int tenure, std::uint64_t burst,
-    std::mt19937_64& rng, const std::function<bool()>& stop,
+    int mb, int mt, int R, std::size_t k, Columns& cols, std::vector<std::uint32_t>& bestS, int tenure,
+    std::uint64_t burst, std::mt19937_64& rng, const std::function<bool()>& stop,
     const std::function<bool(const Group&, const std::vector<std::uint32_t>&)>& onCover) {
     auto g = std::make_unique<Group>(mb, mt, R, cols);
     auto cover = std::make_unique<SyndromeCover>(*g, k, rng);
@@ -580,6 +580,7 @@ std::size_t columnSearch(
     const int freeB = std::max(0, z - mb), freeT = std::max(0, d - mt), free = freeB + freeT;
     std::size_t best = cover->uncovered();
     Columns bestCols = cols;
+    bestS = cover->members();
     std::vector<std::uint64_t> changedAt(static_cast<std::size_t>(free), 0);
     const std::uint64_t columnTenure = static_cast<std::uint64_t>(std::min(3, std::max(0, free - 1)));
     std::uint64_t moves = 0;
@@ -656,6 +657,7 @@ std::size_t columnSearch(
         if (cover->uncovered() == 0) {
             best = 0;
             bestCols = cols;
+            bestS = cover->members();
             if (onCover(*g, cover->members()) || cover->members().size() <= 1) break;
             cover->remove(cover->leastNeeded(clock));
             continue;
@@ -665,6 +667,7 @@ std::size_t columnSearch(
         if (cover->uncovered() < best) {
             best = cover->uncovered();
             bestCols = cols;
+            bestS = cover->members();
         }
         if (free == 0 || clock % burst != 0) continue;
         ++moves;
@@ -704,6 +707,7 @@ std::size_t columnSearch(
         if (cover->uncovered() < best) {
             best = cover->uncovered();
             bestCols = cols;
+            bestS = cover->members();
         }
     }
     cols = bestCols;
@@ -782,7 +786,19 @@ bool groupSearch(int z, int d, const GroupOptions& o,
         }
         if (c.size() <= o.target) reached = true;
     };
-    auto remember = [&](std::size_t si, std::size_t uncovered, const Columns& cols) {
+    // The fewest elements left uncovered in any shape so far, for options.onNear.
+    std::size_t nearest = SIZE_MAX;
+    auto remember = [&](std::size_t si, std::size_t uncovered, const Columns& cols,
+                        const std::vector<std::uint32_t>* S = nullptr) {
+        if (o.onNear && S != nullptr && uncovered > 0 && uncovered < nearest) {
+            nearest = uncovered;
+            const GroupShape& s = shapes[si];
+            const Group g(s.mb, s.mt, o.R, cols);
+            std::ostringstream what;
+            what << "syndrome group 2^" << s.mb << " x 3^" << s.mt << ", " << S->size() << " syndromes, "
+                 << uncovered << " elements uncovered";
+            o.onNear(expand(z, d, g, *S), uncovered, what.str());
+        }
         if (uncovered <= bestUncovered[si]) {
             bestUncovered[si] = uncovered;
             bestColumns[si] = cols;
@@ -814,13 +830,14 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     static constexpr std::uint64_t kBursts[] = {20, 100, 500, 2500};
                     const int tenure = o.tenure > 0 ? o.tenure : kTenures[rng() % std::size(kTenures)];
                     const std::uint64_t burst = o.burst > 0 ? o.burst : kBursts[rng() % std::size(kBursts)];
+                    std::vector<std::uint32_t> S;
                     const std::size_t left = columnSearch(
-                        s.mb, s.mt, o.R, k, cols, tenure, burst, rng, [&] { return elapsed() >= end; },
+                        s.mb, s.mt, o.R, k, cols, S, tenure, burst, rng, [&] { return elapsed() >= end; },
                         [&](const Group& g, const std::vector<std::uint32_t>& S) {
                             found(s, g, S);
                             return reached;
                         });
-                    remember(si, left, cols);
+                    remember(si, left, cols, &S);
                     continue;
                 }
                 // Where S is placed directly the matrices are cheap and the columns are what is
@@ -888,7 +905,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     // such codes; placing S takes milliseconds, the weighted search far longer).
                     std::vector<std::uint32_t> S;
                     const std::size_t left = placeFew(g, k, rng, S);
-                    remember(si, left, cols);
+                    remember(si, left, cols, &S);
                     if (left == 0) found(s, g, S);
                     continue;
                 }
@@ -901,6 +918,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     placed ? std::min(end, elapsed() + 0.01 * std::pow(2.0, std::min(round, 4))) : end;
                 SyndromeCover cover(g, k, rng);
                 std::size_t bestUnc = cover.uncovered();
+                std::vector<std::uint32_t> bestS = cover.members();
                 std::uint64_t lastGain = 0;
                 const std::uint64_t patience = static_cast<std::uint64_t>(1000 + 10 * k)
                                                << std::min(round, 16);
@@ -910,6 +928,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                         if (cover.members().size() <= 1) break;
                         cover.remove(cover.leastNeeded(clock));
                         bestUnc = cover.uncovered();
+                        if (o.onNear) bestS = cover.members();
                         lastGain = clock;
                         continue;
                     }
@@ -919,9 +938,10 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     if (cover.uncovered() < bestUnc) {
                         bestUnc = cover.uncovered();
                         lastGain = clock;
+                        if (o.onNear) bestS = cover.members();
                     }
                 }
-                remember(si, bestUnc, cols);
+                remember(si, bestUnc, cols, &bestS);
             }
             if (std::getenv("SYSTEMGEN_VERBOSE"))
                 std::cerr << "  round " << round << " 2^" << s.mb << " x 3^" << s.mt << ": " << attempts

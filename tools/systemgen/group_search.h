@@ -38,6 +38,10 @@ struct GroupOptions {
     bool columns = false;
     std::uint64_t burst = 0;
     std::uint64_t seed = 1;
+    // When set: receives the code of every S that leaves fewer group elements uncovered than any
+    // before in this run (but some), with that number and a description, as a start for a search
+    // of the whole space.
+    std::function<void(const Code&, std::size_t, const std::string&)> onNear;
 };
 
 // A syndrome group that fits options.target: |S| = syndromes gives a code of syndromes × block rows

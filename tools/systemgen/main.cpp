@@ -2,12 +2,13 @@
 //
 //   systemgen table [--data DIR]                     sizes of the best codes per (z, d, R)
 //   systemgen search Z D R TARGET SECONDS [SEED] [--fresh] [--data DIR]
-//   systemgen wsearch Z D R TARGET SECONDS [SEED] [--fresh] [--tenure T] [--plain] [--data DIR]
-//                                                    weighted search: improve the code of (Z, D; R)
+//   systemgen wsearch Z D R TARGET SECONDS [SEED] [--fresh] [--tenure T] [--plain] [--start FILE]
+//                     [--data DIR]                   weighted search: improve the code of (Z, D; R)
 //                                                    towards TARGET rows (from a greedy cover with
-//                                                    --fresh, else from the best known code),
-//                                                    saving DIR/codes/zZ_dD_rR.txt on every
-//                                                    improvement; --plain keeps every weight at 1
+//                                                    --fresh, from the rows of FILE completed
+//                                                    greedily with --start, else from the best
+//                                                    known code), saving DIR/codes/zZ_dD_rR.txt on
+//                                                    every improvement; --plain keeps every weight at 1
 //   systemgen matrix N R TARGET SECONDS [SEED] [--data DIR]
 //                                                    matrix method for (0, N; R) with at most
 //                                                    TARGET rows, saved like a search result
@@ -15,10 +16,11 @@
 //                                                    matrix method with the M × (Z+D) matrix
 //                                                    searched jointly with SETSIZE syndromes
 //   systemgen group Z D R TARGET SECONDS [SEED] [--shape MB MT] [--tenure T] [--columns [--burst N]]
-//                   [--data DIR]                     codes with a parity-check structure: syndromes
+//                   [--near FILE] [--data DIR]       codes with a parity-check structure: syndromes
 //                                                    in F2^MB × F3^MT, a weighted search for the
 //                                                    syndrome set (with --columns the columns move
-//                                                    too); saved like a search result
+//                                                    too); saved like a search result; --near keeps
+//                                                    in FILE the code of the set that came closest
 //   systemgen shapes Z D R TARGET [--data DIR]      the syndrome groups the group search tries,
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--data DIR]
@@ -306,13 +308,24 @@ int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint
 }
 
 int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, bool fresh,
-                int tenure, const std::array<int, 3>& within, bool plain) {
+                int tenure, const std::array<int, 3>& within, bool plain, const std::string& startFile) {
     const auto table = buildTable(codesDir(), kMaxR, false);
     Code start{z, d, {}};
     std::size_t known = std::numeric_limits<std::size_t>::max();
     if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) {
         if (!fresh && within[0] < 0) start = it->second.code;
         known = it->second.code.size();
+    }
+    // With --start: the rows of a file (a near-cover, say) instead, completed greedily.
+    std::string startOrigin;
+    if (!startFile.empty()) {
+        start = Code{z, d, {}};
+        if (!readCodeFile(startFile, start, startOrigin)) {
+            std::cerr << "cannot read rows of " << z << "/" << d << " from " << startFile << "\n";
+            return 2;
+        }
+        sortUnique(start);
+        std::cerr << "start from the " << start.size() << " rows of " << startFile << "\n";
     }
     // With a base (Z0, D0; R0): only the words whose first Z0 two-way and first D0 three-way
     // coordinates form a row of the best code of that space may become codewords.
@@ -347,10 +360,11 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
     // A fresh start descends one row at a time from the greedy cover; otherwise the search starts
     // one row below the best code known.
     if (!fresh && known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
-    weightedDescent(
-        z, d, start, o,
-        improvementSaver(z, d, R, known,
-                         weightedOrigin(z, d, R, target, seconds, seed, fresh, o.tenure, within, plain)));
+    std::string origin = weightedOrigin(z, d, R, target, seconds, seed, fresh, o.tenure, within, plain);
+    if (!startFile.empty())
+        origin = origin.substr(0, origin.size() - 1) + " --start " + startFile + ", from the rows of: " +
+                 (startOrigin.empty() ? "no origin given" : startOrigin) + ")";
+    weightedDescent(z, d, start, o, improvementSaver(z, d, R, known, origin));
     return 0;
 }
 
@@ -373,7 +387,7 @@ std::function<void(const Code&, const std::string&)> commandSaver(int z, int d, 
 }
 
 int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int mb, int mt,
-             int tenure, bool golay, bool symmetric, bool columns, std::uint64_t burst) {
+             int tenure, bool golay, bool symmetric, bool columns, std::uint64_t burst, const std::string& near) {
     if (columns && (golay || symmetric)) {
         std::cerr << "--columns goes with neither --golay nor --symmetric\n";
         return 2;
@@ -399,6 +413,21 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (symmetric) cmd << " --symmetric";
     if (columns) cmd << " --columns";
     if (burst > 0) cmd << " --burst " << burst;
+    if (!near.empty()) {
+        // The code of the S that came closest so far, for `wsearch --start`.
+        o.onNear = [&near, &cmd, z, d, R](const Code& c, std::size_t uncovered, const std::string& what) {
+            const std::string tmp = near + ".tmp";
+            {
+                std::ofstream out(tmp);
+                out << "# near-cover: " << z << " two-ways, " << d << " three-ways, radius " << R << ", "
+                    << c.size() << " rows, " << uncovered << " group elements uncovered\n";
+                out << "# origin: " << what << " (" << cmd.str() << ")\n";
+                for (std::size_t i = 0; i < c.size(); ++i) out << rowText(c, i) << "\n";
+            }
+            std::filesystem::rename(tmp, near);
+            std::cerr << "  near-cover of " << c.size() << " rows, " << uncovered << " uncovered\n";
+        };
+    }
     return groupSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
 }
 
@@ -723,6 +752,7 @@ int main(int argc, char** argv) {
     std::uint64_t burst = 0;
     int tenure = 0, shapeB = -1, shapeT = -1;
     std::array<int, 3> within{-1, -1, -1};
+    std::string near, startFile;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--fresh") {
@@ -751,6 +781,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--burst" && i + 1 < argc) {
             burst = std::strtoull(argv[++i], nullptr, 10);
+            continue;
+        }
+        if (a == "--near" && i + 1 < argc) {
+            near = argv[++i];
+            continue;
+        }
+        if (a == "--start" && i + 1 < argc) {
+            startFile = argv[++i];
             continue;
         }
         if (a == "--tenure" && i + 1 < argc) {
@@ -788,7 +826,7 @@ int main(int argc, char** argv) {
     if (args[0] == "group" && args.size() >= 6)
         return cmdGroup(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, shapeB, shapeT,
-                        tenure, golay, symmetric, columns, burst);
+                        tenure, golay, symmetric, columns, burst, near);
     if (args[0] == "shapes" && args.size() >= 5)
         return cmdShapes(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]));
     if (args[0] == "orbit" && args.size() >= 6)
@@ -798,7 +836,7 @@ int main(int argc, char** argv) {
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,
-                           within, plain);
+                           within, plain, startFile);
     if (args[0] == "extend" && args.size() >= 6)
         return cmdExtend(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, tenure,

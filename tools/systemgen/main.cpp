@@ -362,8 +362,8 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
     if (!fresh && known != std::numeric_limits<std::size_t>::max() && known > target) o.jumpTo = known - 1;
     std::string origin = weightedOrigin(z, d, R, target, seconds, seed, fresh, o.tenure, within, plain);
     if (!startFile.empty())
-        origin = origin.substr(0, origin.size() - 1) + " --start " + startFile + ", from the rows of: " +
-                 (startOrigin.empty() ? "no origin given" : startOrigin) + ")";
+        origin = origin.substr(0, origin.size() - 1) + " --start " + startFile +
+                 ", from the rows of: " + (startOrigin.empty() ? "no origin given" : startOrigin) + ")";
     weightedDescent(z, d, start, o, improvementSaver(z, d, R, known, origin));
     return 0;
 }
@@ -387,7 +387,8 @@ std::function<void(const Code&, const std::string&)> commandSaver(int z, int d, 
 }
 
 int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int mb, int mt,
-             int tenure, bool golay, bool symmetric, bool columns, std::uint64_t burst, const std::string& near) {
+             int tenure, bool golay, bool symmetric, bool columns, std::uint64_t burst,
+             const std::string& near) {
     if (columns && (golay || symmetric)) {
         std::cerr << "--columns goes with neither --golay nor --symmetric\n";
         return 2;

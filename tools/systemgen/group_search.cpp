@@ -554,9 +554,12 @@ std::size_t placeFew(const Group& g, std::size_t k, std::mt19937_64& rng, std::v
 // The number of syndromes to look for in a group whose syndromes stand for `block` words each:
 // the least number that reaches the target, so that where the block does not divide the target the
 // code ends a little above it and the search descends on; where that would be no smaller than the
-// code known, the most that stays at or below the target. 0 when the group cannot help.
-std::size_t syndromesFor(std::size_t target, std::size_t block, std::size_t known) {
+// code known, the most that stays at or below the target. 0 when the group cannot help. With
+// `descend`, the most that stays below the code known, so that the search finds what the group
+// gives between the two and descends from there.
+std::size_t syndromesFor(std::size_t target, std::size_t block, std::size_t known, bool descend) {
     const std::size_t up = (target + block - 1) / block;
+    if (descend && known != SIZE_MAX && (known - 1) / block > up) return (known - 1) / block;
     if (up * block < known) return up;
     const std::size_t down = target / block;
     return down * block < known ? down : 0;
@@ -727,7 +730,7 @@ std::vector<GroupShape> groupShapes(int z, int d, const GroupOptions& o) {
             if (Q > o.maxGroup || Q < 2) continue;
             const std::size_t block =
                 static_cast<std::size_t>(std::pow(2.0, z - mb) * std::pow(3.0, d - mt) + 0.5);
-            const std::size_t k = syndromesFor(o.target, block, o.known);
+            const std::size_t k = syndromesFor(o.target, block, o.known, o.descend);
             if (k == 0 || static_cast<double>(k) * ball < Q) continue;
             if (o.onlyMb >= 0 && mb != o.onlyMb) continue;
             if (o.onlyMt >= 0 && mt != o.onlyMt) continue;
@@ -818,7 +821,7 @@ bool groupSearch(int z, int d, const GroupOptions& o,
             const double end = std::min(o.secondsTotal, elapsed() + slice);
             int attempts = 0;
             while (elapsed() < end && !reached) {
-                const std::size_t k = syndromesFor(o.target, s.block, known);
+                const std::size_t k = syndromesFor(o.target, s.block, known, o.descend);
                 if (k == 0) break;
                 if (o.columns) {
                     Columns cols = bestUncovered[si] != SIZE_MAX && rng() % 2 != 0

@@ -37,6 +37,9 @@ struct GroupOptions {
     // between two such moves (0: drawn per run).
     bool columns = false;
     std::uint64_t burst = 0;
+    // Start from the most syndromes whose code is still smaller than the one known, instead of
+    // the fewest that reach the target, and descend.
+    bool descend = false;
     std::uint64_t seed = 1;
     // When set: receives the code of every S that leaves fewer group elements uncovered than any
     // before in this run (but some), with that number and a description, as a start for a search

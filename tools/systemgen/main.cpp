@@ -16,12 +16,16 @@
 //                                                    matrix method with the M × (Z+D) matrix
 //                                                    searched jointly with SETSIZE syndromes
 //   systemgen group Z D R TARGET SECONDS [SEED] [--shape MB MT] [--tenure T] [--columns [--burst N]]
-//                   [--near FILE] [--data DIR]       codes with a parity-check structure: syndromes
+//                   [--descend] [--near FILE] [--data DIR]
+//                                                    codes with a parity-check structure: syndromes
 //                                                    in F2^MB × F3^MT, a weighted search for the
 //                                                    syndrome set (with --columns the columns move
-//                                                    too); saved like a search result; --near keeps
-//                                                    in FILE the code of the set that came closest
-//   systemgen shapes Z D R TARGET [--data DIR]      the syndrome groups the group search tries,
+//                                                    too); saved like a search result; --descend
+//                                                    starts just below the code known instead of at
+//                                                    TARGET; --near keeps in FILE the code of the
+//                                                    set that came closest
+//   systemgen shapes Z D R TARGET [--descend] [--data DIR]
+//                                                    the syndrome groups the group search tries,
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--data DIR]
 //                                                    codes that are unions of orbits of a random
@@ -388,7 +392,7 @@ std::function<void(const Code&, const std::string&)> commandSaver(int z, int d, 
 
 int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int mb, int mt,
              int tenure, bool golay, bool symmetric, bool columns, std::uint64_t burst,
-             const std::string& near) {
+             const std::string& near, bool descend) {
     if (columns && (golay || symmetric)) {
         std::cerr << "--columns goes with neither --golay nor --symmetric\n";
         return 2;
@@ -405,6 +409,7 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     o.symmetric = symmetric;
     o.columns = columns;
     o.burst = burst;
+    o.descend = descend;
     o.known = knownSize(z, d, R, "group search", target);
     std::ostringstream cmd;
     cmd << "systemgen group " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed;
@@ -414,6 +419,7 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (symmetric) cmd << " --symmetric";
     if (columns) cmd << " --columns";
     if (burst > 0) cmd << " --burst " << burst;
+    if (descend) cmd << " --descend";
     if (!near.empty()) {
         // The code of the S that came closest so far, for `wsearch --start`.
         o.onNear = [&near, &cmd, z, d, R](const Code& c, std::size_t uncovered, const std::string& what) {
@@ -434,10 +440,11 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
 
 // The syndrome groups the group search would try for (z, d; R) and the target, one per line:
 // "MB MT SYNDROMES ROWS GROUPSIZE", so that a script can give each shape a search of its own.
-int cmdShapes(int z, int d, int R, std::size_t target) {
+int cmdShapes(int z, int d, int R, std::size_t target, bool descend) {
     GroupOptions o;
     o.R = R;
     o.target = target;
+    o.descend = descend;
     o.known = knownSize(z, d, R, "group shapes", target);
     for (const GroupShape& s : groupShapes(z, d, o))
         std::cout << s.mb << " " << s.mt << " " << s.syndromes << " " << s.syndromes * s.block << " " << s.Q
@@ -749,7 +756,8 @@ int cmdEntries() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args;
-    bool fresh = false, golay = false, symmetric = false, blocks = false, plain = false, columns = false;
+    bool fresh = false, golay = false, symmetric = false, blocks = false, plain = false, columns = false,
+         descend = false;
     std::uint64_t burst = 0;
     int tenure = 0, shapeB = -1, shapeT = -1;
     std::array<int, 3> within{-1, -1, -1};
@@ -778,6 +786,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--columns") {
             columns = true;
+            continue;
+        }
+        if (a == "--descend") {
+            descend = true;
             continue;
         }
         if (a == "--burst" && i + 1 < argc) {
@@ -827,9 +839,10 @@ int main(int argc, char** argv) {
     if (args[0] == "group" && args.size() >= 6)
         return cmdGroup(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, shapeB, shapeT,
-                        tenure, golay, symmetric, columns, burst, near);
+                        tenure, golay, symmetric, columns, burst, near, descend);
     if (args[0] == "shapes" && args.size() >= 5)
-        return cmdShapes(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]));
+        return cmdShapes(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
+                         descend);
     if (args[0] == "orbit" && args.size() >= 6)
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,

@@ -8,7 +8,9 @@
 # COLUMNS=1 runs the search with moving columns (--columns) instead, on every group whose code
 # would have at least MINROWS percent (97) of the target's rows, whatever its number of syndromes:
 # 20 s per group found (5,6;1) = 1620, (5,7;1) = 4374 and (2,10;3) = 324.
-#   [GEN=path/to/systemgen] [MINWORDS=0] [MAXWORDS=...] [MAXSYN=16] [COLUMNS=1 [MINROWS=97]]
+# DESCEND=1 starts every group at the most syndromes whose code is still below the code known
+# (--descend), so that the groups between the target and the code known are tried as well.
+#   [GEN=path/to/systemgen] [MINWORDS=0] [MAXWORDS=...] [MAXSYN=16] [COLUMNS=1 [MINROWS=97]] [DESCEND=1]
 #   tools/systemgen/run_shapes.sh SECONDS [SEED] [LANES] [LANE]
 set -euo pipefail
 seconds=${1:-60}
@@ -24,14 +26,18 @@ else
   minrows=${MINROWS:-0}
   extra=
 fi
+descend=
+if [ "${DESCEND:-0}" = 1 ]; then
+  descend=--descend
+fi
 tools/systemgen/open_entries.sh "$gen" "${MINWORDS:-0}" "${MAXWORDS:-2000000}" "${3:-1}" "${4:-0}" |
   while read -r n z d r target; do
-    "$gen" shapes "$z" "$d" "$r" "$target" 2>/dev/null |
+    "$gen" shapes "$z" "$d" "$r" "$target" $descend 2>/dev/null |
       while read -r mb mt syndromes rows q; do
         [ "$syndromes" -le "$maxsyn" ] || continue
         [ $((rows * 100)) -ge $((target * minrows)) ] || continue
         echo "== $z/$d R$r target $target: group 2^$mb x 3^$mt, $syndromes syndromes, $rows rows ($n words)"
-        nice -n 10 "$gen" group "$z" "$d" "$r" "$target" "$seconds" "$seed" --shape "$mb" "$mt" $extra </dev/null 2>&1 |
+        nice -n 10 "$gen" group "$z" "$d" "$r" "$target" "$seconds" "$seed" --shape "$mb" "$mt" $extra $descend </dev/null 2>&1 |
           grep -E "saved" || true
       done
   done

@@ -424,14 +424,21 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
         // The code of the S that came closest so far, for `wsearch --start`.
         o.onNear = [&near, &cmd, z, d, R](const Code& c, std::size_t uncovered, const std::string& what) {
             const std::string tmp = near + ".tmp";
+            bool written = false;
             {
                 std::ofstream out(tmp);
                 out << "# near-cover: " << z << " two-ways, " << d << " three-ways, radius " << R << ", "
                     << c.size() << " rows, " << uncovered << " group elements uncovered\n";
                 out << "# origin: " << what << " (" << cmd.str() << ")\n";
                 for (std::size_t i = 0; i < c.size(); ++i) out << rowText(c, i) << "\n";
+                written = static_cast<bool>(out.flush());
             }
-            std::filesystem::rename(tmp, near);
+            std::error_code ec;
+            if (written) std::filesystem::rename(tmp, near, ec);
+            if (!written || ec) {
+                std::cerr << "  cannot write the near-cover to " << near << "\n";
+                return;
+            }
             std::cerr << "  near-cover of " << c.size() << " rows, " << uncovered << " uncovered\n";
         };
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <stdexcept>
 
 namespace systemgen {
 
@@ -264,16 +265,27 @@ std::string codeFileName(const std::string& codesDir, int z, int d, int R) {
     return codesDir + "/z" + std::to_string(z) + "_d" + std::to_string(d) + "_r" + std::to_string(R) + ".txt";
 }
 
-void writeCodeFile(const std::string& path, const Code& c, int R, const std::string& origin) {
+bool writeRowsFile(const std::string& path, const std::string& header, const Code& c,
+                   const std::string& origin) {
     const std::string tmp = path + ".tmp";
+    bool written = false;
     {
         std::ofstream out(tmp);
-        out << "# covering code: " << c.z << " two-ways, " << c.d << " three-ways, radius " << R << ", "
-            << c.size() << " rows\n";
+        out << "# " << header << "\n";
         out << "# origin: " << origin << "\n";
         for (std::size_t i = 0; i < c.size(); ++i) out << rowText(c, i) << "\n";
+        written = static_cast<bool>(out.flush());
     }
-    std::filesystem::rename(tmp, path);
+    std::error_code ec;
+    if (written) std::filesystem::rename(tmp, path, ec);
+    return written && !ec;
+}
+
+void writeCodeFile(const std::string& path, const Code& c, int R, const std::string& origin) {
+    const std::string header = "covering code: " + std::to_string(c.z) + " two-ways, " + std::to_string(c.d) +
+                               " three-ways, radius " + std::to_string(R) + ", " + std::to_string(c.size()) +
+                               " rows";
+    if (!writeRowsFile(path, header, c, origin)) throw std::runtime_error("cannot write " + path);
 }
 
 std::map<Key, Cell> buildTable(const std::string& codesDir, int maxR, bool verbose) {

@@ -48,6 +48,11 @@ using Key = std::tuple<int, int, int>;  // z, d, R
 std::map<Key, Cell> buildTable(const std::string& codesDir, int maxR, bool verbose);
 
 std::string codeFileName(const std::string& codesDir, int z, int d, int R);
+// Writes a header line, the origin and the rows of c to path (through a temporary file, so a reader
+// never sees half a file); false when it cannot be written.
+bool writeRowsFile(const std::string& path, const std::string& header, const Code& c,
+                   const std::string& origin);
+// A covering code of radius R; throws when the file cannot be written.
 void writeCodeFile(const std::string& path, const Code& c, int R, const std::string& origin);
 
 }  // namespace systemgen

@@ -921,7 +921,8 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     placed ? std::min(end, elapsed() + 0.01 * std::pow(2.0, std::min(round, 4))) : end;
                 SyndromeCover cover(g, k, rng);
                 std::size_t bestUnc = cover.uncovered();
-                std::vector<std::uint32_t> bestS = cover.members();
+                std::vector<std::uint32_t> bestS;  // kept only for options.onNear
+                if (o.onNear) bestS = cover.members();
                 std::uint64_t lastGain = 0;
                 const std::uint64_t patience = static_cast<std::uint64_t>(1000 + 10 * k)
                                                << std::min(round, 16);

@@ -423,19 +423,10 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (!near.empty()) {
         // The code of the S that came closest so far, for `wsearch --start`.
         o.onNear = [&near, &cmd, z, d, R](const Code& c, std::size_t uncovered, const std::string& what) {
-            const std::string tmp = near + ".tmp";
-            bool written = false;
-            {
-                std::ofstream out(tmp);
-                out << "# near-cover: " << z << " two-ways, " << d << " three-ways, radius " << R << ", "
-                    << c.size() << " rows, " << uncovered << " group elements uncovered\n";
-                out << "# origin: " << what << " (" << cmd.str() << ")\n";
-                for (std::size_t i = 0; i < c.size(); ++i) out << rowText(c, i) << "\n";
-                written = static_cast<bool>(out.flush());
-            }
-            std::error_code ec;
-            if (written) std::filesystem::rename(tmp, near, ec);
-            if (!written || ec) {
+            std::ostringstream header;
+            header << "near-cover: " << z << " two-ways, " << d << " three-ways, radius " << R << ", "
+                   << c.size() << " rows, " << uncovered << " group elements uncovered";
+            if (!writeRowsFile(near, header.str(), c, what + " (" + cmd.str() + ")")) {
                 std::cerr << "  cannot write the near-cover to " << near << "\n";
                 return;
             }

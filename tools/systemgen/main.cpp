@@ -27,11 +27,14 @@
 //   systemgen shapes Z D R TARGET [--descend] [--data DIR]
 //                                                    the syndrome groups the group search tries,
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
-//   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--data DIR]
-//                                                    codes that are unions of orbits of a random
+//   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--limits MEAN ORBITS]
+//                   [--data DIR]                     codes that are unions of orbits of a random
 //                                                    small group of isometries (with --blocks: of
 //                                                    every block group in turn), PER_GROUP seconds
-//                                                    per group; saved like a search result
+//                                                    per group; saved like a search result; groups
+//                                                    whose orbits are smaller than MEAN (3) words on
+//                                                    average, or too large for ORBITS (6) of them to
+//                                                    make the target, are skipped
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
 //
@@ -451,8 +454,10 @@ int cmdShapes(int z, int d, int R, std::size_t target, bool descend) {
 }
 
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
-             bool blocks) {
+             bool blocks, double minMean, int minOrbits) {
     OrbitOptions o;
+    if (minMean > 0) o.minMeanOrbit = minMean;
+    if (minOrbits > 0) o.minOrbitsInCode = minOrbits;
     o.R = R;
     o.target = target;
     o.secondsTotal = seconds;
@@ -463,6 +468,7 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     std::ostringstream cmd;
     cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
         << perGroup << (blocks ? " --blocks" : "");
+    if (minMean > 0 || minOrbits > 0) cmd << " --limits " << o.minMeanOrbit << " " << o.minOrbitsInCode;
     return orbitSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
 }
 
@@ -757,7 +763,8 @@ int main(int argc, char** argv) {
     bool fresh = false, golay = false, symmetric = false, blocks = false, plain = false, columns = false,
          descend = false;
     std::uint64_t burst = 0;
-    int tenure = 0, shapeB = -1, shapeT = -1;
+    int tenure = 0, shapeB = -1, shapeT = -1, minOrbits = 0;
+    double minMean = 0;
     std::array<int, 3> within{-1, -1, -1};
     std::string near, startFile;
     for (int i = 1; i < argc; ++i) {
@@ -811,6 +818,11 @@ int main(int argc, char** argv) {
             shapeT = std::atoi(argv[++i]);
             continue;
         }
+        if (a == "--limits" && i + 2 < argc) {
+            minMean = std::atof(argv[++i]);
+            minOrbits = std::atoi(argv[++i]);
+            continue;
+        }
         if (a == "--within" && i + 3 < argc) {
             for (int& w : within) w = std::atoi(argv[++i]);
             continue;
@@ -844,7 +856,7 @@ int main(int argc, char** argv) {
     if (args[0] == "orbit" && args.size() >= 6)
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
-                        args.size() > 7 ? std::stod(args[7]) : 10, blocks);
+                        args.size() > 7 ? std::stod(args[7]) : 10, blocks, minMean, minOrbits);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,

@@ -454,10 +454,12 @@ int cmdShapes(int z, int d, int R, std::size_t target, bool descend) {
 }
 
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
-             bool blocks, double minMean, int minOrbits) {
+             bool blocks, bool limits, double minMean, int minOrbits) {
     OrbitOptions o;
-    if (minMean > 0) o.minMeanOrbit = minMean;
-    if (minOrbits > 0) o.minOrbitsInCode = minOrbits;
+    if (limits) {
+        o.minMeanOrbit = minMean;
+        o.minOrbitsInCode = minOrbits;
+    }
     o.R = R;
     o.target = target;
     o.secondsTotal = seconds;
@@ -468,7 +470,7 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     std::ostringstream cmd;
     cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
         << perGroup << (blocks ? " --blocks" : "");
-    if (minMean > 0 || minOrbits > 0) cmd << " --limits " << o.minMeanOrbit << " " << o.minOrbitsInCode;
+    if (limits) cmd << " --limits " << o.minMeanOrbit << " " << o.minOrbitsInCode;
     return orbitSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
 }
 
@@ -765,6 +767,7 @@ int main(int argc, char** argv) {
     std::uint64_t burst = 0;
     int tenure = 0, shapeB = -1, shapeT = -1, minOrbits = 0;
     double minMean = 0;
+    bool limits = false;
     std::array<int, 3> within{-1, -1, -1};
     std::string near, startFile;
     for (int i = 1; i < argc; ++i) {
@@ -819,6 +822,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (a == "--limits" && i + 2 < argc) {
+            limits = true;
             minMean = std::atof(argv[++i]);
             minOrbits = std::atoi(argv[++i]);
             continue;
@@ -856,7 +860,7 @@ int main(int argc, char** argv) {
     if (args[0] == "orbit" && args.size() >= 6)
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
-                        args.size() > 7 ? std::stod(args[7]) : 10, blocks, minMean, minOrbits);
+                        args.size() > 7 ? std::stod(args[7]) : 10, blocks, limits, minMean, minOrbits);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,

@@ -28,13 +28,16 @@
 //                                                    the syndrome groups the group search tries,
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--limits MEAN ORBITS]
-//                   [--data DIR]                     codes that are unions of orbits of a random
+//                   [--group TEXT] [--data DIR]      codes that are unions of orbits of a random
 //                                                    small group of isometries (with --blocks: of
 //                                                    every block group in turn), PER_GROUP seconds
 //                                                    per group; saved like a search result; groups
 //                                                    whose orbits are smaller than MEAN (3) words on
 //                                                    average, or too large for ORBITS (6) of them to
-//                                                    make the target, are skipped
+//                                                    make the target, are skipped; --group TEXT
+//                                                    searches only the group TEXT (as the verbose
+//                                                    log writes it), from a new start every
+//                                                    PER_GROUP seconds
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
 //
@@ -52,6 +55,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/construction/systems_directory.h"
 #include "tools/systemgen/construct.h"
@@ -454,7 +458,7 @@ int cmdShapes(int z, int d, int R, std::size_t target, bool descend) {
 }
 
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
-             bool blocks, bool limits, double minMean, int minOrbits) {
+             bool blocks, bool limits, double minMean, int minOrbits, const std::string& group) {
     OrbitOptions o;
     if (limits) {
         o.minMeanOrbit = minMean;
@@ -466,12 +470,19 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     o.secondsPerGroup = perGroup;
     o.seed = seed;
     o.blockGroups = blocks;
+    o.group = group;
     o.known = knownSize(z, d, R, "orbit search", target);
     std::ostringstream cmd;
     cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
         << perGroup << (blocks ? " --blocks" : "");
     if (limits) cmd << " --limits " << o.minMeanOrbit << " " << o.minOrbitsInCode;
-    return orbitSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
+    if (!group.empty()) cmd << " --group '" << group << "'";
+    try {
+        return orbitSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
+    } catch (const std::invalid_argument& e) {
+        std::cerr << e.what() << "\n";
+        return 2;
+    }
 }
 
 // Matrix method for 0 two-ways and n three-ways: tries every syndrome length m whose code size
@@ -769,7 +780,7 @@ int main(int argc, char** argv) {
     double minMean = 0;
     bool limits = false;
     std::array<int, 3> within{-1, -1, -1};
-    std::string near, startFile;
+    std::string near, startFile, group;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--fresh") {
@@ -821,6 +832,10 @@ int main(int argc, char** argv) {
             shapeT = std::atoi(argv[++i]);
             continue;
         }
+        if (a == "--group" && i + 1 < argc) {
+            group = argv[++i];
+            continue;
+        }
         if (a == "--limits" && i + 2 < argc) {
             limits = true;
             minMean = std::atof(argv[++i]);
@@ -860,7 +875,7 @@ int main(int argc, char** argv) {
     if (args[0] == "orbit" && args.size() >= 6)
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
-                        args.size() > 7 ? std::stod(args[7]) : 10, blocks, limits, minMean, minOrbits);
+                        args.size() > 7 ? std::stod(args[7]) : 10, blocks, limits, minMean, minOrbits, group);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,

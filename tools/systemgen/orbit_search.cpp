@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "tools/systemgen/orbit_cover.h"
@@ -57,6 +58,82 @@ Isometry identityIsometry(int n) {
     std::iota(g.perm.begin(), g.perm.end(), 0);
     g.map.assign(n, {0, 1, 2});
     return g;
+}
+
+// The generators of a group text (see OrbitOptions::group).
+std::vector<Isometry> parseGroup(const std::string& text, int z, int d) {
+    const int n = z + d;
+    auto fail = [&](const std::string& why) {
+        throw std::invalid_argument("group \"" + text + "\": " + why);
+    };
+    std::vector<Isometry> gens;
+    std::istringstream parts(text);
+    std::string part;
+    while (std::getline(parts, part, ',')) {
+        Isometry g = identityIsometry(n);
+        std::vector<bool> moved(n, false), mapped(n, false);
+        std::size_t i = 0;
+        auto number = [&] {
+            std::size_t end = i;
+            while (end < part.size() && part[end] >= '0' && part[end] <= '9') ++end;
+            if (end == i || end - i > 3) fail("a coordinate is missing");
+            const int j = std::stoi(part.substr(i, end - i)) - 1;
+            if (j < 0 || j >= n) fail("coordinate " + std::to_string(j + 1) + " is outside 1.." + std::to_string(n));
+            i = end;
+            return j;
+        };
+        bool any = false;
+        while (i < part.size()) {
+            if (part[i] == ' ') {
+                ++i;
+                continue;
+            }
+            any = true;
+            if (part[i] == '(') {
+                ++i;
+                std::vector<int> cycle;
+                while (i < part.size() && part[i] != ')') {
+                    if (part[i] == ' ') {
+                        ++i;
+                        continue;
+                    }
+                    const int j = number();
+                    if (moved[j]) fail("coordinate " + std::to_string(j + 1) + " is in two cycles");
+                    if (!cycle.empty() && (j < z) != (cycle.front() < z))
+                        fail("a cycle mixes two-way and three-way coordinates");
+                    moved[j] = true;
+                    cycle.push_back(j);
+                }
+                if (i == part.size()) fail("a cycle is not closed");
+                ++i;
+                if (cycle.size() < 2) fail("a cycle needs two coordinates");
+                for (std::size_t k = 0; k < cycle.size(); ++k) g.perm[cycle[k]] = cycle[(k + 1) % cycle.size()];
+            } else if (part.compare(i, 8, "identity") == 0) {
+                i += 8;
+            } else {
+                const int j = number();
+                if (i >= part.size() || part[i] != ':') fail("a symbol map needs \":\"");
+                ++i;
+                const int q = j < z ? 2 : 3;
+                if (mapped[j]) fail("coordinate " + std::to_string(j + 1) + " has two symbol maps");
+                mapped[j] = true;
+                std::array<bool, 3> hit{false, false, false};
+                for (int v = 0; v < q; ++v, ++i) {
+                    const int image = i < part.size() ? part[i] - '0' : -1;
+                    if (image < 0 || image >= q || hit[image])
+                        fail("the symbol map of coordinate " + std::to_string(j + 1) + " is not a permutation of 0.." +
+                             std::to_string(q - 1));
+                    hit[image] = true;
+                    g.map[j][v] = static_cast<std::uint8_t>(image);
+                }
+                if (i < part.size() && part[i] != ' ') fail("a symbol map is too long");
+            }
+        }
+        if (!any) fail("a generator is empty");
+        gens.push_back(std::move(g));
+    }
+    if (gens.empty()) fail("no generator");
+    return gens;
 }
 
 // A random isometry of one of three kinds: coordinate cycles of one length per kind with symbol
@@ -228,11 +305,14 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
     const std::vector<std::vector<Isometry>> blocks =
         opt.blockGroups ? blockGroups(z, d) : std::vector<std::vector<Isometry>>{};
     std::size_t nextBlock = 0;
+    const std::vector<Isometry> fixed = opt.group.empty() ? std::vector<Isometry>{} : parseGroup(opt.group, z, d);
     while (elapsed() < opt.secondsTotal) {
         std::vector<Isometry> gens;
         double slice = opt.secondsPerGroup;
         Tried* again = nullptr;
-        if (opt.blockGroups && nextBlock < blocks.size()) {
+        if (!fixed.empty()) {
+            gens = fixed;
+        } else if (opt.blockGroups && nextBlock < blocks.size()) {
             // Every block group once, in turn; then only the closest ones again.
             gens = blocks[nextBlock++];
         } else if (!pool.empty() && (opt.blockGroups || rng() % 2)) {
@@ -250,7 +330,7 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
         const Orbits orbits = isometryOrbits(S, gens);
         const double mean = static_cast<double>(S.N) / orbits.count();
         const std::size_t aim = std::min(known - 1, opt.target);
-        if (mean < opt.minMeanOrbit || mean * opt.minOrbitsInCode > aim) {
+        if (fixed.empty() && (mean < opt.minMeanOrbit || mean * opt.minOrbitsInCode > aim)) {
             ++skipped;
             continue;
         }
@@ -279,12 +359,15 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
         if (bound <= opt.target) return true;
         // A group searched again without coming closer leaves the pool.
         const double left = bestUnc == SIZE_MAX ? 1e18 : static_cast<double>(bestUnc) * mean;
-        if (!again)
+        if (!fixed.empty()) {
+            // The one fixed group is searched again anyway.
+        } else if (!again) {
             pool.push_back({gens, left, slice});
-        else if (left < again->uncovered)
+        } else if (left < again->uncovered) {
             again->uncovered = left;
-        else
+        } else {
             pool.erase(pool.begin() + (again - pool.data()));
+        }
         if (verbose)
             std::cerr << "  group " << text << ": " << orbits.count() << " orbits (mean " << mean
                       << "), best " << bound << ", " << bestUnc << " uncovered at best below it\n";

@@ -28,7 +28,8 @@
 //                                                    the syndrome groups the group search tries,
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--limits MEAN ORBITS]
-//                   [--group TEXT] [--data DIR]      codes that are unions of orbits of a random
+//                   [--group TEXT] [--sat SOLVER] [--data DIR]
+//                                                    codes that are unions of orbits of a random
 //                                                    small group of isometries (with --blocks: of
 //                                                    every block group in turn), PER_GROUP seconds
 //                                                    per group; saved like a search result; groups
@@ -37,7 +38,9 @@
 //                                                    make the target, are skipped; --group TEXT
 //                                                    searches only the group TEXT (as the verbose
 //                                                    log writes it), from a new start every
-//                                                    PER_GROUP seconds
+//                                                    PER_GROUP seconds; --sat SOLVER decides every
+//                                                    group with a SAT solver (CaDiCaL's command
+//                                                    line) instead of the local search
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
 //
@@ -458,7 +461,8 @@ int cmdShapes(int z, int d, int R, std::size_t target, bool descend) {
 }
 
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
-             bool blocks, bool limits, double minMean, int minOrbits, const std::string& group) {
+             bool blocks, bool limits, double minMean, int minOrbits, const std::string& group,
+             const std::string& solver) {
     OrbitOptions o;
     if (limits) {
         o.minMeanOrbit = minMean;
@@ -471,15 +475,17 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     o.seed = seed;
     o.blockGroups = blocks;
     o.group = group;
+    o.solver = solver;
     o.known = knownSize(z, d, R, "orbit search", target);
     std::ostringstream cmd;
     cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
         << perGroup << (blocks ? " --blocks" : "");
     if (limits) cmd << " --limits " << o.minMeanOrbit << " " << o.minOrbitsInCode;
     if (!group.empty()) cmd << " --group '" << group << "'";
+    if (!solver.empty()) cmd << " --sat " << solver;
     try {
         return orbitSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
-    } catch (const std::invalid_argument& e) {
+    } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 2;
     }
@@ -780,7 +786,7 @@ int main(int argc, char** argv) {
     double minMean = 0;
     bool limits = false;
     std::array<int, 3> within{-1, -1, -1};
-    std::string near, startFile, group;
+    std::string near, startFile, group, solver;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--fresh") {
@@ -832,6 +838,10 @@ int main(int argc, char** argv) {
             shapeT = std::atoi(argv[++i]);
             continue;
         }
+        if (a == "--sat" && i + 1 < argc) {
+            solver = argv[++i];
+            continue;
+        }
         if (a == "--group" && i + 1 < argc) {
             group = argv[++i];
             continue;
@@ -875,7 +885,8 @@ int main(int argc, char** argv) {
     if (args[0] == "orbit" && args.size() >= 6)
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
-                        args.size() > 7 ? std::stod(args[7]) : 10, blocks, limits, minMean, minOrbits, group);
+                        args.size() > 7 ? std::stod(args[7]) : 10, blocks, limits, minMean, minOrbits, group,
+                        solver);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,

@@ -1,0 +1,143 @@
+#include "tools/systemgen/sat_cover.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace systemgen {
+
+namespace {
+
+// A file in the temporary folder that is removed again.
+struct TempFile {
+    std::string path;
+    explicit TempFile(const char* stem) {
+        const char* dir = std::getenv("TMPDIR");
+        std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/" + stem + "-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int fd = mkstemp(name.data());
+        if (fd >= 0) {
+            close(fd);
+            path = name.data();
+        }
+    }
+    ~TempFile() {
+        if (!path.empty()) std::remove(path.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+};
+
+}  // namespace
+
+SatAnswer satOrbitCover(const Orbits& o, const Ball& ball, std::size_t most, const std::string& solver,
+                        double seconds) {
+    SatAnswer answer;
+    const std::size_t E = o.count();
+    // Orbit e is variable e + 1; the counter variable s(i, j) says that the chosen orbits among the
+    // first i + 1 hold at least j words (1 <= j <= K).
+    const std::size_t K = most;
+    auto s = [&](std::size_t i, std::size_t j) { return static_cast<long long>(E + i * K + j); };
+    std::ostringstream cnf;
+    std::size_t clauses = 0;
+    // Every orbit is met by the ball of one chosen orbit (around any word of it, the group acting on both).
+    std::vector<std::uint32_t> mark(E, UINT32_MAX);
+    for (std::size_t e = 0; e < E; ++e) {
+        ball(o.elements[o.start[e]], [&](std::uint32_t y) {
+            const std::uint32_t c = o.of[y];
+            if (mark[c] == e) return;
+            mark[c] = static_cast<std::uint32_t>(e);
+            cnf << c + 1 << ' ';
+        });
+        cnf << "0\n";
+        ++clauses;
+    }
+    // At most K words: the weighted sequential counter.
+    for (std::size_t i = 0; i < E; ++i) {
+        const long long x = static_cast<long long>(i) + 1;
+        const std::size_t w = o.size(i);
+        if (w > K) {
+            cnf << -x << " 0\n";
+            ++clauses;
+            continue;
+        }
+        for (std::size_t j = 1; j <= w; ++j, ++clauses) cnf << -x << ' ' << s(i, j) << " 0\n";
+        if (i == 0) continue;
+        for (std::size_t j = 1; j <= K; ++j, ++clauses) cnf << -s(i - 1, j) << ' ' << s(i, j) << " 0\n";
+        for (std::size_t j = 1; j + w <= K; ++j, ++clauses)
+            cnf << -x << ' ' << -s(i - 1, j) << ' ' << s(i, j + w) << " 0\n";
+        cnf << -x << ' ' << -s(i - 1, K + 1 - w) << " 0\n";
+        ++clauses;
+    }
+    answer.variables = E + E * K;
+    answer.clauses = clauses;
+
+    TempFile in("systemgen-cnf"), out("systemgen-sat");
+    if (in.path.empty() || out.path.empty()) {
+        answer.error = "no temporary file";
+        return answer;
+    }
+    {
+        std::ofstream f(in.path);
+        f << "p cnf " << answer.variables << ' ' << clauses << '\n' << cnf.str();
+        if (!f) {
+            answer.error = "could not write " + in.path;
+            return answer;
+        }
+    }
+    // The solver runs directly, without a shell: its name and the files are plain arguments.
+    const std::string limit = std::to_string(std::max(1, static_cast<int>(seconds)));
+    std::vector<std::string> args = {solver, "-q", "-t", limit, in.path};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.path.c_str(), O_WRONLY | O_TRUNC, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, solver.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        answer.error = "could not start " + solver;
+        return answer;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) {
+        answer.error = solver + " did not finish";
+        return answer;
+    }
+    std::ifstream f(out.path);
+    std::string line;
+    std::vector<bool> value(E, false);
+    bool sat = false, unsat = false;
+    while (std::getline(f, line)) {
+        if (line.rfind("s SATISFIABLE", 0) == 0) sat = true;
+        if (line.rfind("s UNSATISFIABLE", 0) == 0) unsat = true;
+        if (line.rfind("v ", 0) != 0) continue;
+        std::istringstream vs(line.substr(2));
+        long long v = 0;
+        while (vs >> v)
+            if (v > 0 && static_cast<std::size_t>(v) <= E) value[v - 1] = true;
+    }
+    if (unsat && WEXITSTATUS(status) == 20) {
+        answer.status = SatAnswer::NoCover;
+    } else if (sat && WEXITSTATUS(status) == 10) {
+        answer.status = SatAnswer::Cover;
+        for (std::size_t e = 0; e < E; ++e)
+            if (value[e]) answer.chosen.push_back(static_cast<std::uint32_t>(e));
+    }
+    return answer;
+}
+
+}  // namespace systemgen

@@ -28,7 +28,7 @@
 //                                                    the syndrome groups the group search tries,
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--limits MEAN ORBITS]
-//                   [--group TEXT] [--sat SOLVER] [--data DIR]
+//                   [--group TEXT] [--with TEXT] [--sat SOLVER] [--data DIR]
 //                                                    codes that are unions of orbits of a random
 //                                                    small group of isometries (with --blocks: of
 //                                                    every block group in turn), PER_GROUP seconds
@@ -38,9 +38,11 @@
 //                                                    make the target, are skipped; --group TEXT
 //                                                    searches only the group TEXT (as the verbose
 //                                                    log writes it), from a new start every
-//                                                    PER_GROUP seconds; --sat SOLVER decides every
-//                                                    group with a SAT solver (CaDiCaL's command
-//                                                    line) instead of the local search
+//                                                    PER_GROUP seconds; --with TEXT adds the
+//                                                    generators TEXT to every group drawn;
+//                                                    --sat SOLVER decides every group with a SAT
+//                                                    solver (CaDiCaL's command line) instead of
+//                                                    the local search
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
 //
@@ -462,7 +464,7 @@ int cmdShapes(int z, int d, int R, std::size_t target, bool descend) {
 
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
              bool blocks, bool limits, double minMean, int minOrbits, const std::string& group,
-             const std::string& solver) {
+             const std::string& with, const std::string& solver) {
     OrbitOptions o;
     if (limits) {
         o.minMeanOrbit = minMean;
@@ -475,6 +477,7 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     o.seed = seed;
     o.blockGroups = blocks;
     o.group = group;
+    o.with = with;
     o.solver = solver;
     o.known = knownSize(z, d, R, "orbit search", target);
     std::ostringstream cmd;
@@ -482,6 +485,7 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
         << perGroup << (blocks ? " --blocks" : "");
     if (limits) cmd << " --limits " << o.minMeanOrbit << " " << o.minOrbitsInCode;
     if (!group.empty()) cmd << " --group '" << group << "'";
+    if (!with.empty()) cmd << " --with '" << with << "'";
     if (!solver.empty()) cmd << " --sat " << solver;
     try {
         return orbitSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
@@ -786,7 +790,7 @@ int main(int argc, char** argv) {
     double minMean = 0;
     bool limits = false;
     std::array<int, 3> within{-1, -1, -1};
-    std::string near, startFile, group, solver;
+    std::string near, startFile, group, with, solver;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--fresh") {
@@ -842,6 +846,10 @@ int main(int argc, char** argv) {
             solver = argv[++i];
             continue;
         }
+        if (a == "--with" && i + 1 < argc) {
+            with = argv[++i];
+            continue;
+        }
         if (a == "--group" && i + 1 < argc) {
             group = argv[++i];
             continue;
@@ -886,7 +894,7 @@ int main(int argc, char** argv) {
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
                         args.size() > 7 ? std::stod(args[7]) : 10, blocks, limits, minMean, minOrbits, group,
-                        solver);
+                        with, solver);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,

@@ -307,6 +307,7 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
         opt.blockGroups ? blockGroups(z, d) : std::vector<std::vector<Isometry>>{};
     std::size_t nextBlock = 0;
     const std::vector<Isometry> fixed = opt.group.empty() ? std::vector<Isometry>{} : parseGroup(opt.group, z, d);
+    const std::vector<Isometry> with = opt.with.empty() ? std::vector<Isometry>{} : parseGroup(opt.with, z, d);
     while (elapsed() < opt.secondsTotal) {
         std::vector<Isometry> gens;
         double slice = opt.secondsPerGroup;
@@ -316,6 +317,7 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
         } else if (opt.blockGroups && nextBlock < blocks.size()) {
             // Every block group once, in turn; then only the closest ones again.
             gens = blocks[nextBlock++];
+            gens.insert(gens.end(), with.begin(), with.end());
         } else if (!pool.empty() && (opt.blockGroups || rng() % 2)) {
             std::sort(pool.begin(), pool.end(),
                       [](const Tried& a, const Tried& b) { return a.uncovered < b.uncovered; });
@@ -326,6 +328,7 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
             break;
         } else {
             const int k = rng() % 10 < 6 ? 1 : rng() % 4 ? 2 : 3;
+            gens = with;
             for (int i = 0; i < k; ++i) gens.push_back(randomIsometry(z, d, rng));
         }
         const Orbits orbits = isometryOrbits(S, gens);

@@ -30,6 +30,8 @@ struct OrbitOptions {
     // cycle) and symbol maps "4:10" or "8:021" (the images of the symbols of one coordinate).
     // It is searched again and again from new starts of secondsPerGroup each.
     std::string group;
+    // Generators (written the same way) that every drawn or block group holds besides its own.
+    std::string with;
     // A SAT solver (CaDiCaL's command line) that decides every group exactly within
     // secondsPerGroup instead of the local search; groups whose counter would need more variables
     // than maxSatVariables are passed over.
@@ -39,7 +41,7 @@ struct OrbitOptions {
 
 // Calls onFound(code, description) for every cover found below options.known (each one smaller
 // than the one before). Returns true when a cover of at most options.target rows was found.
-// Throws std::invalid_argument when options.group is not a group text for the space, and
+// Throws std::invalid_argument when options.group or options.with is not a group text for the space, and
 // std::runtime_error when the solver cannot be run.
 bool orbitSearch(int z, int d, const OrbitOptions& options,
                  const std::function<void(const Code&, const std::string&)>& onFound);

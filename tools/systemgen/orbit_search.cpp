@@ -77,7 +77,8 @@ std::vector<Isometry> parseGroup(const std::string& text, int z, int d) {
         auto number = [&] {
             std::size_t end = i;
             while (end < part.size() && part[end] >= '0' && part[end] <= '9') ++end;
-            if (end == i || end - i > 3) fail("a coordinate is missing");
+            if (end == i) fail("a coordinate is missing");
+            if (end - i > 3) fail("coordinate " + part.substr(i, end - i) + " is outside 1.." + std::to_string(n));
             const int j = std::stoi(part.substr(i, end - i)) - 1;
             if (j < 0 || j >= n) fail("coordinate " + std::to_string(j + 1) + " is outside 1.." + std::to_string(n));
             i = end;
@@ -350,11 +351,13 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
             const double end = std::min(opt.secondsTotal, elapsed() + slice);
             SatAnswer answer;
             while (known > opt.target && elapsed() < end) {
-                if (orbits.count() * (known - 1) > opt.maxSatVariables) {
+                // No cover needs more than every word (known may stand for no code at all).
+                const std::size_t most = std::min<std::size_t>(known - 1, S.N);
+                if (orbits.count() * most > opt.maxSatVariables) {
                     answer.error = "too large for the solver";
                     break;
                 }
-                answer = satOrbitCover(orbits, ball, known - 1, opt.solver, end - elapsed());
+                answer = satOrbitCover(orbits, ball, most, opt.solver, end - elapsed());
                 if (!answer.error.empty()) throw std::runtime_error(answer.error);
                 if (answer.status != SatAnswer::Cover) break;
                 const Code c = expand(S, orbits, answer.chosen);

@@ -67,6 +67,9 @@ SatAnswer satOrbitCover(const Orbits& o, const Ball& ball, std::size_t most, con
     for (std::size_t i = 0; i < E; ++i) {
         const long long x = static_cast<long long>(i) + 1;
         const std::size_t w = o.size(i);
+        // The count so far carries over, whether orbit i is chosen or not.
+        if (i > 0)
+            for (std::size_t j = 1; j <= K; ++j, ++clauses) cnf << -s(i - 1, j) << ' ' << s(i, j) << " 0\n";
         if (w > K) {
             cnf << -x << " 0\n";
             ++clauses;
@@ -74,7 +77,6 @@ SatAnswer satOrbitCover(const Orbits& o, const Ball& ball, std::size_t most, con
         }
         for (std::size_t j = 1; j <= w; ++j, ++clauses) cnf << -x << ' ' << s(i, j) << " 0\n";
         if (i == 0) continue;
-        for (std::size_t j = 1; j <= K; ++j, ++clauses) cnf << -s(i - 1, j) << ' ' << s(i, j) << " 0\n";
         for (std::size_t j = 1; j + w <= K; ++j, ++clauses)
             cnf << -x << ' ' << -s(i - 1, j) << ' ' << s(i, j + w) << " 0\n";
         cnf << -x << ' ' << -s(i - 1, K + 1 - w) << " 0\n";

@@ -78,9 +78,11 @@ std::vector<Isometry> parseGroup(const std::string& text, int z, int d) {
             std::size_t end = i;
             while (end < part.size() && part[end] >= '0' && part[end] <= '9') ++end;
             if (end == i) fail("a coordinate is missing");
-            if (end - i > 3) fail("coordinate " + part.substr(i, end - i) + " is outside 1.." + std::to_string(n));
+            if (end - i > 3)
+                fail("coordinate " + part.substr(i, end - i) + " is outside 1.." + std::to_string(n));
             const int j = std::stoi(part.substr(i, end - i)) - 1;
-            if (j < 0 || j >= n) fail("coordinate " + std::to_string(j + 1) + " is outside 1.." + std::to_string(n));
+            if (j < 0 || j >= n)
+                fail("coordinate " + std::to_string(j + 1) + " is outside 1.." + std::to_string(n));
             i = end;
             return j;
         };
@@ -109,7 +111,8 @@ std::vector<Isometry> parseGroup(const std::string& text, int z, int d) {
                 if (i == part.size()) fail("a cycle is not closed");
                 ++i;
                 if (cycle.size() < 2) fail("a cycle needs two coordinates");
-                for (std::size_t k = 0; k < cycle.size(); ++k) g.perm[cycle[k]] = cycle[(k + 1) % cycle.size()];
+                for (std::size_t k = 0; k < cycle.size(); ++k)
+                    g.perm[cycle[k]] = cycle[(k + 1) % cycle.size()];
             } else if (part.compare(i, 8, "identity") == 0) {
                 i += 8;
             } else {
@@ -123,8 +126,8 @@ std::vector<Isometry> parseGroup(const std::string& text, int z, int d) {
                 for (int v = 0; v < q; ++v, ++i) {
                     const int image = i < part.size() ? part[i] - '0' : -1;
                     if (image < 0 || image >= q || hit[image])
-                        fail("the symbol map of coordinate " + std::to_string(j + 1) + " is not a permutation of 0.." +
-                             std::to_string(q - 1));
+                        fail("the symbol map of coordinate " + std::to_string(j + 1) +
+                             " is not a permutation of 0.." + std::to_string(q - 1));
                     hit[image] = true;
                     g.map[j][v] = static_cast<std::uint8_t>(image);
                 }
@@ -307,8 +310,10 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
     const std::vector<std::vector<Isometry>> blocks =
         opt.blockGroups ? blockGroups(z, d) : std::vector<std::vector<Isometry>>{};
     std::size_t nextBlock = 0;
-    const std::vector<Isometry> fixed = opt.group.empty() ? std::vector<Isometry>{} : parseGroup(opt.group, z, d);
-    const std::vector<Isometry> with = opt.with.empty() ? std::vector<Isometry>{} : parseGroup(opt.with, z, d);
+    const std::vector<Isometry> fixed =
+        opt.group.empty() ? std::vector<Isometry>{} : parseGroup(opt.group, z, d);
+    const std::vector<Isometry> with =
+        opt.with.empty() ? std::vector<Isometry>{} : parseGroup(opt.with, z, d);
     while (elapsed() < opt.secondsTotal) {
         std::vector<Isometry> gens;
         double slice = opt.secondsPerGroup;
@@ -372,7 +377,7 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
             const bool proven = answer.status == SatAnswer::NoCover;
             if (verbose)
                 std::cerr << "  group " << text << ": " << orbits.count() << " orbits (mean " << mean << "), "
-                          << (proven ? "no cover below " + std::to_string(known)
+                          << (proven                 ? "no cover below " + std::to_string(known)
                               : answer.error.empty() ? "undecided below " + std::to_string(known)
                                                      : answer.error)
                           << " (" << answer.variables << " variables, " << answer.clauses << " clauses)\n";

@@ -57,6 +57,7 @@
 #include <functional>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -791,8 +792,15 @@ int main(int argc, char** argv) {
     bool limits = false;
     std::array<int, 3> within{-1, -1, -1};
     std::string near, startFile, group, with, solver;
+    // The options that take one text.
+    const std::map<std::string, std::string*> texts = {
+        {"--near", &near}, {"--start", &startFile}, {"--group", &group}, {"--with", &with}, {"--sat", &solver}};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (auto it = texts.find(a); it != texts.end() && i + 1 < argc) {
+            *it->second = argv[++i];
+            continue;
+        }
         if (a == "--fresh") {
             fresh = true;
             continue;
@@ -825,14 +833,6 @@ int main(int argc, char** argv) {
             burst = std::strtoull(argv[++i], nullptr, 10);
             continue;
         }
-        if (a == "--near" && i + 1 < argc) {
-            near = argv[++i];
-            continue;
-        }
-        if (a == "--start" && i + 1 < argc) {
-            startFile = argv[++i];
-            continue;
-        }
         if (a == "--tenure" && i + 1 < argc) {
             tenure = std::atoi(argv[++i]);
             continue;
@@ -840,18 +840,6 @@ int main(int argc, char** argv) {
         if (a == "--shape" && i + 2 < argc) {
             shapeB = std::atoi(argv[++i]);
             shapeT = std::atoi(argv[++i]);
-            continue;
-        }
-        if (a == "--sat" && i + 1 < argc) {
-            solver = argv[++i];
-            continue;
-        }
-        if (a == "--with" && i + 1 < argc) {
-            with = argv[++i];
-            continue;
-        }
-        if (a == "--group" && i + 1 < argc) {
-            group = argv[++i];
             continue;
         }
         if (a == "--limits" && i + 2 < argc) {

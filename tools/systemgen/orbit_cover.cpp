@@ -38,6 +38,23 @@ Orbits orbitsOf(std::uint32_t n, std::size_t generators,
     return o;
 }
 
+void coveringOrbits(const Orbits& o, const Ball& ball, std::vector<std::uint32_t>& start,
+                    std::vector<std::uint32_t>& list) {
+    const std::size_t E = o.count();
+    start.assign(E + 1, 0);
+    list.clear();
+    std::vector<std::uint32_t> mark(E, UINT32_MAX);
+    for (std::size_t e = 0; e < E; ++e) {
+        ball(o.elements[o.start[e]], [&](std::uint32_t y) {
+            const std::uint32_t c = o.of[y];
+            if (mark[c] == e) return;
+            mark[c] = static_cast<std::uint32_t>(e);
+            list.push_back(c);
+        });
+        start[e + 1] = static_cast<std::uint32_t>(list.size());
+    }
+}
+
 std::size_t runOrbitCover(OrbitCover& cover, std::size_t& bound, std::size_t target, int tenure,
                           const std::function<bool()>& timeUp, const std::function<void()>& report) {
     cover.greedy();

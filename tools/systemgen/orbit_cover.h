@@ -30,24 +30,18 @@ Orbits orbitsOf(std::uint32_t n, std::size_t generators,
 // Calls visit(y) for every element y of the ball around x (repeats allowed).
 using Ball = std::function<void(std::uint32_t x, const std::function<void(std::uint32_t)>& visit)>;
 
+// Who covers orbit e: the orbits met by the ball around one word of e (the group acting on both),
+// each once, listed in list[start[e] .. start[e+1]).
+void coveringOrbits(const Orbits& orbits, const Ball& ball, std::vector<std::uint32_t>& start,
+                    std::vector<std::uint32_t>& list);
+
 // Weighted local search for a cheapest set of orbits covering every orbit.
 class OrbitCover {
   public:
     OrbitCover(const Orbits& orbits, const Ball& ball, std::uint64_t seed) : o(orbits), rng(seed) {
         const std::size_t E = o.count();
         // Who covers orbit e: the orbits met by the ball around one word of e.
-        candStart.assign(E + 1, 0);
-        std::vector<std::uint32_t> mark(E, UINT32_MAX);
-        for (std::size_t e = 0; e < E; ++e) {
-            const std::uint32_t x = o.elements[o.start[e]];
-            ball(x, [&](std::uint32_t y) {
-                const std::uint32_t c = o.of[y];
-                if (mark[c] == e) return;
-                mark[c] = static_cast<std::uint32_t>(e);
-                cand.push_back(c);
-            });
-            candStart[e + 1] = static_cast<std::uint32_t>(cand.size());
-        }
+        coveringOrbits(o, ball, candStart, cand);
         // What orbit c covers (the transpose).
         covStart.assign(E + 1, 0);
         for (std::uint32_t c : cand) ++covStart[c + 1];

@@ -51,17 +51,12 @@ SatAnswer satOrbitCover(const Orbits& o, const Ball& ball, std::size_t most, con
     auto s = [&](std::size_t i, std::size_t j) { return static_cast<long long>(E + i * K + j); };
     std::ostringstream cnf;
     std::size_t clauses = 0;
-    // Every orbit is met by the ball of one chosen orbit (around any word of it, the group acting on both).
-    std::vector<std::uint32_t> mark(E, UINT32_MAX);
-    for (std::size_t e = 0; e < E; ++e) {
-        ball(o.elements[o.start[e]], [&](std::uint32_t y) {
-            const std::uint32_t c = o.of[y];
-            if (mark[c] == e) return;
-            mark[c] = static_cast<std::uint32_t>(e);
-            cnf << c + 1 << ' ';
-        });
+    // Every orbit is met by the ball of one chosen orbit.
+    std::vector<std::uint32_t> start, covering;
+    coveringOrbits(o, ball, start, covering);
+    for (std::size_t e = 0; e < E; ++e, ++clauses) {
+        for (std::uint32_t i = start[e]; i < start[e + 1]; ++i) cnf << covering[i] + 1 << ' ';
         cnf << "0\n";
-        ++clauses;
     }
     // At most K words: the weighted sequential counter.
     for (std::size_t i = 0; i < E; ++i) {

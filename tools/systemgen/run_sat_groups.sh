@@ -5,8 +5,8 @@
 #   T   the complement of every two-way coordinate
 #   Ct  a cycle through every three-way coordinate   Ct2 two cycles through the halves of them
 #   A   +1 on every three-way coordinate             N   the negation of every three-way coordinate
-# (never Cb with Cb2 or Ct with Ct2), the largest groups first. Each group gets SECONDS; the solver
-# proves most groups of up to some 700 orbits empty within seconds (radius 3) and leaves larger ones
+# (never Cb with Cb2 or Ct with Ct2), the largest groups first. Each group gets SECONDS; at radius 3
+# the solver settles most groups of up to about 1,000 orbits within seconds and leaves larger ones
 # undecided. One line per group; covers found are saved like every orbit search result.
 #   [GEN=path/to/systemgen] [SOLVER=cadical] [MAXGROUPS=1000]
 #       tools/systemgen/run_sat_groups.sh Z D R TARGET [SECONDS=40]

@@ -22,13 +22,16 @@ maps() {  # maps FROM TO IMAGE: "J:IMAGE" for every coordinate J in FROM..TO
   echo "$out"
 }
 
-names=() texts=() orders=()
+names=() texts=() orders=() exclusive=()
 add() { names+=("$1"); texts+=("$2"); orders+=("$3"); }
+# The two cycle generators of one kind never go together: the mask of both.
+both_last_two() { exclusive+=($(( 3 << (${#names[@]} - 2) ))); }
 if [ "$z" -ge 2 ]; then
   add Cb "($(seq_from 1 "$z"))" "$z"
   if [ "$z" -ge 4 ]; then
     h=$((z / 2))
     add Cb2 "($(seq_from 1 $h)) ($(seq_from $((h + 1)) "$z"))" $(( z % 2 ? h * (h + 1) : h ))
+    both_last_two
   fi
 fi
 [ "$z" -ge 1 ] && add T "$(maps 1 "$z" 10)" 2
@@ -38,23 +41,13 @@ if [ "$d" -ge 2 ]; then
     h=$((d / 2))
     add Ct2 "($(seq_from $((z + 1)) $((z + h)))) ($(seq_from $((z + h + 1)) $((z + d))))" \
       $(( d % 2 ? h * (h + 1) : h ))
+    both_last_two
   fi
 fi
 if [ "$d" -ge 1 ]; then
   add A "$(maps $((z + 1)) $((z + d)) 120)" 3
   add N "$(maps $((z + 1)) $((z + d)) 021)" 2
 fi
-
-index() { local i; for i in "${!names[@]}"; do [ "${names[$i]}" = "$1" ] && echo "$i"; done; }
-pair_excluded() {  # the mask holds both cycles of one kind
-  local m=$1 a b
-  for pair in "Cb Cb2" "Ct Ct2"; do
-    set -- $pair
-    a=$(index "$1") b=$(index "$2")
-    [ -n "$a" ] && [ -n "$b" ] && (( (m >> a & 1) && (m >> b & 1) )) && return 0
-  done
-  return 1
-}
 
 n=${#names[@]}
 groups=()
@@ -66,7 +59,7 @@ for ((m = 1; m < (1 << n); ++m)); do
     name+="${name:+ + }${names[$i]}" text+="${text:+, }${texts[$i]}"
   done
   [ "$k" -ge 2 ] && [ "$k" -le 4 ] || continue
-  pair_excluded "$m" && continue
+  for e in "${exclusive[@]}"; do (( (m & e) == e )) && continue 2; done
   groups+=("$order"$'\t'"$name"$'\t'"$text")
 done
 
@@ -74,6 +67,6 @@ printf '%s\n' "${groups[@]}" | sort -t $'\t' -k1,1nr | head -n "${MAXGROUPS:-100
   while IFS=$'\t' read -r order name text; do
     line=$(SYSTEMGEN_VERBOSE=1 nice -n 10 "$gen" orbit "$z" "$d" "$r" "$target" "$seconds" 1 "$seconds" \
       --group "$text" --sat "$solver" </dev/null 2>&1 | grep -E 'orbits \(mean|saved' |
-      sed 's/.*: \([0-9]* orbits\)/\1/' | tr '\n' ' ' || true)  # no cover found: status 1
+      sed 's/.*: \([0-9]* orbits\)/\1/' | awk '!seen[$0]++' | tr '\n' ' ' || true)  # no cover: status 1
     echo "$name (order about $order): $line"
   done

@@ -43,6 +43,13 @@
 //                                                    --sat SOLVER decides every group with a SAT
 //                                                    solver (CaDiCaL's command line) instead of
 //                                                    the local search
+//   systemgen refine Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--data DIR]
+//                                                    the best code known as a union of cosets of
+//                                                    its group of translations: a search for
+//                                                    smaller unions of the cosets of each subgroup
+//                                                    of index 2 or 3, started from the code itself,
+//                                                    PER_GROUP seconds per subgroup; saved like a
+//                                                    search result
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
 //
@@ -496,6 +503,28 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     }
 }
 
+int cmdRefine(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup) {
+    const auto table = buildTable(codesDir(), kMaxR, false);
+    const auto it = table.find({z, d, R});
+    if (it == table.end() || !it->second.known) {
+        std::cerr << "no code known for (" << z << "," << d << ";" << R << ")\n";
+        return 2;
+    }
+    const Code& start = it->second.code;
+    std::cerr << "refine " << z << "/" << d << " R" << R << ": known " << start.size() << ", target " << target
+              << "\n";
+    RefineOptions o;
+    o.R = R;
+    o.target = target;
+    o.secondsTotal = seconds;
+    o.secondsPerGroup = perGroup;
+    o.seed = seed;
+    std::ostringstream cmd;
+    cmd << "systemgen refine " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
+        << perGroup;
+    return refineSearch(start, o, commandSaver(z, d, R, start.size(), cmd.str())) ? 0 : 1;
+}
+
 // Matrix method for 0 two-ways and n three-ways: tries every syndrome length m whose code size
 // |S| · 3^(n−m) fits the target, smallest syndrome spaces first, until the time is spent.
 int cmdMatrix(int n, int R, std::size_t target, double seconds, std::uint64_t seed) {
@@ -650,7 +679,8 @@ int cmdEntries() {
            "`tools/systemgen/run_group.sh` (codes with a parity-check structure: random columns, weighted "
            "search for the syndrome set), `tools/systemgen/run_extend.sh` (weighted search restricted to "
            "the extensions of a smaller code) and `tools/systemgen/run_orbit.sh` (unions of orbits of a "
-           "random small group of isometries). Systems that are "
+           "random small group of isometries); `systemgen refine` splits the cosets of the translations that "
+           "keep a code into those of a subgroup and searches from the code itself. Systems that are "
            "not "
            "at their stated size are listed in `tools/systemgen/DEVIATIONS.md`.\n\n"
            "## Files\n\n| file | rows | stated | source |\n|---|---|---|---|\n";
@@ -883,6 +913,10 @@ int main(int argc, char** argv) {
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
                         args.size() > 7 ? std::stod(args[7]) : 10, blocks, limits, minMean, minOrbits, group,
                         with, solver);
+    if (args[0] == "refine" && args.size() >= 6)
+        return cmdRefine(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
+                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
+                         args.size() > 7 ? std::stod(args[7]) : 10);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,

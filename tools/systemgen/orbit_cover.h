@@ -74,6 +74,11 @@ class OrbitCover {
         return m;
     }
 
+    // Puts orbit c into the code (a start given from outside); nothing when it is in already.
+    void include(std::uint32_t c) {
+        if (!inCode[c]) add(c);
+    }
+
     void greedy() {
         while (!unc.empty()) {
             const std::uint32_t e = unc[rng() % unc.size()];

@@ -428,4 +428,194 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
     return false;
 }
 
+namespace {
+
+// The word x + t (digit by digit, modulo 2 or 3).
+std::uint32_t plusWord(const Space& S, std::uint32_t x, std::uint32_t t) {
+    const std::uint8_t* dx = S.dig.data() + static_cast<std::size_t>(x) * S.n;
+    const std::uint8_t* dt = S.dig.data() + static_cast<std::size_t>(t) * S.n;
+    std::uint32_t y = 0;
+    for (int j = 0; j < S.n; ++j) y += static_cast<std::uint32_t>((dx[j] + dt[j]) % S.q[j]) * S.w[j];
+    return y;
+}
+
+// The translation by t as an isometry.
+Isometry translation(const Space& S, std::uint32_t t) {
+    Isometry g = identityIsometry(S.n);
+    const std::uint8_t* dt = S.dig.data() + static_cast<std::size_t>(t) * S.n;
+    for (int j = 0; j < S.n; ++j)
+        for (int v = 0; v < S.q[j]; ++v) g.map[j][v] = static_cast<std::uint8_t>((v + dt[j]) % S.q[j]);
+    return g;
+}
+
+// The group of translations spanned by `gens`, as words.
+std::vector<std::uint32_t> spanOf(const Space& S, const std::vector<std::uint32_t>& gens) {
+    std::vector<std::uint32_t> span{0};
+    std::vector<std::uint8_t> seen(S.N, 0);
+    seen[0] = 1;
+    for (std::size_t i = 0; i < span.size(); ++i)
+        for (std::uint32_t g : gens) {
+            const std::uint32_t y = plusWord(S, span[i], g);
+            if (!seen[y]) seen[y] = 1, span.push_back(y);
+        }
+    return span;
+}
+
+// A basis of the group formed by `elements` (translations of one prime order), taken greedily.
+std::vector<std::uint32_t> basisOf(const Space& S, const std::vector<std::uint32_t>& elements) {
+    std::vector<std::uint32_t> basis;
+    std::vector<std::uint8_t> inSpan(S.N, 0);
+    inSpan[0] = 1;
+    for (std::uint32_t t : elements) {
+        if (inSpan[t]) continue;
+        basis.push_back(t);
+        for (std::uint32_t y : spanOf(S, basis)) inSpan[y] = 1;
+    }
+    return basis;
+}
+
+// The elements Σ c_i · basis_i (c in F_q^k) with f · c = 0: the kernel of the functional f.
+std::vector<std::uint32_t> kernelOf(const Space& S, const std::vector<std::uint32_t>& basis, int q,
+                                    const std::vector<int>& f) {
+    const int k = static_cast<int>(basis.size());
+    std::vector<std::uint32_t> out;
+    std::vector<int> c(k, 0);
+    for (;;) {
+        int dot = 0;
+        for (int i = 0; i < k; ++i) dot += f[i] * c[i];
+        if (dot % q == 0) {
+            std::uint32_t x = 0;
+            for (int i = 0; i < k; ++i)
+                for (int m = 0; m < c[i]; ++m) x = plusWord(S, x, basis[i]);
+            out.push_back(x);
+        }
+        int i = 0;
+        while (i < k && ++c[i] == q) c[i++] = 0;
+        if (i == k) break;
+    }
+    return out;
+}
+
+// The nonzero functionals on F_q^k up to a scalar (first nonzero entry 1).
+std::vector<std::vector<int>> functionals(int k, int q) {
+    std::vector<std::vector<int>> out;
+    std::vector<int> f(k, 0);
+    for (;;) {
+        int i = 0;
+        while (i < k && ++f[i] == q) f[i++] = 0;
+        if (i == k) break;
+        int first = 0;
+        while (f[first] == 0) ++first;
+        if (f[first] == 1) out.push_back(f);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool refineSearch(const Code& startCode, const RefineOptions& opt,
+                  const std::function<void(const Code&, const std::string&)>& onFound) {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    const bool verbose = std::getenv("SYSTEMGEN_VERBOSE") != nullptr;
+    Space S(startCode.z, startCode.d);
+    S.fillDigits();
+    std::mt19937_64 rng(opt.seed);
+    Code code = startCode;
+    sortUnique(code);
+    const Ball ball = [&](std::uint32_t x, const std::function<void(std::uint32_t)>& visit) {
+        ballRec(S, x, S.dig.data() + static_cast<std::size_t>(x) * S.n, 0, opt.R, visit);
+    };
+    while (elapsed() < opt.secondsTotal) {
+        if (code.size() == 0) return false;
+        std::vector<std::uint8_t> in(S.N, 0);
+        std::vector<std::uint32_t> words;
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            const std::uint32_t x = S.index(code.row(i));
+            in[x] = 1;
+            words.push_back(x);
+        }
+        // The translations keeping the code: each is some word minus the first.
+        const std::uint32_t x0 = words[0];
+        std::vector<std::uint32_t> binary, ternary;
+        for (std::uint32_t c : words) {
+            std::uint32_t t = 0;
+            const std::uint8_t* dc = S.dig.data() + static_cast<std::size_t>(c) * S.n;
+            const std::uint8_t* d0 = S.dig.data() + static_cast<std::size_t>(x0) * S.n;
+            for (int j = 0; j < S.n; ++j)
+                t += static_cast<std::uint32_t>((dc[j] + S.q[j] - d0[j]) % S.q[j]) * S.w[j];
+            if (t == 0 || !std::all_of(words.begin(), words.end(),
+                                       [&](std::uint32_t x) { return in[plusWord(S, x, t)] != 0; }))
+                continue;
+            const std::uint8_t* dt = S.dig.data() + static_cast<std::size_t>(t) * S.n;
+            const bool noTernary = std::all_of(dt + S.z, dt + S.n, [](std::uint8_t v) { return v == 0; });
+            const bool noBinary = std::all_of(dt, dt + S.z, [](std::uint8_t v) { return v == 0; });
+            if (noTernary) binary.push_back(t);
+            if (noBinary) ternary.push_back(t);
+        }
+        const std::vector<std::uint32_t> basis2 = basisOf(S, binary), basis3 = basisOf(S, ternary);
+        if (verbose)
+            std::cerr << "  code of " << code.size() << " rows, translations 2^" << basis2.size() << " x 3^"
+                      << basis3.size() << "\n";
+        // The subgroups of index 2 and 3: a functional on one part, the other part whole.
+        struct Sub {
+            std::vector<std::uint32_t> gens;
+        };
+        std::vector<Sub> subs;
+        for (int part = 0; part < 2; ++part) {
+            const auto& basis = part == 0 ? basis2 : basis3;
+            const auto& other = part == 0 ? basis3 : basis2;
+            const int q = part == 0 ? 2 : 3;
+            for (const auto& f : functionals(static_cast<int>(basis.size()), q)) {
+                Sub s;
+                s.gens = basisOf(S, kernelOf(S, basis, q, f));
+                s.gens.insert(s.gens.end(), other.begin(), other.end());
+                subs.push_back(std::move(s));
+            }
+        }
+        if (subs.empty()) {
+            if (verbose) std::cerr << "  the code is kept by no translation\n";
+            return false;
+        }
+        bool improved = false;
+        for (const Sub& sub : subs) {
+            if (elapsed() >= opt.secondsTotal) break;
+            std::vector<Isometry> gens;
+            std::string text;
+            for (std::uint32_t t : sub.gens) {
+                gens.push_back(translation(S, t));
+                text += (text.empty() ? "" : ", ") + gens.back().text(S.z);
+            }
+            if (gens.empty()) text = "identity";
+            const Orbits orbits = isometryOrbits(S, gens);
+            OrbitCover cover(orbits, ball, rng());
+            for (std::uint32_t x : words) cover.include(orbits.of[x]);
+            std::size_t bound = code.size();
+            const std::size_t startSize = code.size();
+            auto report = [&] {
+                const Code c = expand(S, orbits, cover.members());
+                if (c.size() >= code.size()) return;
+                code = c;
+                improved = true;
+                std::ostringstream what;
+                what << "union of " << cover.members().size() << " orbits of the group generated by " << text
+                     << ", refined from a code of " << startSize << " rows";
+                onFound(c, what.str());
+            };
+            const double end = std::min(opt.secondsTotal, elapsed() + opt.secondsPerGroup);
+            const std::size_t left = runOrbitCover(
+                cover, bound, opt.target, static_cast<int>(rng() % 4), [&] { return elapsed() >= end; },
+                report);
+            if (verbose)
+                std::cerr << "  group " << text << ": " << orbits.count() << " orbits, best " << code.size()
+                          << ", " << left << " uncovered at best below it\n";
+            if (code.size() <= opt.target) return true;
+            if (improved) break;  // the new code may have fewer translations: start again from it
+        }
+    }
+    return false;
+}
+
 }  // namespace systemgen

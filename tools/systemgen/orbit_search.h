@@ -46,4 +46,21 @@ struct OrbitOptions {
 bool orbitSearch(int z, int d, const OrbitOptions& options,
                  const std::function<void(const Code&, const std::string&)>& onFound);
 
+// Refinement of a code that is a union of cosets of its group of translations K (the words t with
+// code + t = code): for every subgroup K' of K of index 2 or 3 in turn, a weighted search for a
+// smaller union of K'-cosets that starts from the code itself, whose cosets split into cosets of
+// K'. Such a union can drop a K'-coset where the code needed only part of a K-coset.
+struct RefineOptions {
+    int R = 1;
+    std::size_t target = 0;       // the size looked for
+    double secondsTotal = 60;     // wall-clock budget over all subgroups
+    double secondsPerGroup = 10;  // budget of one subgroup
+    std::uint64_t seed = 1;
+};
+
+// Calls onFound(code, description) for every cover found smaller than `start` (each one smaller
+// than the one before). Returns true when a cover of at most options.target rows was found.
+bool refineSearch(const Code& start, const RefineOptions& options,
+                  const std::function<void(const Code&, const std::string&)>& onFound);
+
 }  // namespace systemgen

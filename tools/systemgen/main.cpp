@@ -43,13 +43,13 @@
 //                                                    --sat SOLVER decides every group with a SAT
 //                                                    solver (CaDiCaL's command line) instead of
 //                                                    the local search
-//   systemgen refine Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--data DIR]
+//   systemgen refine Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--plain] [--data DIR]
 //                                                    the best code known as a union of cosets of
 //                                                    its group of translations: a search for
 //                                                    smaller unions of the cosets of each subgroup
 //                                                    of index 2 or 3, started from the code itself,
 //                                                    PER_GROUP seconds per subgroup; saved like a
-//                                                    search result
+//                                                    search result; --plain keeps every weight at 1
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
 //
@@ -503,7 +503,8 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     }
 }
 
-int cmdRefine(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup) {
+int cmdRefine(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
+              bool plain) {
     const auto table = buildTable(codesDir(), kMaxR, false);
     const auto it = table.find({z, d, R});
     if (it == table.end() || !it->second.known) {
@@ -519,9 +520,10 @@ int cmdRefine(int z, int d, int R, std::size_t target, double seconds, std::uint
     o.secondsTotal = seconds;
     o.secondsPerGroup = perGroup;
     o.seed = seed;
+    o.plain = plain;
     std::ostringstream cmd;
     cmd << "systemgen refine " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
-        << perGroup;
+        << perGroup << (plain ? " --plain" : "");
     return refineSearch(start, o, commandSaver(z, d, R, start.size(), cmd.str())) ? 0 : 1;
 }
 
@@ -916,7 +918,7 @@ int main(int argc, char** argv) {
     if (args[0] == "refine" && args.size() >= 6)
         return cmdRefine(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
-                         args.size() > 7 ? std::stod(args[7]) : 10);
+                         args.size() > 7 ? std::stod(args[7]) : 10, plain);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,

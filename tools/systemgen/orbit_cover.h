@@ -74,6 +74,10 @@ class OrbitCover {
         return m;
     }
 
+    // Keeps every weight at 1 (a tabu search with the same moves), for large balls where the
+    // weights let the search drift away from a cover.
+    void setPlain(bool plain) { plain_ = plain; }
+
     // Puts orbit c into the code (a start given from outside); nothing when it is in already.
     void include(std::uint32_t c) {
         if (!inCode[c]) add(c);
@@ -134,6 +138,7 @@ class OrbitCover {
         if (best == UINT32_MAX) best = cand[candStart[e] + rng() % (candStart[e + 1] - candStart[e])];
         add(best);
         shrinkBelow(bound, tenure);
+        if (plain_) return;
         for (std::uint32_t u : unc) {
             ++weight[u];
             ++totalWeight;
@@ -208,6 +213,7 @@ class OrbitCover {
     IndexSet unc;
     std::vector<std::uint32_t> code;
     std::size_t cost_ = 0;
+    bool plain_ = false;
     std::int64_t step = 0;
     std::uint64_t totalWeight = 0;
 };

@@ -591,6 +591,7 @@ bool refineSearch(const Code& startCode, const RefineOptions& opt,
             if (gens.empty()) text = "identity";
             const Orbits orbits = isometryOrbits(S, gens);
             OrbitCover cover(orbits, ball, rng());
+            cover.setPlain(opt.plain);
             for (std::uint32_t x : words) cover.include(orbits.of[x]);
             std::size_t bound = code.size();
             const std::size_t startSize = code.size();

@@ -56,6 +56,7 @@ struct RefineOptions {
     double secondsTotal = 60;     // wall-clock budget over all subgroups
     double secondsPerGroup = 10;  // budget of one subgroup
     std::uint64_t seed = 1;
+    bool plain = false;  // every weight kept at 1
 };
 
 // Calls onFound(code, description) for every cover found smaller than `start` (each one smaller

@@ -579,6 +579,7 @@ bool refineSearch(const Code& startCode, const RefineOptions& opt,
             if (verbose) std::cerr << "  the code is kept by no translation\n";
             return false;
         }
+        std::shuffle(subs.begin(), subs.end(), rng);  // each seed goes through them in its own order
         bool improved = false;
         for (const Sub& sub : subs) {
             if (elapsed() >= opt.secondsTotal) break;

@@ -528,8 +528,8 @@ bool refineSearch(const Code& startCode, const RefineOptions& opt,
     const Ball ball = [&](std::uint32_t x, const std::function<void(std::uint32_t)>& visit) {
         ballRec(S, x, S.dig.data() + static_cast<std::size_t>(x) * S.n, 0, opt.R, visit);
     };
+    if (code.size() == 0) return false;
     while (elapsed() < opt.secondsTotal) {
-        if (code.size() == 0) return false;
         std::vector<std::uint8_t> in(S.N, 0);
         std::vector<std::uint32_t> words;
         for (std::size_t i = 0; i < code.size(); ++i) {
@@ -560,19 +560,15 @@ bool refineSearch(const Code& startCode, const RefineOptions& opt,
             std::cerr << "  code of " << code.size() << " rows, translations 2^" << basis2.size() << " x 3^"
                       << basis3.size() << "\n";
         // The subgroups of index 2 and 3: a functional on one part, the other part whole.
-        struct Sub {
-            std::vector<std::uint32_t> gens;
-        };
-        std::vector<Sub> subs;
+        std::vector<std::vector<std::uint32_t>> subs;  // the generators of each subgroup
         for (int part = 0; part < 2; ++part) {
             const auto& basis = part == 0 ? basis2 : basis3;
             const auto& other = part == 0 ? basis3 : basis2;
             const int q = part == 0 ? 2 : 3;
             for (const auto& f : functionals(static_cast<int>(basis.size()), q)) {
-                Sub s;
-                s.gens = basisOf(S, kernelOf(S, basis, q, f));
-                s.gens.insert(s.gens.end(), other.begin(), other.end());
-                subs.push_back(std::move(s));
+                std::vector<std::uint32_t> gens = basisOf(S, kernelOf(S, basis, q, f));
+                gens.insert(gens.end(), other.begin(), other.end());
+                subs.push_back(std::move(gens));
             }
         }
         if (subs.empty()) {
@@ -581,11 +577,11 @@ bool refineSearch(const Code& startCode, const RefineOptions& opt,
         }
         std::shuffle(subs.begin(), subs.end(), rng);  // each seed goes through them in its own order
         bool improved = false;
-        for (const Sub& sub : subs) {
+        for (const auto& sub : subs) {
             if (elapsed() >= opt.secondsTotal) break;
             std::vector<Isometry> gens;
             std::string text;
-            for (std::uint32_t t : sub.gens) {
+            for (std::uint32_t t : sub) {
                 gens.push_back(translation(S, t));
                 text += (text.empty() ? "" : ", ") + gens.back().text(S.z);
             }

@@ -43,13 +43,16 @@
 //                                                    --sat SOLVER decides every group with a SAT
 //                                                    solver (CaDiCaL's command line) instead of
 //                                                    the local search
-//   systemgen refine Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--plain] [--data DIR]
+//   systemgen refine Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--plain] [--index A B]
+//                    [--data DIR]
 //                                                    the best code known as a union of cosets of
 //                                                    its group of translations: a search for
 //                                                    smaller unions of the cosets of each subgroup
 //                                                    of index 2 or 3, started from the code itself,
 //                                                    PER_GROUP seconds per subgroup; saved like a
-//                                                    search result; --plain keeps every weight at 1
+//                                                    search result; --plain keeps every weight at 1;
+//                                                    --index A B draws subgroups of index
+//                                                    2^A * 3^B at random instead
 //   systemgen entries [--data DIR]                   write DIR/system_NNN.txt for every system,
 //                                                    DIR/README.md and tools/systemgen/DEVIATIONS.md
 //
@@ -504,7 +507,7 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
 }
 
 int cmdRefine(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
-              bool plain) {
+              bool plain, int binaryCodim, int ternaryCodim) {
     const auto table = buildTable(codesDir(), kMaxR, false);
     const auto it = table.find({z, d, R});
     if (it == table.end() || !it->second.known) {
@@ -521,9 +524,12 @@ int cmdRefine(int z, int d, int R, std::size_t target, double seconds, std::uint
     o.secondsPerGroup = perGroup;
     o.seed = seed;
     o.plain = plain;
+    o.binaryCodim = binaryCodim;
+    o.ternaryCodim = ternaryCodim;
     std::ostringstream cmd;
     cmd << "systemgen refine " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
         << perGroup << (plain ? " --plain" : "");
+    if (binaryCodim >= 0) cmd << " --index " << binaryCodim << " " << ternaryCodim;
     return refineSearch(start, o, commandSaver(z, d, R, start.size(), cmd.str())) ? 0 : 1;
 }
 
@@ -819,7 +825,7 @@ int main(int argc, char** argv) {
     bool fresh = false, golay = false, symmetric = false, blocks = false, plain = false, columns = false,
          descend = false;
     std::uint64_t burst = 0;
-    int tenure = 0, shapeB = -1, shapeT = -1, minOrbits = 0;
+    int tenure = 0, shapeB = -1, shapeT = -1, minOrbits = 0, codim2 = -1, codim3 = 0;
     double minMean = 0;
     bool limits = false;
     std::array<int, 3> within{-1, -1, -1};
@@ -874,6 +880,11 @@ int main(int argc, char** argv) {
             shapeT = std::atoi(argv[++i]);
             continue;
         }
+        if (a == "--index" && i + 2 < argc) {
+            codim2 = std::max(0, std::atoi(argv[++i]));
+            codim3 = std::max(0, std::atoi(argv[++i]));
+            continue;
+        }
         if (a == "--limits" && i + 2 < argc) {
             limits = true;
             minMean = std::atof(argv[++i]);
@@ -918,7 +929,7 @@ int main(int argc, char** argv) {
     if (args[0] == "refine" && args.size() >= 6)
         return cmdRefine(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
-                         args.size() > 7 ? std::stod(args[7]) : 10, plain);
+                         args.size() > 7 ? std::stod(args[7]) : 10, plain, codim2, codim3);
     if (args[0] == "wsearch" && args.size() >= 6)
         return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                            std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,

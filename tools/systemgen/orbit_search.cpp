@@ -474,16 +474,20 @@ std::vector<std::uint32_t> basisOf(const Space& S, const std::vector<std::uint32
     return basis;
 }
 
-// The elements Σ c_i · basis_i (c in F_q^k) with f · c = 0: the kernel of the functional f.
+// The elements Σ c_i · basis_i (c in F_q^k) with f · c = 0 for every functional f of `fs`: the
+// common kernel of the functionals.
 std::vector<std::uint32_t> kernelOf(const Space& S, const std::vector<std::uint32_t>& basis, int q,
-                                    const std::vector<int>& f) {
+                                    const std::vector<std::vector<int>>& fs) {
     const int k = static_cast<int>(basis.size());
     std::vector<std::uint32_t> out;
     std::vector<int> c(k, 0);
     for (;;) {
-        int dot = 0;
-        for (int i = 0; i < k; ++i) dot += f[i] * c[i];
-        if (dot % q == 0) {
+        const bool inKernel = std::all_of(fs.begin(), fs.end(), [&](const std::vector<int>& f) {
+            int dot = 0;
+            for (int i = 0; i < k; ++i) dot += f[i] * c[i];
+            return dot % q == 0;
+        });
+        if (inKernel) {
             std::uint32_t x = 0;
             for (int i = 0; i < k; ++i)
                 for (int m = 0; m < c[i]; ++m) x = plusWord(S, x, basis[i]);
@@ -494,6 +498,22 @@ std::vector<std::uint32_t> kernelOf(const Space& S, const std::vector<std::uint3
         if (i == k) break;
     }
     return out;
+}
+
+// A subgroup of index q^codim of the group spanned by `basis` (translations of order q), drawn at
+// random: the common kernel of codim random functionals of full rank. Returns its basis.
+std::vector<std::uint32_t> randomSubgroup(const Space& S, const std::vector<std::uint32_t>& basis, int q,
+                                          int codim, std::mt19937_64& rng) {
+    const int k = static_cast<int>(basis.size());
+    std::size_t want = 1;
+    for (int i = 0; i < k - codim; ++i) want *= static_cast<std::size_t>(q);
+    for (;;) {
+        std::vector<std::vector<int>> fs(static_cast<std::size_t>(codim), std::vector<int>(k));
+        for (auto& f : fs)
+            for (int& v : f) v = static_cast<int>(rng() % static_cast<std::uint64_t>(q));
+        const std::vector<std::uint32_t> kernel = kernelOf(S, basis, q, fs);
+        if (kernel.size() == want) return basisOf(S, kernel);
+    }
 }
 
 // The nonzero functionals on F_q^k up to a scalar (first nonzero entry 1).
@@ -559,19 +579,34 @@ bool refineSearch(const Code& startCode, const RefineOptions& opt,
         if (verbose)
             std::cerr << "  code of " << code.size() << " rows, translations 2^" << basis2.size() << " x 3^"
                       << basis3.size() << "\n";
-        // The subgroups of index 2 and 3: a functional on one part, the other part whole.
+        // The subgroups of index 2 and 3: a functional on one part, the other part whole. With a
+        // given index 2^a · 3^b instead: 64 subgroups drawn at random, a functionals on the binary
+        // part and b on the ternary part.
         std::vector<std::vector<std::uint32_t>> subs;  // the generators of each subgroup
-        for (int part = 0; part < 2; ++part) {
+        if (opt.binaryCodim >= 0) {
+            if (opt.binaryCodim > static_cast<int>(basis2.size()) ||
+                opt.ternaryCodim > static_cast<int>(basis3.size())) {
+                if (verbose) std::cerr << "  the translations have no subgroup of that index\n";
+                return false;
+            }
+            for (int i = 0; i < 64; ++i) {
+                std::vector<std::uint32_t> gens = randomSubgroup(S, basis2, 2, opt.binaryCodim, rng);
+                const std::vector<std::uint32_t> gens3 = randomSubgroup(S, basis3, 3, opt.ternaryCodim, rng);
+                gens.insert(gens.end(), gens3.begin(), gens3.end());
+                subs.push_back(std::move(gens));
+            }
+        }
+        for (int part = 0; part < 2 && opt.binaryCodim < 0; ++part) {
             const auto& basis = part == 0 ? basis2 : basis3;
             const auto& other = part == 0 ? basis3 : basis2;
             const int q = part == 0 ? 2 : 3;
             for (const auto& f : functionals(static_cast<int>(basis.size()), q)) {
-                std::vector<std::uint32_t> gens = basisOf(S, kernelOf(S, basis, q, f));
+                std::vector<std::uint32_t> gens = basisOf(S, kernelOf(S, basis, q, {f}));
                 gens.insert(gens.end(), other.begin(), other.end());
                 subs.push_back(std::move(gens));
             }
         }
-        if (subs.empty()) {
+        if (subs.empty() || (basis2.empty() && basis3.empty())) {
             if (verbose) std::cerr << "  the code is kept by no translation\n";
             return false;
         }

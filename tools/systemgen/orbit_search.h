@@ -47,7 +47,8 @@ bool orbitSearch(int z, int d, const OrbitOptions& options,
                  const std::function<void(const Code&, const std::string&)>& onFound);
 
 // Refinement of a code that is a union of cosets of its group of translations K (the words t with
-// code + t = code): for every subgroup K' of K of index 2 or 3 in turn, a weighted search for a
+// code + t = code): for every subgroup K' of K of index 2 or 3 in turn (or of a chosen index, drawn at
+// random), a weighted search for a
 // smaller union of K'-cosets that starts from the code itself, whose cosets split into cosets of
 // K'. Such a union can drop a K'-coset where the code needed only part of a K-coset.
 struct RefineOptions {
@@ -57,6 +58,10 @@ struct RefineOptions {
     double secondsPerGroup = 10;  // budget of one subgroup
     std::uint64_t seed = 1;
     bool plain = false;  // every weight kept at 1
+    // With binaryCodim >= 0: subgroups of index 2^binaryCodim · 3^ternaryCodim drawn at random
+    // instead of those of index 2 and 3.
+    int binaryCodim = -1;
+    int ternaryCodim = 0;
 };
 
 // Calls onFound(code, description) for every cover found smaller than `start` (each one smaller

@@ -393,6 +393,7 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
             continue;
         }
         OrbitCover cover(orbits, ball, rng());
+        cover.setPlain(opt.plain);
         std::size_t bound = known;
         const int tenure = static_cast<int>(rng() % 4);
         auto report = [&] {

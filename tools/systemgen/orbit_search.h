@@ -37,6 +37,7 @@ struct OrbitOptions {
     // than maxSatVariables are passed over.
     std::string solver;
     std::size_t maxSatVariables = 20000000;
+    bool plain = false;  // every weight kept at 1 in the local search
 };
 
 // Calls onFound(code, description) for every cover found below options.known (each one smaller

@@ -28,7 +28,8 @@
 //                                                    the syndrome groups the group search tries,
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--limits MEAN ORBITS]
-//                   [--group TEXT] [--with TEXT] [--sat SOLVER] [--plain] [--data DIR]
+//                   [--group TEXT] [--with TEXT] [--sat SOLVER] [--plain] [--tenure T]
+//                   [--data DIR]
 //                                                    codes that are unions of orbits of a random
 //                                                    small group of isometries (with --blocks: of
 //                                                    every block group in turn), PER_GROUP seconds
@@ -43,7 +44,8 @@
 //                                                    --sat SOLVER decides every group with a SAT
 //                                                    solver (CaDiCaL's command line) instead of
 //                                                    the local search; --plain keeps every weight
-//                                                    of the local search at 1
+//                                                    of the local search at 1, --tenure T fixes
+//                                                    its tenure
 //   systemgen refine Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--plain] [--index A B]
 //                    [--data DIR]
 //                                                    the best code known as a union of cosets of
@@ -476,7 +478,7 @@ int cmdShapes(int z, int d, int R, std::size_t target, bool descend) {
 
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
              bool blocks, bool limits, double minMean, int minOrbits, const std::string& group,
-             const std::string& with, const std::string& solver, bool plain) {
+             const std::string& with, const std::string& solver, bool plain, int tenure) {
     OrbitOptions o;
     if (limits) {
         o.minMeanOrbit = minMean;
@@ -492,10 +494,12 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     o.with = with;
     o.solver = solver;
     o.plain = plain;
+    if (tenure > 0) o.tenure = tenure;
     o.known = knownSize(z, d, R, "orbit search", target);
     std::ostringstream cmd;
     cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
         << perGroup << (blocks ? " --blocks" : "") << (plain ? " --plain" : "");
+    if (tenure > 0) cmd << " --tenure " << tenure;
     if (limits) cmd << " --limits " << o.minMeanOrbit << " " << o.minOrbitsInCode;
     if (!group.empty()) cmd << " --group '" << group << "'";
     if (!with.empty()) cmd << " --with '" << with << "'";
@@ -927,7 +931,7 @@ int main(int argc, char** argv) {
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
                         args.size() > 7 ? std::stod(args[7]) : 10, blocks, limits, minMean, minOrbits, group,
-                        with, solver, plain);
+                        with, solver, plain, tenure);
     if (args[0] == "refine" && args.size() >= 6)
         return cmdRefine(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,

@@ -395,7 +395,8 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
         OrbitCover cover(orbits, ball, rng());
         cover.setPlain(opt.plain);
         std::size_t bound = known;
-        const int tenure = static_cast<int>(rng() % 4);
+        const int drawn = static_cast<int>(rng() % 4);
+        const int tenure = opt.tenure >= 0 ? opt.tenure : drawn;
         auto report = [&] {
             const Code c = expand(S, orbits, cover.members());
             if (c.size() < known) {

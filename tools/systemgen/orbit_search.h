@@ -38,6 +38,7 @@ struct OrbitOptions {
     std::string solver;
     std::size_t maxSatVariables = 20000000;
     bool plain = false;  // every weight kept at 1 in the local search
+    int tenure = -1;      // the tenure of the local search; drawn from 0 to 3 per group when negative
 };
 
 // Calls onFound(code, description) for every cover found below options.known (each one smaller

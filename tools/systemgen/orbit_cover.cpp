@@ -56,22 +56,29 @@ void coveringOrbits(const Orbits& o, const Ball& ball, std::vector<std::uint32_t
 }
 
 std::size_t runOrbitCover(OrbitCover& cover, std::size_t& bound, std::size_t target, int tenure,
-                          const std::function<bool()>& timeUp, const std::function<void()>& report) {
+                          const std::function<bool()>& timeUp, const std::function<void()>& report,
+                          const std::function<void()>& near) {
     cover.greedy();
     if (cover.cost() < bound) {
         report();
         bound = cover.cost();
     }
     std::size_t bestUnc = SIZE_MAX;
+    std::size_t fewest = SIZE_MAX;  // the fewest uncovered orbits below the bound, for near()
     cover.shrinkBelow(bound, tenure);
     for (std::uint64_t clock = 1;; ++clock) {
         if (cover.uncovered() == 0) {
             report();
             bound = cover.cost();
             bestUnc = 0;
+            fewest = SIZE_MAX;
             if (bound <= target) return 0;
             cover.shrinkBelow(bound, tenure);
             continue;
+        }
+        if (near && cover.uncovered() <= fewest && (cover.uncovered() < fewest || (clock & 255) == 0)) {
+            fewest = cover.uncovered();
+            near();
         }
         if (bestUnc != 0) bestUnc = std::min(bestUnc, cover.uncovered());
         if ((clock & 63) == 0 && timeUp()) return bestUnc;

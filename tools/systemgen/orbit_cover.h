@@ -67,6 +67,7 @@ class OrbitCover {
 
     std::size_t cost() const { return cost_; }
     std::size_t uncovered() const { return unc.size(); }
+    const IndexSet& open() const { return unc; }  // the orbits not covered
     std::vector<std::uint32_t> members() const {
         std::vector<std::uint32_t> m;
         for (std::size_t c = 0; c < inCode.size(); ++c)
@@ -221,8 +222,11 @@ class OrbitCover {
 // Runs the weighted search on one group until timeUp() says so or a cover of at most `target`
 // elements is found. Every cover below `bound` is reported (report() reads cover.members()) and
 // lowers the bound. Returns the fewest orbits left uncovered below the bound at any step (0 once a
-// cover was found).
+// cover was found). When given, near() is called for the states that leave no more orbits
+// uncovered than the fewest since the last cover (at once when fewer, else every 256th step), so
+// that a near cover can be completed outside the group.
 std::size_t runOrbitCover(OrbitCover& cover, std::size_t& bound, std::size_t target, int tenure,
-                          const std::function<bool()>& timeUp, const std::function<void()>& report);
+                          const std::function<bool()>& timeUp, const std::function<void()>& report,
+                          const std::function<void()>& near = {});
 
 }  // namespace systemgen

@@ -28,7 +28,7 @@
 //                                                    the syndrome groups the group search tries,
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--limits MEAN ORBITS]
-//                   [--group TEXT] [--with TEXT] [--sat SOLVER] [--plain] [--tenure T]
+//                   [--group TEXT] [--with TEXT] [--sat SOLVER] [--plain] [--tenure T] [--warm]
 //                   [--data DIR]
 //                                                    codes that are unions of orbits of a random
 //                                                    small group of isometries (with --blocks: of
@@ -45,7 +45,8 @@
 //                                                    solver (CaDiCaL's command line) instead of
 //                                                    the local search; --plain keeps every weight
 //                                                    of the local search at 1, --tenure T fixes
-//                                                    its tenure
+//                                                    its tenure; --warm starts every group from
+//                                                    the orbits that meet the best code known
 //   systemgen refine Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--plain] [--index A B]
 //                    [--data DIR]
 //                                                    the best code known as a union of cosets of
@@ -409,6 +410,13 @@ std::size_t knownSize(int z, int d, int R, const char* search, std::size_t targe
     return known;
 }
 
+// The best code the table knows for (z, d; R), or one without rows.
+Code bestKnownCode(int z, int d, int R) {
+    const auto table = buildTable(codesDir(), kMaxR, false);
+    const auto it = table.find({z, d, R});
+    return it == table.end() || !it->second.known ? Code{z, d, {}} : it->second.code;
+}
+
 // Saves improvements with the search's own description followed by the reproducing command.
 std::function<void(const Code&, const std::string&)> commandSaver(int z, int d, int R, std::size_t known,
                                                                     std::string command) {
@@ -478,8 +486,10 @@ int cmdShapes(int z, int d, int R, std::size_t target, bool descend) {
 
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
              bool blocks, bool limits, double minMean, int minOrbits, const std::string& group,
-             const std::string& with, const std::string& solver, bool plain, int tenure) {
+             const std::string& with, const std::string& solver, bool plain, int tenure, bool warm) {
     OrbitOptions o;
+    const Code start = warm ? bestKnownCode(z, d, R) : Code{z, d, {}};
+    if (warm) o.start = &start;
     if (limits) {
         o.minMeanOrbit = minMean;
         o.minOrbitsInCode = minOrbits;
@@ -500,6 +510,7 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
         << perGroup << (blocks ? " --blocks" : "") << (plain ? " --plain" : "");
     if (tenure > 0) cmd << " --tenure " << tenure;
+    if (warm) cmd << " --warm";
     if (limits) cmd << " --limits " << o.minMeanOrbit << " " << o.minOrbitsInCode;
     if (!group.empty()) cmd << " --group '" << group << "'";
     if (!with.empty()) cmd << " --with '" << with << "'";
@@ -514,13 +525,11 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
 
 int cmdRefine(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
               bool plain, int binaryCodim, int ternaryCodim) {
-    const auto table = buildTable(codesDir(), kMaxR, false);
-    const auto it = table.find({z, d, R});
-    if (it == table.end() || !it->second.known) {
+    const Code start = bestKnownCode(z, d, R);
+    if (start.size() == 0) {
         std::cerr << "no code known for (" << z << "," << d << ";" << R << ")\n";
         return 2;
     }
-    const Code& start = it->second.code;
     std::cerr << "refine " << z << "/" << d << " R" << R << ": known " << start.size() << ", target " << target
               << "\n";
     RefineOptions o;
@@ -829,7 +838,7 @@ int cmdEntries() {
 int main(int argc, char** argv) {
     std::vector<std::string> args;
     bool fresh = false, golay = false, symmetric = false, blocks = false, plain = false, columns = false,
-         descend = false;
+         descend = false, warm = false;
     std::uint64_t burst = 0;
     int tenure = 0, shapeB = -1, shapeT = -1, minOrbits = 0, codim2 = -1, codim3 = 0;
     double minMean = 0;
@@ -871,6 +880,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--descend") {
             descend = true;
+            continue;
+        }
+        if (a == "--warm") {
+            warm = true;
             continue;
         }
         if (a == "--burst" && i + 1 < argc) {
@@ -931,7 +944,7 @@ int main(int argc, char** argv) {
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
                         args.size() > 7 ? std::stod(args[7]) : 10, blocks, limits, minMean, minOrbits, group,
-                        with, solver, plain, tenure);
+                        with, solver, plain, tenure, warm);
     if (args[0] == "refine" && args.size() >= 6)
         return cmdRefine(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,

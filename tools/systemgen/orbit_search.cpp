@@ -449,6 +449,8 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
         }
         OrbitCover cover(orbits, ball, rng());
         cover.setPlain(opt.plain);
+        if (opt.start)
+            for (std::size_t i = 0; i < opt.start->size(); ++i) cover.include(orbits.of[S.index(opt.start->row(i))]);
         std::size_t bound = known;
         const int drawn = static_cast<int>(rng() % 4);
         const int tenure = opt.tenure >= 0 ? opt.tenure : drawn;

@@ -47,6 +47,8 @@
 //                                                    of the local search at 1, --tenure T fixes
 //                                                    its tenure; --warm starts every group from
 //                                                    the orbits that meet the best code known
+//   systemgen translations Z D R [COUNT=10]          the translations that keep the most rows of
+//                                                    the best code known, as group texts
 //   systemgen refine Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--plain] [--index A B]
 //                    [--data DIR]
 //                                                    the best code known as a union of cosets of
@@ -468,6 +470,50 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
         };
     }
     return groupSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
+}
+
+// The translations t that keep the most rows of the best code known (rows c with c + t in the code),
+// one per line, "KEPT ROWS TEXT" with TEXT a group text for `orbit --group`; of t and −t only one.
+// A code nearly kept by a translation is nearly a union of its orbits: `orbit --group TEXT --warm`
+// starts from that union.
+int cmdTranslations(int z, int d, int R, std::size_t count) {
+    const Code code = bestKnownCode(z, d, R);
+    if (code.size() == 0) {
+        std::cerr << "no code known for (" << z << "," << d << ";" << R << ")\n";
+        return 2;
+    }
+    Space S(z, d);
+    std::vector<std::uint32_t> kept(S.N, 0);
+    std::vector<std::uint8_t> t(S.n);
+    for (std::size_t a = 0; a < code.size(); ++a)
+        for (std::size_t b = 0; b < code.size(); ++b) {
+            if (a == b) continue;
+            for (int j = 0; j < S.n; ++j) t[j] = (code.row(b)[j] + S.q[j] - code.row(a)[j]) % S.q[j];
+            ++kept[S.index(t.data())];
+        }
+    std::vector<std::uint32_t> order;
+    std::vector<std::uint8_t> negative(S.n);
+    for (std::uint32_t x = 1; x < S.N; ++x) {
+        if (kept[x] == 0) continue;
+        S.digitsOf(x, t.data());
+        for (int j = 0; j < S.n; ++j) negative[j] = (S.q[j] - t[j]) % S.q[j];
+        if (S.index(negative.data()) < x) continue;  // −t is listed already
+        order.push_back(x);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) { return kept[x] > kept[y]; });
+    if (order.size() > count) order.resize(count);
+    for (std::uint32_t x : order) {
+        S.digitsOf(x, t.data());
+        std::cout << kept[x] << " " << code.size() << " ";
+        bool first = true;
+        for (int j = 0; j < S.n; ++j) {
+            if (t[j] == 0) continue;
+            std::cout << (first ? "" : " ") << j + 1 << ":" << (j < z ? "10" : t[j] == 1 ? "120" : "201");
+            first = false;
+        }
+        std::cout << "\n";
+    }
+    return 0;
 }
 
 // The syndrome groups the group search would try for (z, d; R) and the target, one per line:
@@ -940,6 +986,9 @@ int main(int argc, char** argv) {
     if (args[0] == "shapes" && args.size() >= 5)
         return cmdShapes(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          descend);
+    if (args[0] == "translations" && args.size() >= 4)
+        return cmdTranslations(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]),
+                               args.size() > 4 ? std::stoul(args[4]) : 10);
     if (args[0] == "orbit" && args.size() >= 6)
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,

@@ -200,6 +200,21 @@ int cmdTable(bool all) {
 
 // Receiver of a search's covers: proves each one smaller than any seen and saves it as the code
 // file of (z, d, R) with the origin given along with it.
+// Writes c as the search result for (z, d; R) unless the file there holds a code of at most as many
+// rows already (another search may have saved one since this one started).
+void saveIfSmaller(int z, int d, int R, const Code& c, const std::string& origin) {
+    const std::string path = codeFileName(codesDir(), z, d, R);
+    Code existing{z, d, {}};
+    std::string existingOrigin;
+    if (readCodeFile(path, existing, existingOrigin) && existing.size() <= c.size()) {
+        std::cerr << "  found " << c.size() << ", not below the " << existing.size() << " rows saved there\n";
+        return;
+    }
+    std::filesystem::create_directories(codesDir());
+    writeCodeFile(path, c, R, origin);
+    std::cerr << "  saved " << c.size() << "\n";
+}
+
 std::function<void(const Code&, const std::string&)> improvementSaver(int z, int d, int R, std::size_t known) {
     return [z, d, R, saved = known](const Code& c, const std::string& origin) mutable {
         if (c.size() >= saved) return;
@@ -208,9 +223,7 @@ std::function<void(const Code&, const std::string&)> improvementSaver(int z, int
             return;
         }
         saved = c.size();
-        std::filesystem::create_directories(codesDir());
-        writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, origin);
-        std::cerr << "  saved " << c.size() << "\n";
+        saveIfSmaller(z, d, R, c, origin);
     };
 }
 
@@ -624,12 +637,10 @@ int cmdMatrix(int n, int R, std::size_t target, double seconds, std::uint64_t se
             known = c.size();
             std::ostringstream cmd;
             cmd << "systemgen matrix " << n << " " << R << " " << target << " " << seconds << " " << seed;
-            std::filesystem::create_directories(codesDir());
-            writeCodeFile(codeFileName(codesDir(), 0, n, R), c, R,
+            saveIfSmaller(0, n, R, c,
                           "matrix method, " + std::to_string(m) + " x " + std::to_string(n) +
                               " parity-check matrix, " + std::to_string(setSize) + " syndromes (" +
                               cmd.str() + ")");
-            std::cerr << "saved " << c.size() << "\n";
             return 0;
         }
         ++round;
@@ -699,9 +710,7 @@ int cmdJoint(int z, int d, int R, int m, int setSize, double seconds, int sample
     std::ostringstream cmd;
     cmd << "systemgen joint " << z << " " << d << " " << R << " " << m << " " << setSize << " " << seconds
         << " " << samples << " " << seed;
-    std::filesystem::create_directories(codesDir());
-    writeCodeFile(codeFileName(codesDir(), z, d, R), c, R, how + " (" + cmd.str() + ")");
-    std::cerr << "saved " << c.size() << "\n";
+    saveIfSmaller(z, d, R, c, how + " (" + cmd.str() + ")");
     return 0;
 }
 

@@ -313,7 +313,7 @@ Code completeNear(const Space& S, const Orbits& o, const OrbitCover& cover, cons
         }
     Code c = expand(S, o, cover.members());
     while (!left.empty()) {
-        if (c.size() >= below) return Code{S.z, S.d, {}};
+        if (c.size() + 1 >= below) return Code{S.z, S.d, {}};
         std::uint32_t best = 0;
         int most = 0;
         for (const auto& [y, k] : reach)

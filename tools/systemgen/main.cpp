@@ -414,22 +414,25 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
     return 0;
 }
 
-// The size of the best code known for (z, d; R) (SIZE_MAX when there is none), announced with the
-// search about to run.
-std::size_t knownSize(int z, int d, int R, const char* search, std::size_t target) {
-    const auto table = buildTable(codesDir(), kMaxR, false);
-    std::size_t known = SIZE_MAX;
-    if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) known = it->second.code.size();
-    std::cerr << search << " " << z << "/" << d << " R" << R << ": known " << (known == SIZE_MAX ? 0 : known)
-              << ", target " << target << "\n";
-    return known;
-}
-
 // The best code the table knows for (z, d; R), or one without rows.
 Code bestKnownCode(int z, int d, int R) {
     const auto table = buildTable(codesDir(), kMaxR, false);
     const auto it = table.find({z, d, R});
     return it == table.end() || !it->second.known ? Code{z, d, {}} : it->second.code;
+}
+
+// The size of `best` (SIZE_MAX when it has no rows), announced with the search about to run.
+std::size_t announceKnown(const Code& best, int R, const char* search, std::size_t target) {
+    const std::size_t known = best.size() == 0 ? SIZE_MAX : best.size();
+    std::cerr << search << " " << best.z << "/" << best.d << " R" << R << ": known " << best.size()
+              << ", target " << target << "\n";
+    return known;
+}
+
+// The size of the best code known for (z, d; R) (SIZE_MAX when there is none), announced with the
+// search about to run.
+std::size_t knownSize(int z, int d, int R, const char* search, std::size_t target) {
+    return announceKnown(bestKnownCode(z, d, R), R, search, target);
 }
 
 // Saves improvements with the search's own description followed by the reproducing command.
@@ -495,37 +498,8 @@ int cmdTranslations(int z, int d, int R, std::size_t count) {
         std::cerr << "no code known for (" << z << "," << d << ";" << R << ")\n";
         return 2;
     }
-    Space S(z, d);
-    std::vector<std::uint32_t> kept(S.N, 0);
-    std::vector<std::uint8_t> t(S.n);
-    for (std::size_t a = 0; a < code.size(); ++a)
-        for (std::size_t b = 0; b < code.size(); ++b) {
-            if (a == b) continue;
-            for (int j = 0; j < S.n; ++j) t[j] = (code.row(b)[j] + S.q[j] - code.row(a)[j]) % S.q[j];
-            ++kept[S.index(t.data())];
-        }
-    std::vector<std::uint32_t> order;
-    std::vector<std::uint8_t> negative(S.n);
-    for (std::uint32_t x = 1; x < S.N; ++x) {
-        if (kept[x] == 0) continue;
-        S.digitsOf(x, t.data());
-        for (int j = 0; j < S.n; ++j) negative[j] = (S.q[j] - t[j]) % S.q[j];
-        if (S.index(negative.data()) < x) continue;  // −t is listed already
-        order.push_back(x);
-    }
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) { return kept[x] > kept[y]; });
-    if (order.size() > count) order.resize(count);
-    for (std::uint32_t x : order) {
-        S.digitsOf(x, t.data());
-        std::cout << kept[x] << " " << code.size() << " ";
-        bool first = true;
-        for (int j = 0; j < S.n; ++j) {
-            if (t[j] == 0) continue;
-            std::cout << (first ? "" : " ") << j + 1 << ":" << (j < z ? "10" : t[j] == 1 ? "120" : "201");
-            first = false;
-        }
-        std::cout << "\n";
-    }
+    for (const KeptTranslation& t : keptTranslations(code, count))
+        std::cout << t.kept << " " << code.size() << " " << t.text << "\n";
     return 0;
 }
 
@@ -547,8 +521,8 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
              bool blocks, bool limits, double minMean, int minOrbits, const std::string& group,
              const std::string& with, const std::string& solver, bool plain, int tenure, bool warm) {
     OrbitOptions o;
-    const Code start = warm ? bestKnownCode(z, d, R) : Code{z, d, {}};
-    if (warm) o.start = &start;
+    const Code best = bestKnownCode(z, d, R);
+    if (warm) o.start = &best;
     if (limits) {
         o.minMeanOrbit = minMean;
         o.minOrbitsInCode = minOrbits;
@@ -564,7 +538,7 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     o.solver = solver;
     o.plain = plain;
     if (tenure > 0) o.tenure = tenure;
-    o.known = knownSize(z, d, R, "orbit search", target);
+    o.known = announceKnown(best, R, "orbit search", target);
     std::ostringstream cmd;
     cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
         << perGroup << (blocks ? " --blocks" : "") << (plain ? " --plain" : "");

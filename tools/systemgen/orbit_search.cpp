@@ -500,6 +500,15 @@ std::uint32_t plusWord(const Space& S, std::uint32_t x, std::uint32_t t) {
     return y;
 }
 
+// The word x − y (digit by digit, modulo 2 or 3).
+std::uint32_t minusWord(const Space& S, std::uint32_t x, std::uint32_t y) {
+    const std::uint8_t* dx = S.dig.data() + static_cast<std::size_t>(x) * S.n;
+    const std::uint8_t* dy = S.dig.data() + static_cast<std::size_t>(y) * S.n;
+    std::uint32_t t = 0;
+    for (int j = 0; j < S.n; ++j) t += static_cast<std::uint32_t>((dx[j] + S.q[j] - dy[j]) % S.q[j]) * S.w[j];
+    return t;
+}
+
 // The translation by t as an isometry.
 Isometry translation(const Space& S, std::uint32_t t) {
     Isometry g = identityIsometry(S.n);
@@ -620,14 +629,9 @@ bool refineSearch(const Code& startCode, const RefineOptions& opt,
             words.push_back(x);
         }
         // The translations keeping the code: each is some word minus the first.
-        const std::uint32_t x0 = words[0];
         std::vector<std::uint32_t> binary, ternary;
         for (std::uint32_t c : words) {
-            std::uint32_t t = 0;
-            const std::uint8_t* dc = S.dig.data() + static_cast<std::size_t>(c) * S.n;
-            const std::uint8_t* d0 = S.dig.data() + static_cast<std::size_t>(x0) * S.n;
-            for (int j = 0; j < S.n; ++j)
-                t += static_cast<std::uint32_t>((dc[j] + S.q[j] - d0[j]) % S.q[j]) * S.w[j];
+            const std::uint32_t t = minusWord(S, c, words[0]);
             if (t == 0 || !std::all_of(words.begin(), words.end(),
                                        [&](std::uint32_t x) { return in[plusWord(S, x, t)] != 0; }))
                 continue;
@@ -719,6 +723,25 @@ bool refineSearch(const Code& startCode, const RefineOptions& opt,
         }
     }
     return false;
+}
+
+std::vector<KeptTranslation> keptTranslations(const Code& code, std::size_t count) {
+    Space S(code.z, code.d);
+    S.fillDigits();
+    std::vector<std::uint32_t> words;
+    for (std::size_t i = 0; i < code.size(); ++i) words.push_back(S.index(code.row(i)));
+    std::vector<std::size_t> kept(S.N, 0);
+    for (std::uint32_t a : words)
+        for (std::uint32_t b : words)
+            if (a != b) ++kept[minusWord(S, b, a)];
+    std::vector<std::uint32_t> order;
+    for (std::uint32_t t = 1; t < S.N; ++t)
+        if (kept[t] != 0 && minusWord(S, 0, t) >= t) order.push_back(t);  // −t is listed with t
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) { return kept[x] > kept[y]; });
+    if (order.size() > count) order.resize(count);
+    std::vector<KeptTranslation> out;
+    for (std::uint32_t t : order) out.push_back({kept[t], translation(S, t).text(S.z)});
+    return out;
 }
 
 }  // namespace systemgen

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/systemgen/code.h"
 
@@ -73,5 +74,15 @@ struct RefineOptions {
 // than the one before). Returns true when a cover of at most options.target rows was found.
 bool refineSearch(const Code& start, const RefineOptions& options,
                   const std::function<void(const Code&, const std::string&)>& onFound);
+
+// A translation t and the rows c of a code with c + t in the code.
+struct KeptTranslation {
+    std::size_t kept = 0;
+    std::string text;  // t as a group text for OrbitOptions::group
+};
+
+// The `count` nonzero translations that keep the most rows of `code`, most first; of t and −t
+// only one.
+std::vector<KeptTranslation> keptTranslations(const Code& code, std::size_t count);
 
 }  // namespace systemgen

@@ -789,6 +789,12 @@ bool groupSearch(int z, int d, const GroupOptions& o,
         }
         if (c.size() <= o.target) reached = true;
     };
+    // The matrices given, in turn.
+    std::size_t nextMatrix = 0;
+    auto listedColumns = [&] {
+        const GroupOptions::Matrix& m = o.matrices[nextMatrix++ % o.matrices.size()];
+        return Columns{m.binary, m.ternary};
+    };
     // The fewest elements left uncovered in any shape so far, for options.onNear.
     std::size_t nearest = SIZE_MAX;
     auto remember = [&](std::size_t si, std::size_t uncovered, const Columns& cols,
@@ -824,7 +830,8 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                 const std::size_t k = syndromesFor(o.target, s.block, known, o.descend);
                 if (k == 0) break;
                 if (o.columns) {
-                    Columns cols = bestUncovered[si] != SIZE_MAX && rng() % 2 != 0
+                    Columns cols = !o.matrices.empty() ? listedColumns()
+                                   : bestUncovered[si] != SIZE_MAX && rng() % 2 != 0
                                        ? bestColumns[si]
                                        : Group::randomColumns(z, d, s.mb, s.mt, rng);
                     ++drawn[si];
@@ -846,7 +853,9 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                 // Where S is placed directly the matrices are cheap and the columns are what is
                 // searched: most of them start from the best columns so far.
                 const bool placed = !o.symmetric && k <= kFew;
-                Columns cols = bestUncovered[si] != SIZE_MAX && (placed ? rng() % 8 != 0 : rng() % 2 != 0)
+                const std::size_t listed = nextMatrix;
+                Columns cols = !o.matrices.empty() ? listedColumns()
+                               : bestUncovered[si] != SIZE_MAX && (placed ? rng() % 8 != 0 : rng() % 2 != 0)
                                    ? Group::mutate(bestColumns[si], s.mb, s.mt, rng)
                                    : Group::randomColumns(z, d, s.mb, s.mt, rng);
                 if (o.golay) {
@@ -946,6 +955,9 @@ bool groupSearch(int z, int d, const GroupOptions& o,
                     }
                 }
                 remember(si, bestUnc, cols, &bestS);
+                if (!o.matrices.empty() && std::getenv("SYSTEMGEN_VERBOSE"))
+                    std::cerr << "  matrix " << listed % o.matrices.size() + 1 << ": " << bestUnc
+                              << " uncovered at best\n";
             }
             if (std::getenv("SYSTEMGEN_VERBOSE"))
                 std::cerr << "  round " << round << " 2^" << s.mb << " x 3^" << s.mt << ": " << attempts

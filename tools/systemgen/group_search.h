@@ -40,6 +40,13 @@ struct GroupOptions {
     // Start from the most syndromes whose code is still smaller than the one known, instead of
     // the fewest that reach the target, and descend.
     bool descend = false;
+    // Instead of drawn columns: these matrices, one after the other and again from the first
+    // (only with one shape; every matrix has z binary columns of F2^mb and d ternary ones of F3^mt,
+    // as bit patterns and base-3 numbers, row i being bit or digit i).
+    struct Matrix {
+        std::vector<std::uint32_t> binary, ternary;
+    };
+    std::vector<Matrix> matrices;
     std::uint64_t seed = 1;
     // When set: receives the code of every S that leaves fewer group elements uncovered than any
     // before in this run (but some), with that number and a description, as a start for a search

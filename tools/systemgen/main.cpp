@@ -16,20 +16,23 @@
 //                                                    matrix method with the M × (Z+D) matrix
 //                                                    searched jointly with SETSIZE syndromes
 //   systemgen group Z D R TARGET SECONDS [SEED] [--shape MB MT] [--tenure T] [--columns [--burst N]]
-//                   [--descend] [--near FILE] [--data DIR]
+//                   [--descend] [--near FILE] [--matrices FILE] [--data DIR]
 //                                                    codes with a parity-check structure: syndromes
 //                                                    in F2^MB × F3^MT, a weighted search for the
 //                                                    syndrome set (with --columns the columns move
 //                                                    too); saved like a search result; --descend
 //                                                    starts just below the code known instead of at
 //                                                    TARGET; --near keeps in FILE the code of the
-//                                                    set that came closest
+//                                                    set that came closest; --matrices FILE (with
+//                                                    --shape) takes the matrices of FILE in turn
+//                                                    instead of drawn ones, one per line: Z columns
+//                                                    of MB bits, then D columns of MT digits
 //   systemgen shapes Z D R TARGET [--descend] [--data DIR]
 //                                                    the syndrome groups the group search tries,
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--limits MEAN ORBITS]
-//                   [--group TEXT] [--with TEXT] [--sat SOLVER] [--plain] [--tenure T] [--warm]
-//                   [--data DIR]
+//                   [--group TEXT] [--groups FILE] [--with TEXT] [--sat SOLVER] [--plain]
+//                   [--tenure T] [--warm] [--data DIR]
 //                                                    codes that are unions of orbits of a random
 //                                                    small group of isometries (with --blocks: of
 //                                                    every block group in turn), PER_GROUP seconds
@@ -39,7 +42,9 @@
 //                                                    make the target, are skipped; --group TEXT
 //                                                    searches only the group TEXT (as the verbose
 //                                                    log writes it), from a new start every
-//                                                    PER_GROUP seconds; --with TEXT adds the
+//                                                    PER_GROUP seconds; --groups FILE goes through
+//                                                    the groups of FILE (one text per line) in
+//                                                    turn, like --blocks; --with TEXT adds the
 //                                                    generators TEXT to every group drawn;
 //                                                    --sat SOLVER decides every group with a SAT
 //                                                    solver (CaDiCaL's command line) instead of
@@ -444,12 +449,52 @@ std::function<void(const Code&, const std::string&)> commandSaver(int z, int d, 
 
 int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int mb, int mt,
              int tenure, bool golay, bool symmetric, bool columns, std::uint64_t burst,
-             const std::string& near, bool descend) {
+             const std::string& near, bool descend, const std::string& matricesFile) {
     if (columns && (golay || symmetric)) {
         std::cerr << "--columns goes with neither --golay nor --symmetric\n";
         return 2;
     }
     GroupOptions o;
+    if (!matricesFile.empty()) {
+        // One matrix per line: z binary columns of mb bits, then d ternary columns of mt digits,
+        // row 1 first; a line may lead with other fields, cut off by its last tab.
+        if (mb < 0) {
+            std::cerr << "--matrices needs --shape\n";
+            return 2;
+        }
+        std::ifstream in(matricesFile);
+        if (!in) {
+            std::cerr << "cannot read " << matricesFile << "\n";
+            return 2;
+        }
+        int lineNo = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++lineNo;
+            if (const auto tab = line.rfind('\t'); tab != std::string::npos) line.erase(0, tab + 1);
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            GroupOptions::Matrix m;
+            bool ok = true;
+            for (std::string col; fields >> col;) {
+                const bool binary = static_cast<int>(m.binary.size()) < z;
+                const int rows = binary ? mb : mt, base = binary ? 2 : 3;
+                std::uint32_t value = 0, place = 1;
+                ok = ok && static_cast<int>(col.size()) == rows;
+                for (char ch : col) {
+                    ok = ok && ch >= '0' && ch < '0' + base;
+                    value += static_cast<std::uint32_t>(ch - '0') * place;
+                    place *= static_cast<std::uint32_t>(base);
+                }
+                (binary ? m.binary : m.ternary).push_back(value);
+            }
+            if (!ok || static_cast<int>(m.binary.size()) != z || static_cast<int>(m.ternary.size()) != d) {
+                std::cerr << matricesFile << ":" << lineNo << ": not " << z << " columns of " << mb << " bits and "
+                          << d << " of " << mt << " digits\n";
+                return 2;
+            }
+            o.matrices.push_back(std::move(m));
+        }
+    }
     o.R = R;
     o.target = target;
     o.secondsTotal = seconds;
@@ -472,6 +517,7 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (columns) cmd << " --columns";
     if (burst > 0) cmd << " --burst " << burst;
     if (descend) cmd << " --descend";
+    if (!matricesFile.empty()) cmd << " --matrices " << matricesFile;
     if (!near.empty()) {
         // The code of the S that came closest so far, for `wsearch --start`.
         o.onNear = [&near, &cmd, z, d, R](const Code& c, std::size_t uncovered, const std::string& what) {
@@ -519,8 +565,21 @@ int cmdShapes(int z, int d, int R, std::size_t target, bool descend) {
 
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
              bool blocks, bool limits, double minMean, int minOrbits, const std::string& group,
-             const std::string& with, const std::string& solver, bool plain, int tenure, bool warm) {
+             const std::string& with, const std::string& solver, bool plain, int tenure, bool warm,
+             const std::string& groupsFile) {
     OrbitOptions o;
+    if (!groupsFile.empty()) {
+        // One group text per line; a line may lead with other fields, cut off by its last tab.
+        std::ifstream in(groupsFile);
+        if (!in) {
+            std::cerr << "cannot read " << groupsFile << "\n";
+            return 2;
+        }
+        for (std::string line; std::getline(in, line);) {
+            if (const auto tab = line.rfind('\t'); tab != std::string::npos) line.erase(0, tab + 1);
+            if (!line.empty() && line[0] != '#') o.groups.push_back(line);
+        }
+    }
     const Code best = bestKnownCode(z, d, R);
     if (warm) o.start = &best;
     if (limits) {
@@ -546,6 +605,7 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (warm) cmd << " --warm";
     if (limits) cmd << " --limits " << o.minMeanOrbit << " " << o.minOrbitsInCode;
     if (!group.empty()) cmd << " --group '" << group << "'";
+    if (!groupsFile.empty()) cmd << " --groups " << groupsFile;
     if (!with.empty()) cmd << " --with '" << with << "'";
     if (!solver.empty()) cmd << " --sat " << solver;
     try {
@@ -873,10 +933,11 @@ int main(int argc, char** argv) {
     double minMean = 0;
     bool limits = false;
     std::array<int, 3> within{-1, -1, -1};
-    std::string near, startFile, group, with, solver;
+    std::string near, startFile, group, with, solver, groupsFile, matricesFile;
     // The options that take one text.
     const std::map<std::string, std::string*> texts = {
-        {"--near", &near}, {"--start", &startFile}, {"--group", &group}, {"--with", &with}, {"--sat", &solver}};
+        {"--near", &near}, {"--start", &startFile}, {"--group", &group}, {"--with", &with}, {"--sat", &solver},
+        {"--groups", &groupsFile}, {"--matrices", &matricesFile}};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (auto it = texts.find(a); it != texts.end() && i + 1 < argc) {
@@ -965,7 +1026,7 @@ int main(int argc, char** argv) {
     if (args[0] == "group" && args.size() >= 6)
         return cmdGroup(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, shapeB, shapeT,
-                        tenure, golay, symmetric, columns, burst, near, descend);
+                        tenure, golay, symmetric, columns, burst, near, descend, matricesFile);
     if (args[0] == "shapes" && args.size() >= 5)
         return cmdShapes(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          descend);
@@ -976,7 +1037,7 @@ int main(int argc, char** argv) {
         return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
                         args.size() > 7 ? std::stod(args[7]) : 10, blocks, limits, minMean, minOrbits, group,
-                        with, solver, plain, tenure, warm);
+                        with, solver, plain, tenure, warm, groupsFile);
     if (args[0] == "refine" && args.size() >= 6)
         return cmdRefine(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,

@@ -362,8 +362,12 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
         double slice;
     };
     std::vector<Tried> pool;
-    const std::vector<std::vector<Isometry>> blocks =
+    // A list of groups (the block groups, or the groups given) is gone through once, in turn; then
+    // only the closest of them come again.
+    const bool listed = opt.blockGroups || !opt.groups.empty();
+    std::vector<std::vector<Isometry>> blocks =
         opt.blockGroups ? blockGroups(z, d) : std::vector<std::vector<Isometry>>{};
+    for (const std::string& text : opt.groups) blocks.push_back(parseGroup(text, z, d));
     std::size_t nextBlock = 0;
     const std::vector<Isometry> fixed =
         opt.group.empty() ? std::vector<Isometry>{} : parseGroup(opt.group, z, d);
@@ -375,17 +379,16 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
         Tried* again = nullptr;
         if (!fixed.empty()) {
             gens = fixed;
-        } else if (opt.blockGroups && nextBlock < blocks.size()) {
-            // Every block group once, in turn; then only the closest ones again.
+        } else if (listed && nextBlock < blocks.size()) {
             gens = blocks[nextBlock++];
             gens.insert(gens.end(), with.begin(), with.end());
-        } else if (!pool.empty() && (opt.blockGroups || rng() % 2)) {
+        } else if (!pool.empty() && (listed || rng() % 2)) {
             std::sort(pool.begin(), pool.end(),
                       [](const Tried& a, const Tried& b) { return a.uncovered < b.uncovered; });
             again = &pool[rng() % std::min<std::size_t>(pool.size(), 3)];
             gens = again->gens;
             slice = again->slice = std::min(2 * again->slice, opt.secondsTotal / 4);
-        } else if (opt.blockGroups) {
+        } else if (listed) {
             break;
         } else {
             const int k = rng() % 10 < 6 ? 1 : rng() % 4 ? 2 : 3;
@@ -395,7 +398,8 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
         const Orbits orbits = isometryOrbits(S, gens);
         const double mean = static_cast<double>(S.N) / orbits.count();
         const std::size_t aim = std::min(known - 1, opt.target);
-        if (fixed.empty() && (mean < opt.minMeanOrbit || mean * opt.minOrbitsInCode > aim)) {
+        const bool chosen = !fixed.empty() || !opt.groups.empty();
+        if (!chosen && (mean < opt.minMeanOrbit || mean * opt.minOrbitsInCode > aim)) {
             ++skipped;
             continue;
         }

@@ -26,6 +26,9 @@ struct OrbitOptions {
     int minOrbitsInCode = 6;       // ... and those whose orbits are so large that fewer would fit
     std::uint64_t seed = 1;
     bool blockGroups = false;  // instead of random groups: every block group (see orbit_search.cpp)
+    // Instead of random groups: these group texts (written as `group` below), each once in turn,
+    // then the closest ones again, like the block groups. None of them is skipped for its orbits.
+    std::vector<std::string> groups;
     // Instead of random groups only this one, written as the verbose log writes groups: generators
     // separated by ", ", each made of coordinate cycles "(1 5 3)" (coordinates from 1, one kind per
     // cycle) and symbol maps "4:10" or "8:021" (the images of the symbols of one coordinate).
@@ -47,7 +50,8 @@ struct OrbitOptions {
 
 // Calls onFound(code, description) for every cover found below options.known (each one smaller
 // than the one before). Returns true when a cover of at most options.target rows was found.
-// Throws std::invalid_argument when options.group or options.with is not a group text for the space, and
+// Throws std::invalid_argument when options.group, options.with or one of options.groups is not a group
+// text for the space, and
 // std::runtime_error when the solver cannot be run.
 bool orbitSearch(int z, int d, const OrbitOptions& options,
                  const std::function<void(const Code&, const std::string&)>& onFound);

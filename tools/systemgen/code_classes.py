@@ -1,31 +1,36 @@
 #!/usr/bin/env python3
-"""The ternary linear [N, K] codes up to monomial equivalence, one per line.
+"""The binary or ternary linear [N, K] codes up to monomial equivalence, one per line.
 
 A code is given by the N columns of a generator matrix, each a point of the projective space
-PG(K-1, 3) or zero; two codes are equivalent (coordinates permuted, coordinates scaled) exactly
-when their column multisets lie in one orbit of GL(K, 3). The multisets are joined along the
-generators of GL(K, 3) with a union-find, one representative per orbit whose columns span F3^K.
+PG(K-1, Q) or zero; two codes are equivalent (coordinates permuted, coordinates scaled) exactly
+when their column multisets lie in one orbit of GL(K, Q). The multisets are joined along the
+generators of GL(K, Q) with a union-find, one representative per orbit whose columns span F_Q^K.
 
-    code_classes.py N K groups     ZEROS <TAB> the code's generators as an `orbit --group` text
-                                   (a union of cosets of the code is a union of orbits of its
-                                   translations)
-    code_classes.py N K matrices   ZEROS <TAB> a parity-check matrix [I | -P^T] for
-                                   `group --shape 0 N-K --matrices` (N - K columns of unit vectors,
-                                   then K columns of N - K digits); codes holding a word of weight 1
-                                   (a zero column) are left out
+    code_classes.py Q N K groups     ZEROS <TAB> the code's generators as an `orbit --group` text
+                                     (a union of cosets of the code is a union of orbits of its
+                                     translations; the coordinates are those of the binary part,
+                                     from 1, or of the ternary part, from 1 as well: shift them by
+                                     the number of two-ways for a mixed space)
+    code_classes.py Q N K matrices   ZEROS <TAB> a parity-check matrix [I | -P^T] (N - K columns of
+                                     unit vectors, then K columns of N - K digits, as
+                                     `group --shape ... --matrices` reads them)
 
-ZEROS is the number of coordinates where every codeword is 0. Sizes: N = 9, K = 3 gives 299 codes
-(C(22, 9) = 497,420 multisets, a few seconds).
+Codes holding a word of weight 1 are left out (their cosets hold rows at distance 1).
+ZEROS is the number of coordinates where every codeword is 0. Sizes: Q = 3, N = 9, K = 3 gives
+255 codes (from C(22, 9) = 497,420 multisets, in a few seconds).
 """
 
 import itertools
 import sys
 
 
+Q = 3
+
+
 def normalized(v):
     for x in v:
         if x:
-            return tuple((y * x) % 3 for y in v)  # x is its own inverse modulo 3
+            return tuple((y * x) % Q for y in v)  # x is its own inverse modulo 2 and 3
     return tuple(v)
 
 
@@ -37,17 +42,17 @@ def rank(rows):
         if p is None:
             continue
         rows[r], rows[p] = rows[p], rows[r]
-        rows[r] = [(x * rows[r][c]) % 3 for x in rows[r]]
+        rows[r] = [(x * rows[r][c]) % Q for x in rows[r]]
         for i in range(len(rows)):
             if i != r and rows[i][c]:
                 f = rows[i][c]
-                rows[i] = [(x - f * y) % 3 for x, y in zip(rows[i], rows[r])]
+                rows[i] = [(x - f * y) % Q for x, y in zip(rows[i], rows[r])]
         r += 1
     return rows, r
 
 
 def classes(n, k):
-    points = sorted({normalized(v) for v in itertools.product(range(3), repeat=k) if any(v)})
+    points = sorted({normalized(v) for v in itertools.product(range(Q), repeat=k) if any(v)})
     points.append(tuple([0] * k))
     index = {p: i for i, p in enumerate(points)}
     identity = [[int(i == j) for j in range(k)] for i in range(k)]
@@ -61,12 +66,13 @@ def classes(n, k):
             t = [row[:] for row in identity]
             t[0], t[1] = t[1], t[0]
             generators.append(t)
-    d = [row[:] for row in identity]
-    d[0][0] = 2
-    generators.append(d)
+    if Q == 3:
+        d = [row[:] for row in identity]
+        d[0][0] = 2
+        generators.append(d)
 
     def image(m, p):
-        return normalized(tuple(sum(m[i][j] * p[j] for j in range(k)) % 3 for i in range(k)))
+        return normalized(tuple(sum(m[i][j] * p[j] for j in range(k)) % Q for i in range(k)))
 
     maps = [[index[image(m, p)] for p in points] for m in generators]
     multisets = list(itertools.combinations_with_replacement(range(len(points)), n))
@@ -99,7 +105,8 @@ def classes(n, k):
 def group_text(generator):
     texts = []
     for row in generator:
-        texts.append(" ".join(f"{j + 1}:{'120' if x == 1 else '201'}" for j, x in enumerate(row) if x))
+        shift = {1: "10"} if Q == 2 else {1: "120", 2: "201"}
+        texts.append(" ".join(f"{j + 1}:{shift[x]}" for j, x in enumerate(row) if x))
     return ", ".join(texts)
 
 
@@ -109,21 +116,24 @@ def parity_check(generator, n):
     free = [c for c in range(n) if c not in pivots]
     m = len(free)
     columns = ["".join("1" if j == i else "0" for j in range(m)) for i in range(m)]
-    columns += ["".join(str((-row[c]) % 3) for c in free) for row in reduced]
+    columns += ["".join(str((-row[c]) % Q) for c in free) for row in reduced]
     return columns
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[3] not in ("groups", "matrices"):
+    global Q
+    if len(sys.argv) != 5 or sys.argv[1] not in ("2", "3") or sys.argv[4] not in ("groups", "matrices"):
         sys.exit(__doc__)
-    n, k = int(sys.argv[1]), int(sys.argv[2])
+    Q, n, k = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
     for zeros, generator in classes(n, k):
-        if sys.argv[3] == "groups":
+        # A word of weight 1 puts rows at distance 1 from each other: no use for a cover.
+        words = itertools.product(range(Q), repeat=k)
+        if any(sum(1 for c in zip(*generator) if sum(a * x for a, x in zip(u, c)) % Q) == 1 for u in words):
+            continue
+        if sys.argv[4] == "groups":
             print(f"{zeros}\t{group_text(generator)}")
             continue
         columns = parity_check(generator, n)
-        if any(set(c) == {"0"} for c in columns):
-            continue
         print(f"{zeros}\t{' '.join(columns)}")
 
 

@@ -340,6 +340,17 @@ void reportNear(const Space& S, const Orbits& o, const OrbitCover& cover, const 
                    " rows more for the words it leaves open");
 }
 
+// Whether every generator is a translation (no coordinate moves, every symbol map adds a constant).
+bool onlyTranslations(const Space& S, const std::vector<Isometry>& gens) {
+    for (const Isometry& g : gens)
+        for (int j = 0; j < S.n; ++j) {
+            if (g.perm[j] != j) return false;
+            for (int v = 0; v < S.q[j]; ++v)
+                if (g.map[j][v] != (v + g.map[j][0]) % S.q[j]) return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 bool orbitSearch(int z, int d, const OrbitOptions& opt,
@@ -421,7 +432,8 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
                     answer.error = "too large for the solver";
                     break;
                 }
-                answer = satOrbitCover(orbits, ball, most, opt.solver, end - elapsed());
+                answer = satOrbitCover(orbits, ball, most, opt.solver, end - elapsed(),
+                                       onlyTranslations(S, gens) ? orbits.of[0] : -1);
                 if (!answer.error.empty()) throw std::runtime_error(answer.error);
                 if (answer.status != SatAnswer::Cover) break;
                 const Code c = expand(S, orbits, answer.chosen);

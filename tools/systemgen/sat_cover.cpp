@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 extern char** environ;
@@ -42,12 +43,17 @@ struct TempFile {
 }  // namespace
 
 SatAnswer satOrbitCover(const Orbits& o, const Ball& ball, std::size_t most, const std::string& solver,
-                        double seconds) {
+                        double seconds, std::int64_t chosen) {
     SatAnswer answer;
     const std::size_t E = o.count();
     // Orbit e is variable e + 1; the counter variable s(i, j) says that the chosen orbits among the
-    // first i + 1 hold at least j words (1 <= j <= K).
-    const std::size_t K = most;
+    // first i + 1 hold at least j units of g words (1 <= j <= K), g being the greatest common
+    // divisor of the orbit sizes: where every orbit has the same size (a group of translations),
+    // the counter counts orbits and is that many times smaller.
+    std::size_t g = 0;
+    for (std::size_t e = 0; e < E; ++e) g = std::gcd(g, o.size(e));
+    if (g == 0) g = 1;
+    const std::size_t K = most / g;
     auto s = [&](std::size_t i, std::size_t j) { return static_cast<long long>(E + i * K + j); };
     std::ostringstream cnf;
     std::size_t clauses = 0;
@@ -61,7 +67,7 @@ SatAnswer satOrbitCover(const Orbits& o, const Ball& ball, std::size_t most, con
     // At most K words: the weighted sequential counter.
     for (std::size_t i = 0; i < E; ++i) {
         const long long x = static_cast<long long>(i) + 1;
-        const std::size_t w = o.size(i);
+        const std::size_t w = o.size(i) / g;
         // The count so far carries over, whether orbit i is chosen or not.
         if (i > 0)
             for (std::size_t j = 1; j <= K; ++j, ++clauses) cnf << -s(i - 1, j) << ' ' << s(i, j) << " 0\n";
@@ -75,6 +81,10 @@ SatAnswer satOrbitCover(const Orbits& o, const Ball& ball, std::size_t most, con
         for (std::size_t j = 1; j + w <= K; ++j, ++clauses)
             cnf << -x << ' ' << -s(i - 1, j) << ' ' << s(i, j + w) << " 0\n";
         cnf << -x << ' ' << -s(i - 1, K + 1 - w) << " 0\n";
+        ++clauses;
+    }
+    if (chosen >= 0) {
+        cnf << chosen + 1 << " 0\n";
         ++clauses;
     }
     answer.variables = E + E * K;

@@ -20,8 +20,11 @@ struct SatAnswer {
     std::string error;  // why the solver could not be run (status Unknown)
 };
 
-// Decides the question with `solver` (a program name or path) within `seconds`.
+// Decides the question with `solver` (a program name or path) within `seconds`. With `chosen` set,
+// only covers holding that orbit are looked for: where the orbits are the cosets of a group of
+// translations, every cover moves by a translation onto one that holds the coset of 0, so fixing
+// that coset loses nothing and spares the solver the equivalent covers.
 SatAnswer satOrbitCover(const Orbits& orbits, const Ball& ball, std::size_t most, const std::string& solver,
-                        double seconds);
+                        double seconds, std::int64_t chosen = -1);
 
 }  // namespace systemgen

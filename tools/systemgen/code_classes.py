@@ -15,6 +15,11 @@ generators of GL(K, Q) with a union-find, one representative per orbit whose col
                                      unit vectors, then K columns of N - K digits, as
                                      `group --shape ... --matrices` reads them)
 
+    code_classes.py mixed Z KB D KT  the groups of translations of a mixed space with Z two-ways and
+                                     D three-ways: every binary [Z, KB] code with every ternary
+                                     [D, KT] code (a group of translations of the mixed space is
+                                     always such a product), one group text per line
+
 Codes holding a word of weight 1 are left out (their cosets hold rows at distance 1).
 ZEROS is the number of coordinates where every codeword is 0. Sizes: Q = 3, N = 9, K = 3 gives
 255 codes (from C(22, 9) = 497,420 multisets, in a few seconds).
@@ -120,16 +125,41 @@ def parity_check(generator, n):
     return columns
 
 
+def useful(n, k):
+    """The classes of [n, k] codes without a word of weight 1 (such a word puts rows at distance 1
+    from each other: no use for a cover)."""
+    for zeros, generator in classes(n, k):
+        words = itertools.product(range(Q), repeat=k)
+        if not any(sum(1 for c in zip(*generator) if sum(a * x for a, x in zip(u, c)) % Q) == 1 for u in words):
+            yield zeros, generator
+
+
+def texts(q, n, k, shift):
+    """Group texts of the [n, k] codes over F_q, coordinates moved up by `shift`."""
+    global Q
+    if k == 0:
+        return [""]
+    Q = q
+    out = []
+    for _, generator in useful(n, k):
+        rows = group_text(generator).split(", ")
+        out.append(", ".join(" ".join(f"{int(j) + shift}:{m}" for j, m in (p.split(":") for p in r.split()))
+                             for r in rows))
+    return out
+
+
 def main():
     global Q
+    if len(sys.argv) == 6 and sys.argv[1] == "mixed":
+        z, kb, d, kt = map(int, sys.argv[2:])
+        for b in texts(2, z, kb, 0):
+            for t in texts(3, d, kt, z):
+                print(", ".join(x for x in (b, t) if x))
+        return
     if len(sys.argv) != 5 or sys.argv[1] not in ("2", "3") or sys.argv[4] not in ("groups", "matrices"):
         sys.exit(__doc__)
     Q, n, k = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
-    for zeros, generator in classes(n, k):
-        # A word of weight 1 puts rows at distance 1 from each other: no use for a cover.
-        words = itertools.product(range(Q), repeat=k)
-        if any(sum(1 for c in zip(*generator) if sum(a * x for a, x in zip(u, c)) % Q) == 1 for u in words):
-            continue
+    for zeros, generator in useful(n, k):
         if sys.argv[4] == "groups":
             print(f"{zeros}\t{group_text(generator)}")
             continue

@@ -83,6 +83,9 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/construction/systems_directory.h"
 #include "tools/systemgen/construct.h"
@@ -447,6 +450,24 @@ std::function<void(const Code&, const std::string&)> commandSaver(int z, int d, 
                const Code& c, const std::string& what) mutable { save(c, what + " (" + command + ")"); };
 }
 
+// The entries of a list file (for --matrices and --groups) with their line numbers: a line may lead
+// with other fields, cut off by its last tab (as code_classes.py writes them); empty lines and lines
+// starting with '#' are skipped. False, with a message, when the file cannot be read.
+bool readListFile(const std::string& path, std::vector<std::pair<int, std::string>>& lines) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "cannot read " << path << "\n";
+        return false;
+    }
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        if (const auto tab = line.rfind('\t'); tab != std::string::npos) line.erase(0, tab + 1);
+        if (!line.empty() && line[0] != '#') lines.emplace_back(lineNo, line);
+    }
+    return true;
+}
+
 int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int mb, int mt,
              int tenure, bool golay, bool symmetric, bool columns, std::uint64_t burst,
              const std::string& near, bool descend, const std::string& matricesFile) {
@@ -457,21 +478,14 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     GroupOptions o;
     if (!matricesFile.empty()) {
         // One matrix per line: z binary columns of mb bits, then d ternary columns of mt digits,
-        // row 1 first; a line may lead with other fields, cut off by its last tab.
+        // row 1 first.
         if (mb < 0) {
             std::cerr << "--matrices needs --shape\n";
             return 2;
         }
-        std::ifstream in(matricesFile);
-        if (!in) {
-            std::cerr << "cannot read " << matricesFile << "\n";
-            return 2;
-        }
-        int lineNo = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++lineNo;
-            if (const auto tab = line.rfind('\t'); tab != std::string::npos) line.erase(0, tab + 1);
-            if (line.empty() || line[0] == '#') continue;
+        std::vector<std::pair<int, std::string>> lines;
+        if (!readListFile(matricesFile, lines)) return 2;
+        for (const auto& [lineNo, line] : lines) {
             std::istringstream fields(line);
             GroupOptions::Matrix m;
             bool ok = true;
@@ -569,16 +583,10 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
              const std::string& groupsFile) {
     OrbitOptions o;
     if (!groupsFile.empty()) {
-        // One group text per line; a line may lead with other fields, cut off by its last tab.
-        std::ifstream in(groupsFile);
-        if (!in) {
-            std::cerr << "cannot read " << groupsFile << "\n";
-            return 2;
-        }
-        for (std::string line; std::getline(in, line);) {
-            if (const auto tab = line.rfind('\t'); tab != std::string::npos) line.erase(0, tab + 1);
-            if (!line.empty() && line[0] != '#') o.groups.push_back(line);
-        }
+        // One group text per line.
+        std::vector<std::pair<int, std::string>> lines;
+        if (!readListFile(groupsFile, lines)) return 2;
+        for (const auto& [lineNo, line] : lines) o.groups.push_back(line);
     }
     const Code best = bestKnownCode(z, d, R);
     if (warm) o.start = &best;

@@ -50,9 +50,8 @@ struct OrbitOptions {
 
 // Calls onFound(code, description) for every cover found below options.known (each one smaller
 // than the one before). Returns true when a cover of at most options.target rows was found.
-// Throws std::invalid_argument when options.group, options.with or one of options.groups is not a group
-// text for the space, and
-// std::runtime_error when the solver cannot be run.
+// Throws std::invalid_argument when options.group, options.with or one of options.groups is not a
+// group text for the space, and std::runtime_error when the solver cannot be run.
 bool orbitSearch(int z, int d, const OrbitOptions& options,
                  const std::function<void(const Code&, const std::string&)>& onFound);
 

@@ -698,8 +698,8 @@ const std::map<int, std::string>& knownFacts() {
          "as a "
          "typo for 59049"},
         {293,
-         "9447 is below the best code known for 11 three-ways at radius 1 (9477, \u00d6sterg\u00e5rd 1994), "
-         "which the stored code matches (39 cosets of a ternary [11,5] code); probably a digit swap of 9477"},
+         "9447 is below the best code known for 11 three-ways at radius 1 (9477, \u00d6sterg\u00e5rd 1994); "
+         "probably a digit swap of 9477"},
         {87,
          "the stated 1215 is \u00d6sterg\u00e5rd's record (1991/1992, matrix method with a special matrix)"},
         {93, "the stated 1269 is the record of Di Pasquale and \u00d6sterg\u00e5rd (2003)"},

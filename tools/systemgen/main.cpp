@@ -74,6 +74,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -929,9 +930,24 @@ int cmdEntries() {
     return 0;
 }
 
-}  // namespace
+constexpr const char* kUsage =
+    "usage: systemgen COMMAND ... [--data DIR]\n"
+    "  table [all]\n"
+    "  entries\n"
+    "  search Z D R TARGET SECONDS [SEED] [--fresh]\n"
+    "  wsearch Z D R TARGET SECONDS [SEED] [--fresh] [--tenure T] [--plain] [--within Z0 D0 R0] [--start FILE]\n"
+    "  extend Z D R TARGET SECONDS [SEED] [BASES] [FACTOR] [--tenure T] [--plain]\n"
+    "  matrix N R TARGET SECONDS [SEED]\n"
+    "  joint Z D R M SETSIZE SECONDS [SAMPLES] [SEED]\n"
+    "  group Z D R TARGET SECONDS [SEED] [--shape MB MT] [--tenure T] [--golay] [--symmetric] [--columns]\n"
+    "        [--burst N] [--descend] [--near FILE] [--matrices FILE]\n"
+    "  shapes Z D R TARGET [--descend]\n"
+    "  orbit Z D R TARGET SECONDS [SEED] [PER_GROUP] [--blocks] [--limits MEAN ORBITS] [--group TEXT]\n"
+    "        [--groups FILE] [--with TEXT] [--sat SOLVER] [--plain] [--tenure T] [--warm]\n"
+    "  translations Z D R [COUNT]\n"
+    "  refine Z D R TARGET SECONDS [SEED] [PER_GROUP] [--plain] [--index A B]\n";
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::vector<std::string> args;
     bool fresh = false, golay = false, symmetric = false, blocks = false, plain = false, columns = false,
          descend = false, warm = false;
@@ -944,81 +960,71 @@ int main(int argc, char** argv) {
     // The options that take one text.
     const std::map<std::string, std::string*> texts = {
         {"--near", &near}, {"--start", &startFile}, {"--group", &group}, {"--with", &with}, {"--sat", &solver},
-        {"--groups", &groupsFile}, {"--matrices", &matricesFile}};
+        {"--groups", &groupsFile}, {"--matrices", &matricesFile}, {"--data", &dataDir}};
+    // The options without a value.
+    const std::map<std::string, bool*> switches = {
+        {"--fresh", &fresh},         {"--plain", &plain},     {"--golay", &golay},
+        {"--blocks", &blocks},       {"--symmetric", &symmetric}, {"--columns", &columns},
+        {"--descend", &descend},     {"--warm", &warm}};
+    // How many values each option takes.
+    const std::map<std::string, int> counts = {{"--burst", 1},  {"--tenure", 1}, {"--shape", 2},
+                                               {"--index", 2},  {"--limits", 2}, {"--within", 3}};
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (auto it = texts.find(a); it != texts.end() && i + 1 < argc) {
+        const std::string a = argv[i];
+        if (auto it = switches.find(a); it != switches.end()) {
+            *it->second = true;
+            continue;
+        }
+        const int need = texts.count(a) ? 1 : counts.count(a) ? counts.at(a) : 0;
+        if (need == 0) {
+            if (a.size() > 2 && a.compare(0, 2, "--") == 0) throw std::invalid_argument("unknown option " + a);
+            args.push_back(a);
+            continue;
+        }
+        if (i + need >= argc) throw std::invalid_argument(a + " needs " + std::to_string(need) + " value(s)");
+        if (auto it = texts.find(a); it != texts.end()) {
             *it->second = argv[++i];
             continue;
         }
-        if (a == "--fresh") {
-            fresh = true;
-            continue;
-        }
-        if (a == "--plain") {
-            plain = true;
-            continue;
-        }
-        if (a == "--golay") {
-            golay = true;
-            continue;
-        }
-        if (a == "--blocks") {
-            blocks = true;
-            continue;
-        }
-        if (a == "--symmetric") {
-            symmetric = true;
-            continue;
-        }
-        if (a == "--columns") {
-            columns = true;
-            continue;
-        }
-        if (a == "--descend") {
-            descend = true;
-            continue;
-        }
-        if (a == "--warm") {
-            warm = true;
-            continue;
-        }
-        if (a == "--burst" && i + 1 < argc) {
-            burst = std::strtoull(argv[++i], nullptr, 10);
-            continue;
-        }
-        if (a == "--tenure" && i + 1 < argc) {
-            tenure = std::atoi(argv[++i]);
-            continue;
-        }
-        if (a == "--shape" && i + 2 < argc) {
-            shapeB = std::atoi(argv[++i]);
-            shapeT = std::atoi(argv[++i]);
-            continue;
-        }
-        if (a == "--index" && i + 2 < argc) {
-            codim2 = std::max(0, std::atoi(argv[++i]));
-            codim3 = std::max(0, std::atoi(argv[++i]));
-            continue;
-        }
-        if (a == "--limits" && i + 2 < argc) {
+        // Every value of a numeric option must be a whole number (a decimal for --limits MEAN).
+        auto integer = [&](const char* v) {
+            std::size_t used = 0;
+            long long n = 0;
+            try {
+                n = std::stoll(v, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used == 0 || used != std::strlen(v)) throw std::invalid_argument(a + " takes numbers, not " + v);
+            return n;
+        };
+        if (a == "--burst") {
+            burst = static_cast<std::uint64_t>(std::max(0LL, integer(argv[++i])));
+        } else if (a == "--tenure") {
+            tenure = static_cast<int>(integer(argv[++i]));
+        } else if (a == "--shape") {
+            shapeB = static_cast<int>(integer(argv[++i]));
+            shapeT = static_cast<int>(integer(argv[++i]));
+        } else if (a == "--index") {
+            codim2 = static_cast<int>(std::max(0LL, integer(argv[++i])));
+            codim3 = static_cast<int>(std::max(0LL, integer(argv[++i])));
+        } else if (a == "--limits") {
+            std::size_t used = 0;
+            const std::string mean = argv[++i];
+            try {
+                minMean = std::stod(mean, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used == 0 || used != mean.size()) throw std::invalid_argument("--limits takes numbers, not " + mean);
+            minOrbits = static_cast<int>(integer(argv[++i]));
             limits = true;
-            minMean = std::atof(argv[++i]);
-            minOrbits = std::atoi(argv[++i]);
-            continue;
+        } else if (a == "--within") {
+            for (int& w : within) w = static_cast<int>(integer(argv[++i]));
         }
-        if (a == "--within" && i + 3 < argc) {
-            for (int& w : within) w = std::atoi(argv[++i]);
-            continue;
-        }
-        if (a == "--data" && i + 1 < argc) {
-            dataDir = argv[++i];
-            continue;
-        }
-        args.push_back(a);
     }
     if (args.empty()) {
-        std::cerr << "usage: systemgen table|search Z D R TARGET SECONDS [SEED]|entries [--data DIR]\n";
+        std::cerr << kUsage;
         return 2;
     }
     if (args[0] == "table") return cmdTable(args.size() > 1 && args[1] == "all");
@@ -1061,6 +1067,23 @@ int main(int argc, char** argv) {
     if (args[0] == "search" && args.size() >= 6)
         return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
                          std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);
-    std::cerr << "unknown command\n";
+    std::cerr << kUsage;
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::logic_error& e) {
+        // An unknown option, one without its values, or a number that does not parse (std::stoi and
+        // its kin throw std::invalid_argument or std::out_of_range, naming only themselves).
+        const std::string what = e.what();
+        std::cerr << "systemgen: "
+                  << (what.compare(0, 3, "sto") == 0 ? "an argument that should be a number is not one" : what)
+                  << "\n"
+                  << kUsage;
+        return 2;
+    }
 }

@@ -76,8 +76,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -935,7 +935,8 @@ constexpr const char* kUsage =
     "  table [all]\n"
     "  entries\n"
     "  search Z D R TARGET SECONDS [SEED] [--fresh]\n"
-    "  wsearch Z D R TARGET SECONDS [SEED] [--fresh] [--tenure T] [--plain] [--within Z0 D0 R0] [--start FILE]\n"
+    "  wsearch Z D R TARGET SECONDS [SEED] [--fresh] [--tenure T] [--plain] [--within Z0 D0 R0]\n"
+    "          [--start FILE]\n"
     "  extend Z D R TARGET SECONDS [SEED] [BASES] [FACTOR] [--tenure T] [--plain]\n"
     "  matrix N R TARGET SECONDS [SEED]\n"
     "  joint Z D R M SETSIZE SECONDS [SAMPLES] [SEED]\n"
@@ -959,16 +960,15 @@ int run(int argc, char** argv) {
     std::string near, startFile, group, with, solver, groupsFile, matricesFile;
     // The options that take one text.
     const std::map<std::string, std::string*> texts = {
-        {"--near", &near}, {"--start", &startFile}, {"--group", &group}, {"--with", &with}, {"--sat", &solver},
-        {"--groups", &groupsFile}, {"--matrices", &matricesFile}, {"--data", &dataDir}};
+        {"--near", &near},  {"--start", &startFile},   {"--group", &group},           {"--with", &with},
+        {"--sat", &solver}, {"--groups", &groupsFile}, {"--matrices", &matricesFile}, {"--data", &dataDir}};
     // The options without a value.
     const std::map<std::string, bool*> switches = {
-        {"--fresh", &fresh},         {"--plain", &plain},     {"--golay", &golay},
-        {"--blocks", &blocks},       {"--symmetric", &symmetric}, {"--columns", &columns},
-        {"--descend", &descend},     {"--warm", &warm}};
+        {"--fresh", &fresh},         {"--plain", &plain},     {"--golay", &golay},     {"--blocks", &blocks},
+        {"--symmetric", &symmetric}, {"--columns", &columns}, {"--descend", &descend}, {"--warm", &warm}};
     // How many values each option takes.
-    const std::map<std::string, int> counts = {{"--burst", 1},  {"--tenure", 1}, {"--shape", 2},
-                                               {"--index", 2},  {"--limits", 2}, {"--within", 3}};
+    const std::map<std::string, int> counts = {{"--burst", 1}, {"--tenure", 1}, {"--shape", 2},
+                                               {"--index", 2}, {"--limits", 2}, {"--within", 3}};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (auto it = switches.find(a); it != switches.end()) {
@@ -977,7 +977,8 @@ int run(int argc, char** argv) {
         }
         const int need = texts.count(a) ? 1 : counts.count(a) ? counts.at(a) : 0;
         if (need == 0) {
-            if (a.size() > 2 && a.compare(0, 2, "--") == 0) throw std::invalid_argument("unknown option " + a);
+            if (a.size() > 2 && a.compare(0, 2, "--") == 0)
+                throw std::invalid_argument("unknown option " + a);
             args.push_back(a);
             continue;
         }
@@ -995,7 +996,8 @@ int run(int argc, char** argv) {
             } catch (const std::exception&) {
                 used = 0;
             }
-            if (used == 0 || used != std::strlen(v)) throw std::invalid_argument(a + " takes numbers, not " + v);
+            if (used == 0 || used != std::strlen(v))
+                throw std::invalid_argument(a + " takes numbers, not " + v);
             return n;
         };
         if (a == "--burst") {
@@ -1016,7 +1018,8 @@ int run(int argc, char** argv) {
             } catch (const std::exception&) {
                 used = 0;
             }
-            if (used == 0 || used != mean.size()) throw std::invalid_argument("--limits takes numbers, not " + mean);
+            if (used == 0 || used != mean.size())
+                throw std::invalid_argument("--limits takes numbers, not " + mean);
             minOrbits = static_cast<int>(integer(argv[++i]));
             limits = true;
         } else if (a == "--within") {
@@ -1081,7 +1084,8 @@ int main(int argc, char** argv) {
         // its kin throw std::invalid_argument or std::out_of_range, naming only themselves).
         const std::string what = e.what();
         std::cerr << "systemgen: "
-                  << (what.compare(0, 3, "sto") == 0 ? "an argument that should be a number is not one" : what)
+                  << (what.compare(0, 3, "sto") == 0 ? "an argument that should be a number is not one"
+                                                     : what)
                   << "\n"
                   << kUsage;
         return 2;

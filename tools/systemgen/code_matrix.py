@@ -95,6 +95,9 @@ def main():
     tcols, torder = parity_columns(ternary, d, 3) if d else ([], [])
     mb = len(bcols[0]) if bcols else 0
     mt = len(tcols[0]) if tcols else 0
+    if (z and not mb) or (d and not mt):
+        # Columns of no digits cannot be written for --matrices.
+        sys.exit("the translations hold every word of one kind: no matrix to write")
     cosets = len(code) // len(kept)
     # The matrix must give the code's rows exactly `cosets` syndromes (each coset one).
     syndromes = set()

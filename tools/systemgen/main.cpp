@@ -71,10 +71,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -930,6 +930,23 @@ int cmdEntries() {
     return 0;
 }
 
+// A command line that cannot be read: an unknown option, one without its values, a value that is
+// no number.
+struct ArgumentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The whole of `text` as a number of type T (no sign other than '-', nothing after the digits).
+template <class T>
+T optionNumber(const std::string& option, const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || stop != end)
+        throw ArgumentError(option + " takes numbers, not " + text);
+    return value;
+}
+
 constexpr const char* kUsage =
     "usage: systemgen COMMAND ... [--data DIR]\n"
     "  table [all]\n"
@@ -977,29 +994,17 @@ int run(int argc, char** argv) {
         }
         const int need = texts.count(a) ? 1 : counts.count(a) ? counts.at(a) : 0;
         if (need == 0) {
-            if (a.size() > 2 && a.compare(0, 2, "--") == 0)
-                throw std::invalid_argument("unknown option " + a);
+            if (a.size() > 2 && a.compare(0, 2, "--") == 0) throw ArgumentError("unknown option " + a);
             args.push_back(a);
             continue;
         }
-        if (i + need >= argc) throw std::invalid_argument(a + " needs " + std::to_string(need) + " value(s)");
+        if (i + need >= argc) throw ArgumentError(a + " needs " + std::to_string(need) + " value(s)");
         if (auto it = texts.find(a); it != texts.end()) {
             *it->second = argv[++i];
             continue;
         }
-        // Every value of a numeric option must be a whole number (a decimal for --limits MEAN).
-        auto integer = [&](const char* v) {
-            std::size_t used = 0;
-            long long n = 0;
-            try {
-                n = std::stoll(v, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used == 0 || used != std::strlen(v))
-                throw std::invalid_argument(a + " takes numbers, not " + v);
-            return n;
-        };
+        // Every value of a numeric option is a whole number (a decimal for --limits MEAN).
+        auto integer = [&](const char* v) { return optionNumber<long long>(a, v); };
         if (a == "--burst") {
             burst = static_cast<std::uint64_t>(std::max(0LL, integer(argv[++i])));
         } else if (a == "--tenure") {
@@ -1011,15 +1016,7 @@ int run(int argc, char** argv) {
             codim2 = static_cast<int>(std::max(0LL, integer(argv[++i])));
             codim3 = static_cast<int>(std::max(0LL, integer(argv[++i])));
         } else if (a == "--limits") {
-            std::size_t used = 0;
-            const std::string mean = argv[++i];
-            try {
-                minMean = std::stod(mean, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used == 0 || used != mean.size())
-                throw std::invalid_argument("--limits takes numbers, not " + mean);
+            minMean = optionNumber<double>(a, argv[++i]);
             minOrbits = static_cast<int>(integer(argv[++i]));
             limits = true;
         } else if (a == "--within") {
@@ -1079,15 +1076,12 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
     try {
         return run(argc, argv);
-    } catch (const std::logic_error& e) {
-        // An unknown option, one without its values, or a number that does not parse (std::stoi and
-        // its kin throw std::invalid_argument or std::out_of_range, naming only themselves).
-        const std::string what = e.what();
-        std::cerr << "systemgen: "
-                  << (what.compare(0, 3, "sto") == 0 ? "an argument that should be a number is not one"
-                                                     : what)
-                  << "\n"
-                  << kUsage;
+    } catch (const ArgumentError& e) {
+        std::cerr << "systemgen: " << e.what() << "\n" << kUsage;
+        return 2;
+    } catch (const std::logic_error&) {
+        // std::stoi and its kin on a positional argument that is no number.
+        std::cerr << "systemgen: an argument that should be a number is not one\n" << kUsage;
         return 2;
     }
 }

@@ -14,7 +14,11 @@ reordered so that the unit vectors come first, as the group search expects of it
 code the group search builds from the matrix is then the same up to that order of coordinates.
 """
 
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import code_classes  # noqa: E402
 
 
 def read_rows(path):
@@ -54,32 +58,14 @@ def translations(z, code):
 
 
 def parity_columns(gens, n, q):
-    """Columns of a parity-check matrix [I | -A^T] of the span of gens over F_q, and the order of
-    coordinates they belong to (the non-pivot coordinates first)."""
-    rows = [list(g) for g in gens]
-    pivots, r = [], 0
-    for c in range(n):
-        p = next((i for i in range(r, len(rows)) if rows[i][c] % q), None)
-        if p is None:
-            continue
-        rows[r], rows[p] = rows[p], rows[r]
-        inv = 1 if rows[r][c] % q == 1 else 2  # 2 is its own inverse modulo 3
-        rows[r] = [(x * inv) % q for x in rows[r]]
-        for i in range(len(rows)):
-            if i != r and rows[i][c] % q:
-                f = rows[i][c]
-                rows[i] = [(x - f * y) % q for x, y in zip(rows[i], rows[r])]
-        pivots.append(c)
-        r += 1
-    rows = rows[:r]
+    """Columns of a parity-check matrix [I | -A^T] of the span of gens over F_q (code_classes'
+    parity_check), and the order of coordinates they belong to (the non-pivot coordinates first)."""
+    code_classes.Q = q  # code_classes works over one field at a time
+    reduced, k = code_classes.rank(gens)
+    basis = reduced[:k]  # gens is every word of the code: most rows reduce to zero
+    pivots = [next(c for c in range(n) if row[c]) for row in basis]
     free = [c for c in range(n) if c not in pivots]
-    m = len(free)
-    columns = []
-    for i, c in enumerate(free):
-        columns.append([1 if j == i else 0 for j in range(m)])
-    for k, c in enumerate(pivots):
-        columns.append([(-rows[k][f]) % q for f in free])
-    return columns, free + pivots
+    return [[int(x) for x in col] for col in code_classes.parity_check(basis, n)], free + pivots
 
 
 def main():

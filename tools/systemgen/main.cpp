@@ -936,15 +936,22 @@ struct ArgumentError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The whole of `text` as a number of type T (no sign other than '-', nothing after the digits).
+// The whole of `text` as a number of type T (no sign other than '-', nothing after the digits);
+// `what` names the option or argument in the message.
 template <class T>
-T optionNumber(const std::string& option, const std::string& text) {
+T optionNumber(const std::string& what, const std::string& text) {
     T value{};
     const char* end = text.data() + text.size();
     const auto [stop, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc{} || stop != end)
-        throw ArgumentError(option + " takes numbers, not " + text);
+        throw ArgumentError(what + " takes numbers, not " + text);
     return value;
+}
+
+// Positional argument k (the command is argument 0) as a number of type T.
+template <class T>
+T argNumber(const std::vector<std::string>& args, std::size_t k) {
+    return optionNumber<T>("argument " + std::to_string(k), args[k]);
 }
 
 constexpr const char* kUsage =
@@ -1030,43 +1037,50 @@ int run(int argc, char** argv) {
     if (args[0] == "table") return cmdTable(args.size() > 1 && args[1] == "all");
     if (args[0] == "entries") return cmdEntries();
     if (args[0] == "joint" && args.size() >= 7)
-        return cmdJoint(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoi(args[4]),
-                        std::stoi(args[5]), std::stod(args[6]), args.size() > 7 ? std::stoi(args[7]) : 400,
-                        args.size() > 8 ? std::stoull(args[8]) : 1);
+        return cmdJoint(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<int>(args, 3),
+                        argNumber<int>(args, 4), argNumber<int>(args, 5), argNumber<double>(args, 6),
+                        args.size() > 7 ? argNumber<int>(args, 7) : 400,
+                        args.size() > 8 ? argNumber<std::uint64_t>(args, 8) : 1);
     if (args[0] == "matrix" && args.size() >= 5)
-        return cmdMatrix(std::stoi(args[1]), std::stoi(args[2]), std::stoul(args[3]), std::stod(args[4]),
-                         args.size() > 5 ? std::stoull(args[5]) : 1);
+        return cmdMatrix(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<unsigned long>(args, 3),
+                         argNumber<double>(args, 4), args.size() > 5 ? argNumber<std::uint64_t>(args, 5) : 1);
     if (args[0] == "group" && args.size() >= 6)
-        return cmdGroup(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
-                        std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, shapeB, shapeT,
-                        tenure, golay, symmetric, columns, burst, near, descend, matricesFile);
+        return cmdGroup(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<int>(args, 3),
+                        argNumber<unsigned long>(args, 4), argNumber<double>(args, 5),
+                        args.size() > 6 ? argNumber<std::uint64_t>(args, 6) : 1, shapeB, shapeT, tenure,
+                        golay, symmetric, columns, burst, near, descend, matricesFile);
     if (args[0] == "shapes" && args.size() >= 5)
-        return cmdShapes(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
-                         descend);
+        return cmdShapes(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<int>(args, 3),
+                         argNumber<unsigned long>(args, 4), descend);
     if (args[0] == "translations" && args.size() >= 4)
-        return cmdTranslations(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]),
-                               args.size() > 4 ? std::stoul(args[4]) : 10);
+        return cmdTranslations(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<int>(args, 3),
+                               args.size() > 4 ? argNumber<unsigned long>(args, 4) : 10);
     if (args[0] == "orbit" && args.size() >= 6)
-        return cmdOrbit(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
-                        std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
-                        args.size() > 7 ? std::stod(args[7]) : 10, blocks, limits, minMean, minOrbits, group,
-                        with, solver, plain, tenure, warm, groupsFile);
+        return cmdOrbit(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<int>(args, 3),
+                        argNumber<unsigned long>(args, 4), argNumber<double>(args, 5),
+                        args.size() > 6 ? argNumber<std::uint64_t>(args, 6) : 1,
+                        args.size() > 7 ? argNumber<double>(args, 7) : 10, blocks, limits, minMean, minOrbits,
+                        group, with, solver, plain, tenure, warm, groupsFile);
     if (args[0] == "refine" && args.size() >= 6)
-        return cmdRefine(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
-                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1,
-                         args.size() > 7 ? std::stod(args[7]) : 10, plain, codim2, codim3);
+        return cmdRefine(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<int>(args, 3),
+                         argNumber<unsigned long>(args, 4), argNumber<double>(args, 5),
+                         args.size() > 6 ? argNumber<std::uint64_t>(args, 6) : 1,
+                         args.size() > 7 ? argNumber<double>(args, 7) : 10, plain, codim2, codim3);
     if (args[0] == "wsearch" && args.size() >= 6)
-        return cmdWeighted(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
-                           std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh, tenure,
-                           within, plain, startFile);
+        return cmdWeighted(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<int>(args, 3),
+                           argNumber<unsigned long>(args, 4), argNumber<double>(args, 5),
+                           args.size() > 6 ? argNumber<std::uint64_t>(args, 6) : 1, fresh, tenure, within,
+                           plain, startFile);
     if (args[0] == "extend" && args.size() >= 6)
-        return cmdExtend(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
-                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, tenure,
-                         args.size() > 7 ? std::stoi(args[7]) : 8, args.size() > 8 ? std::stod(args[8]) : 1.0,
-                         plain);
+        return cmdExtend(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<int>(args, 3),
+                         argNumber<unsigned long>(args, 4), argNumber<double>(args, 5),
+                         args.size() > 6 ? argNumber<std::uint64_t>(args, 6) : 1, tenure,
+                         args.size() > 7 ? argNumber<int>(args, 7) : 8,
+                         args.size() > 8 ? argNumber<double>(args, 8) : 1.0, plain);
     if (args[0] == "search" && args.size() >= 6)
-        return cmdSearch(std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoul(args[4]),
-                         std::stod(args[5]), args.size() > 6 ? std::stoull(args[6]) : 1, fresh);
+        return cmdSearch(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<int>(args, 3),
+                         argNumber<unsigned long>(args, 4), argNumber<double>(args, 5),
+                         args.size() > 6 ? argNumber<std::uint64_t>(args, 6) : 1, fresh);
     std::cerr << kUsage;
     return 2;
 }
@@ -1078,10 +1092,6 @@ int main(int argc, char** argv) {
         return run(argc, argv);
     } catch (const ArgumentError& e) {
         std::cerr << "systemgen: " << e.what() << "\n" << kUsage;
-        return 2;
-    } catch (const std::logic_error&) {
-        // std::stoi and its kin on a positional argument that is no number.
-        std::cerr << "systemgen: an argument that should be a number is not one\n" << kUsage;
         return 2;
     }
 }

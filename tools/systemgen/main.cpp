@@ -32,7 +32,7 @@
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--limits MEAN ORBITS]
 //                   [--group TEXT] [--groups FILE] [--with TEXT] [--sat SOLVER] [--plain]
-//                   [--tenure T] [--warm] [--data DIR]
+//                   [--tenure T] [--warm] [--near FILE] [--data DIR]
 //                                                    codes that are unions of orbits of a random
 //                                                    small group of isometries (with --blocks: of
 //                                                    every block group in turn), PER_GROUP seconds
@@ -51,7 +51,9 @@
 //                                                    the local search; --plain keeps every weight
 //                                                    of the local search at 1, --tenure T fixes
 //                                                    its tenure; --warm starts every group from
-//                                                    the orbits that meet the best code known
+//                                                    the orbits that meet the best code known;
+//                                                    --near keeps in FILE the rows of the state
+//                                                    that left the fewest orbits open below it
 //   systemgen translations Z D R [COUNT=10]          the translations that keep the most rows of
 //                                                    the best code known, as group texts
 //   systemgen refine Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--plain] [--index A B]
@@ -469,6 +471,24 @@ bool readListFile(const std::string& path, std::vector<std::pair<int, std::strin
     return true;
 }
 
+// Writes every near-cover handed to it to `file` (the one closest so far), for `wsearch --start`;
+// `unit` names what `uncovered` counts. `cmd` is read when a near-cover comes, so it may still grow.
+std::function<void(const Code&, std::size_t, const std::string&)> nearCoverWriter(const std::string& file,
+                                                                                 const std::ostringstream& cmd,
+                                                                                 int z, int d, int R,
+                                                                                 const std::string& unit) {
+    return [&file, &cmd, z, d, R, unit](const Code& c, std::size_t uncovered, const std::string& what) {
+        std::ostringstream header;
+        header << "near-cover: " << z << " two-ways, " << d << " three-ways, radius " << R << ", " << c.size()
+               << " rows, " << uncovered << " " << unit << " uncovered";
+        if (!writeRowsFile(file, header.str(), c, what + " (" + cmd.str() + ")")) {
+            std::cerr << "  cannot write the near-cover to " << file << "\n";
+            return;
+        }
+        std::cerr << "  near-cover of " << c.size() << " rows, " << uncovered << " uncovered\n";
+    };
+}
+
 int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, int mb, int mt,
              int tenure, bool golay, bool symmetric, bool columns, std::uint64_t burst,
              const std::string& near, bool descend, const std::string& matricesFile) {
@@ -533,19 +553,8 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (burst > 0) cmd << " --burst " << burst;
     if (descend) cmd << " --descend";
     if (!matricesFile.empty()) cmd << " --matrices " << matricesFile;
-    if (!near.empty()) {
-        // The code of the S that came closest so far, for `wsearch --start`.
-        o.onNear = [&near, &cmd, z, d, R](const Code& c, std::size_t uncovered, const std::string& what) {
-            std::ostringstream header;
-            header << "near-cover: " << z << " two-ways, " << d << " three-ways, radius " << R << ", "
-                   << c.size() << " rows, " << uncovered << " group elements uncovered";
-            if (!writeRowsFile(near, header.str(), c, what + " (" + cmd.str() + ")")) {
-                std::cerr << "  cannot write the near-cover to " << near << "\n";
-                return;
-            }
-            std::cerr << "  near-cover of " << c.size() << " rows, " << uncovered << " uncovered\n";
-        };
-    }
+    // The code of the S that came closest so far, for `wsearch --start`.
+    if (!near.empty()) o.onNear = nearCoverWriter(near, cmd, z, d, R, "group elements");
     return groupSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
 }
 
@@ -581,7 +590,7 @@ int cmdShapes(int z, int d, int R, std::size_t target, bool descend) {
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
              bool blocks, bool limits, double minMean, int minOrbits, const std::string& group,
              const std::string& with, const std::string& solver, bool plain, int tenure, bool warm,
-             const std::string& groupsFile) {
+             const std::string& groupsFile, const std::string& near) {
     OrbitOptions o;
     if (!groupsFile.empty()) {
         // One group text per line.
@@ -617,6 +626,7 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (!groupsFile.empty()) cmd << " --groups " << groupsFile;
     if (!with.empty()) cmd << " --with '" << with << "'";
     if (!solver.empty()) cmd << " --sat " << solver;
+    if (!near.empty()) o.onNear = nearCoverWriter(near, cmd, z, d, R, "orbits");
     try {
         return orbitSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
     } catch (const std::exception& e) {
@@ -969,6 +979,7 @@ constexpr const char* kUsage =
     "  shapes Z D R TARGET [--descend]\n"
     "  orbit Z D R TARGET SECONDS [SEED] [PER_GROUP] [--blocks] [--limits MEAN ORBITS] [--group TEXT]\n"
     "        [--groups FILE] [--with TEXT] [--sat SOLVER] [--plain] [--tenure T] [--warm]\n"
+    "        [--near FILE]\n"
     "  translations Z D R [COUNT]\n"
     "  refine Z D R TARGET SECONDS [SEED] [PER_GROUP] [--plain] [--index A B]\n";
 
@@ -1060,7 +1071,7 @@ int run(int argc, char** argv) {
                         argNumber<unsigned long>(args, 4), argNumber<double>(args, 5),
                         args.size() > 6 ? argNumber<std::uint64_t>(args, 6) : 1,
                         args.size() > 7 ? argNumber<double>(args, 7) : 10, blocks, limits, minMean, minOrbits,
-                        group, with, solver, plain, tenure, warm, groupsFile);
+                        group, with, solver, plain, tenure, warm, groupsFile, near);
     if (args[0] == "refine" && args.size() >= 6)
         return cmdRefine(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<int>(args, 3),
                          argNumber<unsigned long>(args, 4), argNumber<double>(args, 5),

@@ -473,10 +473,8 @@ bool readListFile(const std::string& path, std::vector<std::pair<int, std::strin
 
 // Writes every near-cover handed to it to `file` (the one closest so far), for `wsearch --start`;
 // `unit` names what `uncovered` counts. `cmd` is read when a near-cover comes, so it may still grow.
-std::function<void(const Code&, std::size_t, const std::string&)> nearCoverWriter(const std::string& file,
-                                                                                 const std::ostringstream& cmd,
-                                                                                 int z, int d, int R,
-                                                                                 const std::string& unit) {
+std::function<void(const Code&, std::size_t, const std::string&)> nearCoverWriter(
+    const std::string& file, const std::ostringstream& cmd, int z, int d, int R, const std::string& unit) {
     return [&file, &cmd, z, d, R, unit](const Code& c, std::size_t uncovered, const std::string& what) {
         std::ostringstream header;
         header << "near-cover: " << z << " two-ways, " << d << " three-ways, radius " << R << ", " << c.size()

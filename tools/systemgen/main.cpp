@@ -472,14 +472,16 @@ bool readListFile(const std::string& path, std::vector<std::pair<int, std::strin
 }
 
 // Writes every near-cover handed to it to `file` (the one closest so far), for `wsearch --start`;
-// `unit` names what `uncovered` counts. `cmd` is read when a near-cover comes, so it may still grow.
-std::function<void(const Code&, std::size_t, const std::string&)> nearCoverWriter(
-    const std::string& file, const std::ostringstream& cmd, int z, int d, int R, const std::string& unit) {
-    return [&file, &cmd, z, d, R, unit](const Code& c, std::size_t uncovered, const std::string& what) {
+// `unit` names what `uncovered` counts, `command` goes into the origin line.
+std::function<void(const Code&, std::size_t, const std::string&)> nearCoverWriter(std::string file,
+                                                                                  std::string command, int z,
+                                                                                  int d, int R,
+                                                                                  std::string unit) {
+    return [=](const Code& c, std::size_t uncovered, const std::string& what) {
         std::ostringstream header;
         header << "near-cover: " << z << " two-ways, " << d << " three-ways, radius " << R << ", " << c.size()
                << " rows, " << uncovered << " " << unit << " uncovered";
-        if (!writeRowsFile(file, header.str(), c, what + " (" + cmd.str() + ")")) {
+        if (!writeRowsFile(file, header.str(), c, what + " (" + command + ")")) {
             std::cerr << "  cannot write the near-cover to " << file << "\n";
             return;
         }
@@ -552,7 +554,7 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (descend) cmd << " --descend";
     if (!matricesFile.empty()) cmd << " --matrices " << matricesFile;
     // The code of the S that came closest so far, for `wsearch --start`.
-    if (!near.empty()) o.onNear = nearCoverWriter(near, cmd, z, d, R, "group elements");
+    if (!near.empty()) o.onNear = nearCoverWriter(near, cmd.str(), z, d, R, "group elements");
     return groupSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
 }
 
@@ -624,7 +626,7 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (!groupsFile.empty()) cmd << " --groups " << groupsFile;
     if (!with.empty()) cmd << " --with '" << with << "'";
     if (!solver.empty()) cmd << " --sat " << solver;
-    if (!near.empty()) o.onNear = nearCoverWriter(near, cmd, z, d, R, "orbits");
+    if (!near.empty()) o.onNear = nearCoverWriter(near, cmd.str(), z, d, R, "orbits");
     try {
         return orbitSearch(z, d, o, commandSaver(z, d, R, o.known, cmd.str())) ? 0 : 1;
     } catch (const std::exception& e) {

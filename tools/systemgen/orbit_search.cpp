@@ -340,8 +340,8 @@ void reportNear(const Space& S, const Orbits& o, const OrbitCover& cover, const 
     const Code c = completeNear(S, o, cover, ball, R, best);
     if (c.size() == 0) return;
     best = c.size();
-    onFound(c, orbitUnion(cover.members().size(), group) + ", with " + std::to_string(c.size() - cover.cost()) +
-                   " rows more for the words it leaves open");
+    onFound(c, orbitUnion(cover.members().size(), group) + ", with " +
+                   std::to_string(c.size() - cover.cost()) + " rows more for the words it leaves open");
 }
 
 // Whether every generator is a translation (no coordinate moves, every symbol map adds a constant).
@@ -437,8 +437,9 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
                     answer.error = "too large for the solver";
                     break;
                 }
-                answer = satOrbitCover(orbits, ball, most, opt.solver, end - elapsed(),
-                                       onlyTranslations(S, gens) ? orbits.of[0] : -1);
+                answer =
+                    satOrbitCover(orbits, ball, most, opt.solver, end - elapsed(),
+                                  onlyTranslations(S, gens) ? static_cast<std::int64_t>(orbits.of[0]) : -1);
                 if (!answer.error.empty()) throw std::runtime_error(answer.error);
                 if (answer.status != SatAnswer::Cover) break;
                 const Code c = expand(S, orbits, answer.chosen);
@@ -483,7 +484,8 @@ bool orbitSearch(int z, int d, const OrbitOptions& opt,
             reportNear(S, orbits, cover, ball, opt.R, known, text, onFound);
             if (opt.onNear && cover.uncovered() < nearest) {
                 nearest = cover.uncovered();
-                opt.onNear(expand(S, orbits, cover.members()), nearest, orbitUnion(cover.members().size(), text));
+                opt.onNear(expand(S, orbits, cover.members()), nearest,
+                           orbitUnion(cover.members().size(), text));
             }
         };
         const double end = std::min(opt.secondsTotal, elapsed() + slice);

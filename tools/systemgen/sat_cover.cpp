@@ -124,6 +124,13 @@ SatAnswer satOrbitCover(const Orbits& o, const Ball& ball, std::size_t most, con
         answer.error = solver + " did not finish";
         return answer;
     }
+    // 10 and 20 give the answer, 0 means the time ran out; anything else is the solver failing
+    // (a malformed formula, say), which must not pass for an undecided group.
+    const int code = WEXITSTATUS(status);
+    if (code != 0 && code != 10 && code != 20) {
+        answer.error = solver + " failed with exit code " + std::to_string(code);
+        return answer;
+    }
     std::ifstream f(out.path);
     std::string line;
     std::vector<bool> value(E, false);
@@ -137,9 +144,9 @@ SatAnswer satOrbitCover(const Orbits& o, const Ball& ball, std::size_t most, con
         while (vs >> v)
             if (v > 0 && static_cast<std::size_t>(v) <= E) value[v - 1] = true;
     }
-    if (unsat && WEXITSTATUS(status) == 20) {
+    if (unsat && code == 20) {
         answer.status = SatAnswer::NoCover;
-    } else if (sat && WEXITSTATUS(status) == 10) {
+    } else if (sat && code == 10) {
         answer.status = SatAnswer::Cover;
         for (std::size_t e = 0; e < E; ++e)
             if (value[e]) answer.chosen.push_back(static_cast<std::uint32_t>(e));

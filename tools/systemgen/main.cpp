@@ -32,7 +32,7 @@
 //                                                    one per line: MB MT SYNDROMES ROWS GROUPSIZE
 //   systemgen orbit Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--blocks] [--limits MEAN ORBITS]
 //                   [--group TEXT] [--groups FILE] [--with TEXT] [--sat SOLVER] [--plain]
-//                   [--tenure T] [--warm] [--near FILE] [--data DIR]
+//                   [--tenure T] [--warm] [--start FILE] [--near FILE] [--data DIR]
 //                                                    codes that are unions of orbits of a random
 //                                                    small group of isometries (with --blocks: of
 //                                                    every block group in turn), PER_GROUP seconds
@@ -51,8 +51,9 @@
 //                                                    the local search; --plain keeps every weight
 //                                                    of the local search at 1, --tenure T fixes
 //                                                    its tenure; --warm starts every group from
-//                                                    the orbits that meet the best code known;
-//                                                    --near keeps in FILE the rows of the state
+//                                                    the orbits that meet the best code known,
+//                                                    --start FILE from those that meet the rows
+//                                                    of FILE (a near cover, say); --near keeps in FILE the rows of the state
 //                                                    that left the fewest orbits open below it
 //   systemgen translations Z D R [COUNT=10]          the translations that keep the most rows of
 //                                                    the best code known, as group texts
@@ -598,7 +599,7 @@ int cmdShapes(int z, int d, int R, std::size_t target, bool descend) {
 int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, double perGroup,
              bool blocks, bool limits, double minMean, int minOrbits, const std::string& group,
              const std::string& with, const std::string& solver, bool plain, int tenure, bool warm,
-             const std::string& groupsFile, const std::string& near) {
+             const std::string& groupsFile, const std::string& near, const std::string& startFile) {
     OrbitOptions o;
     if (!groupsFile.empty()) {
         // One group text per line.
@@ -608,6 +609,18 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     }
     const Code best = bestKnownCode(z, d, R);
     if (warm) o.start = &best;
+    // With --start: the orbits that meet the rows of a file, completed greedily in every group.
+    Code start{z, d, {}};
+    if (!startFile.empty()) {
+        std::string startOrigin;
+        if (!readCodeFile(startFile, start, startOrigin)) {
+            std::cerr << "cannot read rows of " << z << "/" << d << " from " << startFile << "\n";
+            return 2;
+        }
+        sortUnique(start);
+        std::cerr << "start from the " << start.size() << " rows of " << startFile << "\n";
+        o.start = &start;
+    }
     if (limits) {
         o.minMeanOrbit = minMean;
         o.minOrbitsInCode = minOrbits;
@@ -629,6 +642,7 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
         << perGroup << (blocks ? " --blocks" : "") << (plain ? " --plain" : "");
     if (tenure > 0) cmd << " --tenure " << tenure;
     if (warm) cmd << " --warm";
+    if (!startFile.empty()) cmd << " --start " << startFile;
     if (limits) cmd << " --limits " << o.minMeanOrbit << " " << o.minOrbitsInCode;
     if (!group.empty()) cmd << " --group '" << group << "'";
     if (!groupsFile.empty()) cmd << " --groups " << groupsFile;
@@ -1022,7 +1036,7 @@ constexpr const char* kUsage =
     "        [--burst N] [--descend] [--near FILE] [--matrices FILE]\n"
     "  shapes Z D R TARGET [--descend]\n"
     "  orbit Z D R TARGET SECONDS [SEED] [PER_GROUP] [--blocks] [--limits MEAN ORBITS] [--group TEXT]\n"
-    "        [--groups FILE] [--with TEXT] [--sat SOLVER] [--plain] [--tenure T] [--warm]\n"
+    "        [--groups FILE] [--with TEXT] [--sat SOLVER] [--plain] [--tenure T] [--warm] [--start FILE]\n"
     "        [--near FILE]\n"
     "  translations Z D R [COUNT]\n"
     "  refine Z D R TARGET SECONDS [SEED] [PER_GROUP] [--plain] [--index A B]\n"
@@ -1119,7 +1133,7 @@ int run(int argc, char** argv) {
                         argNumber<unsigned long>(args, 4), argNumber<double>(args, 5),
                         args.size() > 6 ? argNumber<std::uint64_t>(args, 6) : 1,
                         args.size() > 7 ? argNumber<double>(args, 7) : 10, blocks, limits, minMean, minOrbits,
-                        group, with, solver, plain, tenure, warm, groupsFile, near);
+                        group, with, solver, plain, tenure, warm, groupsFile, near, startFile);
     if (args[0] == "refine" && args.size() >= 6)
         return cmdRefine(argNumber<int>(args, 1), argNumber<int>(args, 2), argNumber<int>(args, 3),
                          argNumber<unsigned long>(args, 4), argNumber<double>(args, 5),

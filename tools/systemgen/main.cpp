@@ -53,8 +53,9 @@
 //                                                    its tenure; --warm starts every group from
 //                                                    the orbits that meet the best code known,
 //                                                    --start FILE from those that meet the rows
-//                                                    of FILE (a near cover, say); --near keeps in FILE the rows of the state
-//                                                    that left the fewest orbits open below it
+//                                                    of FILE (a near cover, say); --near keeps
+//                                                    in FILE the rows of the state that left the
+//                                                    fewest orbits open below it
 //   systemgen translations Z D R [COUNT=10]          the translations that keep the most rows of
 //                                                    the best code known, as group texts
 //   systemgen refine Z D R TARGET SECONDS [SEED] [PER_GROUP=10] [--plain] [--index A B]
@@ -373,6 +374,19 @@ int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint
     return 1;
 }
 
+// The rows of a start file (a near cover, say) for a search of (z, d), sorted and without repeats;
+// false, with a message, when the file holds no rows of that space.
+bool readStartFile(const std::string& path, int z, int d, Code& start, std::string& origin) {
+    start = Code{z, d, {}};
+    if (!readCodeFile(path, start, origin)) {
+        std::cerr << "cannot read rows of " << z << "/" << d << " from " << path << "\n";
+        return false;
+    }
+    sortUnique(start);
+    std::cerr << "start from the " << start.size() << " rows of " << path << "\n";
+    return true;
+}
+
 int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::uint64_t seed, bool fresh,
                 int tenure, const std::array<int, 3>& within, bool plain, const std::string& startFile) {
     const auto table = buildTable(codesDir(), kMaxR, false);
@@ -384,15 +398,7 @@ int cmdWeighted(int z, int d, int R, std::size_t target, double seconds, std::ui
     }
     // With --start: the rows of a file (a near-cover, say) instead, completed greedily.
     std::string startOrigin;
-    if (!startFile.empty()) {
-        start = Code{z, d, {}};
-        if (!readCodeFile(startFile, start, startOrigin)) {
-            std::cerr << "cannot read rows of " << z << "/" << d << " from " << startFile << "\n";
-            return 2;
-        }
-        sortUnique(start);
-        std::cerr << "start from the " << start.size() << " rows of " << startFile << "\n";
-    }
+    if (!startFile.empty() && !readStartFile(startFile, z, d, start, startOrigin)) return 2;
     // With a base (Z0, D0; R0): only the words whose first Z0 two-way and first D0 three-way
     // coordinates form a row of the best code of that space may become codewords.
     std::vector<std::uint8_t> allowed;
@@ -607,18 +613,17 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
         if (!readListFile(groupsFile, lines)) return 2;
         for (const auto& [lineNo, line] : lines) o.groups.push_back(line);
     }
+    if (warm && !startFile.empty()) {
+        std::cerr << "--warm and --start both say where to start; give one of them\n";
+        return 2;
+    }
     const Code best = bestKnownCode(z, d, R);
     if (warm) o.start = &best;
     // With --start: the orbits that meet the rows of a file, completed greedily in every group.
     Code start{z, d, {}};
+    std::string startOrigin;
     if (!startFile.empty()) {
-        std::string startOrigin;
-        if (!readCodeFile(startFile, start, startOrigin)) {
-            std::cerr << "cannot read rows of " << z << "/" << d << " from " << startFile << "\n";
-            return 2;
-        }
-        sortUnique(start);
-        std::cerr << "start from the " << start.size() << " rows of " << startFile << "\n";
+        if (!readStartFile(startFile, z, d, start, startOrigin)) return 2;
         o.start = &start;
     }
     if (limits) {

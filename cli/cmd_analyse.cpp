@@ -4,7 +4,7 @@
 
 #include "cli/commands.h"
 #include "engine/processing/hit_analysis.h"
-#include "engine/processing/row_files.h"
+#include "engine/format/row_files.h"
 
 namespace velmora::cli {
 

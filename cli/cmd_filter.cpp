@@ -3,11 +3,11 @@
 
 #include "cli/commands.h"
 #include "engine/matchday/tendencies.h"
-#include "engine/model/file_io.h"
-#include "engine/model/matchday_file.h"
+#include "engine/io/file_io.h"
+#include "engine/format/matchday_file.h"
 #include "engine/processing/filter_chain.h"
-#include "engine/processing/filter_files.h"
-#include "engine/processing/filter_text.h"
+#include "engine/format/filter_files.h"
+#include "engine/format/filter_text.h"
 #include "engine/processing/special_filters.h"
 
 namespace velmora::cli {

@@ -3,7 +3,7 @@
 
 #include "cli/commands.h"
 #include "engine/matchday/evaluation.h"
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "engine/model/numbers.h"
 
 namespace velmora::cli {

@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "engine/processing/quote_check.h"
-#include "engine/processing/row_files.h"
+#include "engine/format/row_files.h"
 
 namespace velmora::cli {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "engine/model/quote_factor.h"
 
 namespace velmora::cli {

@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "engine/model/results_file.h"
+#include "engine/format/results_file.h"
 
 namespace velmora::cli {
 

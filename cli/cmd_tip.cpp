@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "engine/model/row_export.h"
-#include "engine/model/tip_file.h"
+#include "engine/format/row_export.h"
+#include "engine/format/tip_file.h"
 
 namespace velmora::cli {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/model/codepage.h"
+#include "engine/format/codepage.h"
 #include "engine/model/numbers.h"
 
 namespace velmora {

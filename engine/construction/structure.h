@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "engine/model/records.h"
 #include "engine/model/row.h"
 

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/model/codepage.h"
-#include "engine/model/file_io.h"
+#include "engine/format/codepage.h"
+#include "engine/io/file_io.h"
 #include "engine/model/matchday_rules.h"
-#include "engine/model/results_file.h"
+#include "engine/format/results_file.h"
 
 namespace velmora {
 

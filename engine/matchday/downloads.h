@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/model/data_folder.h"
+#include "engine/io/data_folder.h"
 #include "engine/model/dates.h"
-#include "engine/model/http_client.h"
+#include "engine/io/http_client.h"
 #include "engine/model/records.h"
-#include "engine/model/server.h"
+#include "engine/io/server.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "engine/model/app_state.h"
 
-#include "engine/model/lists.h"
+#include "engine/format/lists.h"
 
 namespace velmora {
 

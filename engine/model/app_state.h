@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/data_folder.h"
+#include "engine/io/data_folder.h"
 #include "engine/model/records.h"
 #include "engine/model/row.h"
-#include "engine/model/settings.h"
+#include "engine/format/settings.h"
 
 namespace velmora {
 

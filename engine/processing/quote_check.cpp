@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/model/codepage.h"
+#include "engine/format/codepage.h"
 #include "engine/model/grid_sort.h"
 #include "engine/model/numbers.h"
 #include "engine/model/quote_factor.h"

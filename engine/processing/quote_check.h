@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/model/row.h"
-#include "engine/model/row_export.h"
+#include "engine/format/row_export.h"
 #include "engine/model/text_grid.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/model/row.h"
-#include "engine/processing/filter_files.h"
+#include "engine/format/filter_files.h"
 
 namespace velmora {
 

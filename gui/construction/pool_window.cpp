@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "engine/construction/pool_text.h"
+#include "engine/format/pool_text.h"
 #include "engine/model/numbers.h"
-#include "engine/model/tip_file.h"
+#include "engine/format/tip_file.h"
 #include "gui/construction/pool_memo.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/window_registry.h"

@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "engine/construction/structure_file.h"
+#include "engine/format/structure_file.h"
 #include "engine/model/coding.h"
 #include "engine/model/dates.h"
 #include "engine/model/grid_layouts.h"
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "engine/model/numbers.h"
 #include "gui/construction/game_frame.h"
 #include "gui/construction/pool_window.h"

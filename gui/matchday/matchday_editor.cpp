@@ -15,10 +15,10 @@
 
 #include "engine/matchday/downloads.h"
 #include "engine/matchday/evaluation.h"
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "engine/model/matchday_rules.h"
 #include "engine/model/numbers.h"
-#include "engine/model/server.h"
+#include "engine/io/server.h"
 #include "gui/matchday/game_line.h"
 #include "gui/output/picture_window.h"
 #include "gui/platform/data_lists.h"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "engine/matchday/odds.h"
-#include "engine/model/file_io.h"
-#include "engine/model/http_client.h"
+#include "engine/io/file_io.h"
+#include "engine/io/http_client.h"
 #include "engine/model/numbers.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/platform/string_grid.h"

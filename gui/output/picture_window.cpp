@@ -12,7 +12,7 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "engine/model/file_io.h"
+#include "engine/io/file_io.h"
 #include "gui/platform/icons.h"
 
 namespace velmora::gui {

@@ -6,7 +6,7 @@
 
 #include "engine/model/app_state.h"
 #include "engine/model/dates.h"
-#include "engine/model/http_client.h"
+#include "engine/io/http_client.h"
 #include "gui/platform/desktop.h"
 #include "gui/platform/dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "gui/platform/data_lists.h"
 
-#include "engine/model/lists.h"
+#include "engine/format/lists.h"
 
 namespace velmora::gui {
 

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QDateTime>
 
-#include "engine/model/xlsx_export.h"
+#include "engine/format/xlsx_export.h"
 #include "gui/platform/string_grid.h"
 
 namespace velmora::gui {

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 
 namespace velmora::gui {
 

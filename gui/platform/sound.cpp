@@ -4,8 +4,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "engine/model/file_io.h"
-#include "engine/model/wav.h"
+#include "engine/io/file_io.h"
+#include "engine/format/wav.h"
 
 namespace velmora::gui {
 

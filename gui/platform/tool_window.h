@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "engine/model/settings.h"
+#include "engine/format/settings.h"
 #include "gui/platform/context.h"
 
 class QHBoxLayout;

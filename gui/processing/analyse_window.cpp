@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "engine/model/numbers.h"
-#include "engine/processing/row_files.h"
+#include "engine/format/row_files.h"
 #include "gui/construction/structure_window.h"
 #include "gui/platform/grid_export.h"
 #include "gui/platform/icons.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/processing/filter_chain.h"
-#include "engine/processing/filter_files.h"
+#include "engine/format/filter_files.h"
 #include "gui/platform/tool_window.h"
 
 class QCheckBox;

@@ -16,10 +16,10 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "engine/model/numbers.h"
-#include "engine/model/tip_file.h"
-#include "engine/processing/row_files.h"
+#include "engine/format/tip_file.h"
+#include "engine/format/row_files.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/matchday_reading.h"
 #include "gui/platform/string_grid.h"

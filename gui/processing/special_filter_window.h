@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/processing/filter_files.h"
+#include "engine/format/filter_files.h"
 #include "engine/processing/special_filters.h"
 #include "gui/platform/tool_window.h"
 

@@ -10,11 +10,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "engine/model/server.h"
+#include "engine/io/server.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/window_registry.h"
-#include "engine/model/news.h"
+#include "engine/io/news.h"
 
 namespace velmora::gui {
 

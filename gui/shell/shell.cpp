@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTimer>
 
-#include "engine/model/lists.h"
+#include "engine/format/lists.h"
 #include "gui/construction/pool_window.h"
 #include "gui/construction/structure_window.h"
 #include "gui/matchday/matchday_editor.h"

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/matchday/tendencies.h"
-#include "engine/model/file_io.h"
-#include "engine/model/matchday_file.h"
-#include "engine/processing/filter_files.h"
+#include "engine/io/file_io.h"
+#include "engine/format/matchday_file.h"
+#include "engine/format/filter_files.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
 

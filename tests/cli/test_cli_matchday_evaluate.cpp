@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
 

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "engine/model/app_state.h"
-#include "engine/model/http_client.h"
-#include "engine/model/lists.h"
+#include "engine/io/http_client.h"
+#include "engine/format/lists.h"
 #include "gui/platform/desktop.h"
 #include "gui/platform/dialogs.h"
 #include "gui/shell/shell.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/matchday/downloads.h"
-#include "engine/model/file_io.h"
-#include "engine/model/results_file.h"
+#include "engine/io/file_io.h"
+#include "engine/format/results_file.h"
 #include "tests/support/http_server.h"
 #include "tests/support/temp_dir.h"
 

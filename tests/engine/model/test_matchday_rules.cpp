@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "engine/model/matchday_rules.h"
 #include "engine/model/numbers.h"
 #include "tests/engine/model/fixture.h"

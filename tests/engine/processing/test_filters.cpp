@@ -6,8 +6,8 @@
 #include "engine/model/records.h"
 #include "engine/processing/filter_chain.h"
 #include "engine/processing/filter_check.h"
-#include "engine/processing/filter_files.h"
-#include "engine/processing/filter_text.h"
+#include "engine/format/filter_files.h"
+#include "engine/format/filter_text.h"
 #include "engine/processing/special_filters.h"
 
 using namespace velmora;

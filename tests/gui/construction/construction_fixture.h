@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "gui/construction/game_frame.h"
 #include "gui/construction/structure_window.h"
 #include "gui/platform/window_registry.h"

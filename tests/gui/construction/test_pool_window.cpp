@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "engine/construction/pool.h"
-#include "engine/model/tip_file.h"
+#include "engine/format/tip_file.h"
 #include "gui/construction/pool_memo.h"
 #include "gui/construction/pool_window.h"
 #include "gui/platform/string_grid.h"

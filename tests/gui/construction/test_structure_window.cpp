@@ -3,15 +3,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "engine/construction/structure_file.h"
-#include "engine/model/tip_file.h"
+#include "engine/format/structure_file.h"
+#include "engine/format/tip_file.h"
 #include "gui/construction/pool_memo.h"
 #include "gui/construction/pool_window.h"
 #include "gui/output/picture_window.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
-#include "engine/model/file_io.h"
+#include "engine/io/file_io.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

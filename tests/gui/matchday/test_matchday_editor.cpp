@@ -8,9 +8,9 @@
 
 #include "engine/matchday/downloads.h"
 #include "engine/matchday/evaluation.h"
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "engine/model/numbers.h"
-#include "engine/model/results_file.h"
+#include "engine/format/results_file.h"
 #include "gui/matchday/game_line.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "engine/matchday/tendencies.h"
-#include "engine/model/file_io.h"
-#include "engine/model/matchday_file.h"
+#include "engine/io/file_io.h"
+#include "engine/format/matchday_file.h"
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
 #include "gui/processing/special_filter_window.h"

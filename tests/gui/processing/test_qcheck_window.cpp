@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "engine/model/matchday_file.h"
+#include "engine/format/matchday_file.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"

@@ -1,4 +1,4 @@
-#include "engine/model/lists.h"
+#include "engine/format/lists.h"
 #include "gui/platform/data_lists.h"
 #include "tests/gui/shell_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
-#include "engine/model/news.h"
+#include "engine/io/news.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/tool_window.h"
 #include "gui/shell/help_viewer.h"

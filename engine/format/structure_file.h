@@ -1,0 +1,28 @@
+#pragma once
+// The structure file (".tauf", folder "tippstrukturen"): one TTendenz record of 429 bytes, the 39
+// percentage cell texts in element order, each a length byte and 10 Windows-1252 characters.
+
+#include <cstddef>
+#include <filesystem>
+
+#include "engine/format/binary.h"
+#include "engine/io/file_io.h"
+#include "engine/model/records.h"
+
+namespace velmora {
+
+inline constexpr std::size_t kStructureFileSize = 429;
+inline constexpr std::size_t kPercentTextCapacity = 10;
+inline constexpr std::size_t kPercentTextStride = 11;
+
+// Texts longer than 10 characters are cut to 10; unused bytes are written as 0.
+Bytes encodeStructureFile(const TTendenz& table);
+// `data` holds at least kStructureFileSize bytes. A length byte above 10 is read as 10.
+TTendenz decodeStructureFile(const std::uint8_t* data);
+
+// A file shorter than a record is an error and leaves `table` unchanged; bytes beyond the record
+// are ignored.
+IoResult readStructureFile(const std::filesystem::path& path, TTendenz& table);
+IoResult writeStructureFile(const std::filesystem::path& path, const TTendenz& table);
+
+}  // namespace velmora

@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QDir>
 
+#include "engine/io/http_client.h"
 #include "engine/model/app_state.h"
 #include "engine/model/dates.h"
-#include "engine/io/http_client.h"
 #include "gui/platform/desktop.h"
 #include "gui/platform/dialogs.h"
 #include "gui/shell/shell.h"

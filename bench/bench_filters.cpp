@@ -31,7 +31,8 @@ static void BM_FilterChainFullPool(benchmark::State& state) {
         stages[0] = pool;
         const FilterChainResult r = runFilterChain(stages, 1, in);
         benchmark::DoNotOptimize(r.remaining);
-        if (r.remaining != kAllRowCount || r.finalStage != 32) state.SkipWithError("every row must pass all stages");
+        if (r.remaining != kAllRowCount || r.finalStage != 32)
+            state.SkipWithError("every row must pass all stages");
     }
 }
 BENCHMARK(BM_FilterChainFullPool)->Unit(benchmark::kMillisecond);

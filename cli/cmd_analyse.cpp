@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "engine/processing/hit_analysis.h"
 #include "engine/format/row_files.h"
+#include "engine/processing/hit_analysis.h"
 
 namespace velmora::cli {
 

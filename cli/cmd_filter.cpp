@@ -2,12 +2,12 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "engine/matchday/tendencies.h"
-#include "engine/io/file_io.h"
-#include "engine/format/matchday_file.h"
-#include "engine/processing/filter_chain.h"
 #include "engine/format/filter_files.h"
 #include "engine/format/filter_text.h"
+#include "engine/format/matchday_file.h"
+#include "engine/io/file_io.h"
+#include "engine/matchday/tendencies.h"
+#include "engine/processing/filter_chain.h"
 #include "engine/processing/special_filters.h"
 
 namespace velmora::cli {
@@ -38,7 +38,8 @@ int runFilter(const Args& args, std::ostream& out, std::ostream& err) {
     TSpieltag day;
     FilterParameters params;
     std::string text;
-    for (const IoResult& r : {readMatchdayFile(matchday, day), readFilterFile(fil, params), readTextFile(in, text)})
+    for (const IoResult& r :
+         {readMatchdayFile(matchday, day), readFilterFile(fil, params), readTextFile(in, text)})
         if (!r) {
             printErrorLine(err, r.error);
             return 2;

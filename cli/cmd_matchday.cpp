@@ -2,8 +2,8 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "engine/matchday/evaluation.h"
 #include "engine/format/matchday_file.h"
+#include "engine/matchday/evaluation.h"
 #include "engine/model/numbers.h"
 
 namespace velmora::cli {
@@ -94,7 +94,8 @@ int evaluate(const Args& args, std::ostream& out, std::ostream& err) {
     j["Wechsel"] = m.result.signChanges;
     j["ZeichenAnz"] = m.result.signCounts;
     j["GradAnz"] = m.result.gradeCounts;
-    j["QFaktor"] = m.result.quoteFactor ? nlohmann::ordered_json(*m.result.quoteFactor) : nlohmann::ordered_json();
+    j["QFaktor"] =
+        m.result.quoteFactor ? nlohmann::ordered_json(*m.result.quoteFactor) : nlohmann::ordered_json();
     j["QFaktorText"] = m.result.quoteFactor ? quoteFactorText(*m.result.quoteFactor) : std::string();
     out << j.dump(2) << "\n";
     return 0;

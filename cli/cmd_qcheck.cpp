@@ -4,8 +4,8 @@
 
 #include "cli/commands.h"
 #include "engine/format/matchday_file.h"
-#include "engine/processing/quote_check.h"
 #include "engine/format/row_files.h"
+#include "engine/processing/quote_check.h"
 
 namespace velmora::cli {
 

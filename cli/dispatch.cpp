@@ -22,7 +22,8 @@ const std::vector<Command>& commands() {
         {"pool", runPool,
          "pool --structure S [--count]\n"
          "                   Pool einer Tippstruktur (S: 13 Gruppen der Tippzeichen je Spiel, z. B.\n"
-         "                   1,10,102,1,1,1,1,1,1,1,1,1,1): die Reihen in kanonischer Folge oder ihre Anzahl"},
+         "                   1,10,102,1,1,1,1,1,1,1,1,1,1): die Reihen in kanonischer Folge oder ihre "
+         "Anzahl"},
         {"quotefactor", runQuotefactor,
          "quotefactor --matchday DATEI REIHE...\n"
          "                   Quotenfaktor jeder Reihe zu den Tendenzen des Spieltags, eine Zeile je Reihe"},

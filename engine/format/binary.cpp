@@ -10,7 +10,8 @@ void RecordWriter::shortString(std::size_t offset, std::size_t capacity, std::st
     std::string raw = utf8ToCp1252(utf8);
     if (raw.size() > capacity) raw.resize(capacity);
     bytes_.at(offset) = static_cast<std::uint8_t>(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) bytes_.at(offset + 1 + i) = static_cast<std::uint8_t>(raw[i]);
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        bytes_.at(offset + 1 + i) = static_cast<std::uint8_t>(raw[i]);
 }
 
 std::string RecordReader::shortString(std::size_t offset, std::size_t capacity) const {

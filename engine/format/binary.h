@@ -13,7 +13,7 @@ namespace velmora {
 using Bytes = std::vector<std::uint8_t>;
 
 class RecordWriter {
-public:
+  public:
     explicit RecordWriter(std::size_t size) : bytes_(size, 0) {}
     void u8(std::size_t offset, std::uint8_t v) { bytes_.at(offset) = v; }
     void i32(std::size_t offset, std::int32_t v) { put(offset, static_cast<std::uint32_t>(v), 4); }
@@ -28,7 +28,7 @@ public:
     const Bytes& bytes() const { return bytes_; }
     Bytes take() { return std::move(bytes_); }
 
-private:
+  private:
     void put(std::size_t offset, std::uint64_t v, int n) {
         for (int i = 0; i < n; ++i) bytes_.at(offset + i) = static_cast<std::uint8_t>(v >> (8 * i));
     }
@@ -36,7 +36,7 @@ private:
 };
 
 class RecordReader {
-public:
+  public:
     // The caller checks that `data` holds at least the record's size.
     explicit RecordReader(const std::uint8_t* data) : data_(data) {}
     std::uint8_t u8(std::size_t offset) const { return data_[offset]; }
@@ -51,7 +51,7 @@ public:
     // A length byte beyond the capacity is cut to the capacity.
     std::string shortString(std::size_t offset, std::size_t capacity) const;
 
-private:
+  private:
     std::uint64_t get(std::size_t offset, int n) const {
         std::uint64_t v = 0;
         for (int i = 0; i < n; ++i) v |= std::uint64_t{data_[offset + i]} << (8 * i);

@@ -7,12 +7,15 @@ constexpr std::size_t kSpecialsOffset = 80;
 constexpr std::size_t kEntrySize = 40;
 
 IoResult tooShort(const std::filesystem::path& path, std::size_t size, std::size_t need) {
-    return IoResult::failure("E/A-Fehler beim Lesen der Datei \"" + displayName(path) + "\": die Datei ist mit " +
-                             std::to_string(size) + " Bytes zu kurz (" + std::to_string(need) + " Bytes erwartet).");
+    return IoResult::failure("E/A-Fehler beim Lesen der Datei \"" + displayName(path) +
+                             "\": die Datei ist mit " + std::to_string(size) + " Bytes zu kurz (" +
+                             std::to_string(need) + " Bytes erwartet).");
 }
 }  // namespace
 
-SliderValues defaultSliderValues() { return {0, 13, 0, 13, 0, 13, 3, 6, 4, 10, 3, 10, 3, 7, 0, 7, 0, 12}; }
+SliderValues defaultSliderValues() {
+    return {0, 13, 0, 13, 0, 13, 3, 6, 4, 10, 3, 10, 3, 7, 0, 7, 0, 12};
+}
 
 Bytes encodeFilterParameters(const FilterParameters& p) {
     RecordWriter w(kFilterFileSize);
@@ -59,7 +62,9 @@ IoResult writeFilterFile(const std::filesystem::path& path, const FilterParamete
     return saveFile(path, encodeFilterParameters(p));
 }
 
-std::string quickSlotFileName(int slot) { return "Quick-" + std::to_string(slot) + ".fil"; }
+std::string quickSlotFileName(int slot) {
+    return "Quick-" + std::to_string(slot) + ".fil";
+}
 
 Bytes encodeQuickies(const Quickies& q) {
     RecordWriter w(kQuickieFileSize);
@@ -94,6 +99,8 @@ IoResult readQuickieFile(const std::filesystem::path& path, Quickies& out) {
     return {};
 }
 
-IoResult writeQuickieFile(const std::filesystem::path& path, const Quickies& q) { return saveFile(path, encodeQuickies(q)); }
+IoResult writeQuickieFile(const std::filesystem::path& path, const Quickies& q) {
+    return saveFile(path, encodeQuickies(q));
+}
 
 }  // namespace velmora

@@ -45,7 +45,7 @@ struct Quickie {
     int mode = 0;  // 0 "Rang", 1 "Spiel"
     int from = -1, to = -1;
     std::array<int, 6> limits{-1, -1, -1, -1, -1, -1};  // A min, A max, B min, B max, C min, C max
-    std::array<bool, 3> applyTo{};                       // A, B, C
+    std::array<bool, 3> applyTo{};                      // A, B, C
     friend bool operator==(const Quickie&, const Quickie&) = default;
 };
 using Quickies = std::array<Quickie, 9>;

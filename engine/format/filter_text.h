@@ -12,7 +12,8 @@ namespace velmora {
 
 inline constexpr const char* kEmptyTextFileMessage = "Die Datei ist leer. Ich kann nichts einlesen.";
 inline constexpr const char* kNoRowsInTextMessage =
-    "Der Inhalt der Datei besteht nicht aus Reihen mit jeweils 13 Tippzeichen. Ich konnte daher nichts einlesen.";
+    "Der Inhalt der Datei besteht nicht aus Reihen mit jeweils 13 Tippzeichen. Ich konnte daher nichts "
+    "einlesen.";
 
 struct PoolTextResult {
     std::string error;  // kEmptyTextFileMessage

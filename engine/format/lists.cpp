@@ -8,10 +8,11 @@ IoResult readRecords(const std::filesystem::path& file, std::vector<Record>& out
     Bytes bytes;
     if (IoResult r = readFile(file, bytes); !r) return r;
     const std::size_t whole = bytes.size() / kListRecordSize;
-    for (std::size_t i = 0; i < whole; ++i) out.push_back(decode(RecordReader(bytes.data() + i * kListRecordSize)));
+    for (std::size_t i = 0; i < whole; ++i)
+        out.push_back(decode(RecordReader(bytes.data() + i * kListRecordSize)));
     if (bytes.size() % kListRecordSize != 0)
-        return IoResult::failure("E/A-Fehler beim Lesen der Datei \"" + displayName(file) + "\": der Datensatz " +
-                                 std::to_string(whole + 1) + " ist unvollständig.");
+        return IoResult::failure("E/A-Fehler beim Lesen der Datei \"" + displayName(file) +
+                                 "\": der Datensatz " + std::to_string(whole + 1) + " ist unvollständig.");
     return {};
 }
 
@@ -33,16 +34,23 @@ IoResult writeRecords(const std::filesystem::path& file, const std::vector<Recor
 }
 }  // namespace
 
-Bytes encodeLeague(const TLigen& league) { return encodePair(league.Bez, league.such); }
-Bytes encodeTeamName(const TTeamBez& pair) { return encodePair(pair.meine, pair.seine); }
+Bytes encodeLeague(const TLigen& league) {
+    return encodePair(league.Bez, league.such);
+}
+Bytes encodeTeamName(const TTeamBez& pair) {
+    return encodePair(pair.meine, pair.seine);
+}
 
 IoResult readLeagueList(const std::filesystem::path& file, std::vector<TLigen>& out) {
-    return readRecords(file, out, [](RecordReader r) { return TLigen{r.shortString(0, 40), r.shortString(41, 40)}; });
+    return readRecords(file, out, [](RecordReader r) {
+        return TLigen{r.shortString(0, 40), r.shortString(41, 40)};
+    });
 }
 
 IoResult readTeamNameList(const std::filesystem::path& file, std::vector<TTeamBez>& out) {
-    return readRecords(file, out,
-                       [](RecordReader r) { return TTeamBez{r.shortString(0, 40), r.shortString(41, 40)}; });
+    return readRecords(file, out, [](RecordReader r) {
+        return TTeamBez{r.shortString(0, 40), r.shortString(41, 40)};
+    });
 }
 
 IoResult writeLeagueList(const std::filesystem::path& file, const std::vector<TLigen>& leagues) {
@@ -63,6 +71,8 @@ std::vector<std::string> teamPairList(const std::vector<TTeamBez>& pairs) {
     return list;
 }
 
-bool leagueSelectorsFilled(const std::vector<TLigen>& leagues) { return leagues.size() >= 2; }
+bool leagueSelectorsFilled(const std::vector<TLigen>& leagues) {
+    return leagues.size() >= 2;
+}
 
 }  // namespace velmora

@@ -93,7 +93,8 @@ std::string matchdayFileName(TDate datum) {
 }
 
 std::string matchdayNotFoundMessage(std::string_view fileName) {
-    return "Die Datei " + std::string(fileName) + " wurde nicht gefunden, kann somit nicht eingelesen werden.";
+    return "Die Datei " + std::string(fileName) +
+           " wurde nicht gefunden, kann somit nicht eingelesen werden.";
 }
 
 }  // namespace velmora

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/format/row_export.h"
 #include "engine/io/file_io.h"
 #include "engine/model/row.h"
-#include "engine/format/row_export.h"
 
 namespace velmora {
 

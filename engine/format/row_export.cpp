@@ -1,8 +1,8 @@
 #include "engine/format/row_export.h"
 
 #include "engine/format/codepage.h"
-#include "engine/model/numbers.h"
 #include "engine/format/tip_file.h"
+#include "engine/model/numbers.h"
 
 namespace velmora {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/model/strings.h"
 #include <cctype>
 #include <charconv>
 #include <optional>
 #include <vector>
+#include "engine/model/strings.h"
 
 #include "engine/format/codepage.h"
 
@@ -15,7 +15,6 @@ namespace velmora {
 namespace fs = std::filesystem;
 
 namespace {
-
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);

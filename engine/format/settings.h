@@ -17,7 +17,7 @@ struct WindowPosition {
 };
 
 class Settings {
-public:
+  public:
     explicit Settings(std::filesystem::path file) : file_(std::move(file)) {}
 
     const std::filesystem::path& file() const { return file_; }
@@ -40,7 +40,7 @@ public:
     // "Support"/"Debug", written back as false when it reads false so the key is always present.
     bool readDebugMode() const;
 
-private:
+  private:
     std::filesystem::path file_;
 };
 

@@ -15,7 +15,8 @@ void appendTone(std::vector<std::int16_t>& samples, double hz, int ms) {
         double amp = 0.5;
         if (i < fade) amp *= static_cast<double>(i) / fade;
         if (n - i < fade) amp *= static_cast<double>(n - i) / fade;
-        samples.push_back(static_cast<std::int16_t>(amp * 32767 * std::sin(2 * std::numbers::pi * hz * i / kRate)));
+        samples.push_back(
+            static_cast<std::int16_t>(amp * 32767 * std::sin(2 * std::numbers::pi * hz * i / kRate)));
     }
 }
 
@@ -37,7 +38,8 @@ Bytes wavOf(const std::vector<std::int16_t>& samples) {
     w.u16(34, 16);
     for (int i = 0; i < 4; ++i) w.u8(static_cast<std::size_t>(36 + i), static_cast<std::uint8_t>(data[i]));
     w.i32(40, static_cast<std::int32_t>(dataSize));
-    for (std::size_t i = 0; i < samples.size(); ++i) w.u16(44 + 2 * i, static_cast<std::uint16_t>(samples[i]));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        w.u16(44 + 2 * i, static_cast<std::uint16_t>(samples[i]));
     return w.take();
 }
 }  // namespace

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 
-#include "engine/model/strings.h"
 #include <cctype>
+#include "engine/model/strings.h"
 
 namespace velmora {
 
 namespace fs = std::filesystem;
 
-
-fs::path DataPaths::settingsFile() const { return findChildNoCase(einstellungen, "optionen.ini"); }
-fs::path DataPaths::leagueList() const { return findChildNoCase(einstellungen, "ligen.dat"); }
-fs::path DataPaths::teamNameList() const { return findChildNoCase(einstellungen, "MeineSeine.dat"); }
+fs::path DataPaths::settingsFile() const {
+    return findChildNoCase(einstellungen, "optionen.ini");
+}
+fs::path DataPaths::leagueList() const {
+    return findChildNoCase(einstellungen, "ligen.dat");
+}
+fs::path DataPaths::teamNameList() const {
+    return findChildNoCase(einstellungen, "MeineSeine.dat");
+}
 
 fs::path defaultDataFolder() {
     if (const char* v = std::getenv("VELMORA_DATA"); v && *v) return fs::path(v);
@@ -43,20 +48,30 @@ IoResult prepareDataFolder(const fs::path& root, DataPaths& out) {
         const char* name;
     };
     static const Entry entries[] = {
-        {&DataPaths::shots, "shots"},           {&DataPaths::einstellungen, "Einstellungen"},
-        {&DataPaths::pools, "Pools"},           {&DataPaths::spieltage, "Spieltage"},
-        {&DataPaths::spielscheine, "Spielscheine"}, {&DataPaths::filter, "Filter"},
-        {&DataPaths::flexitipps, "Flexitipps"}, {&DataPaths::tippstrukturen, "Tippstrukturen"},
-        {&DataPaths::grundtipps, "Grundtipps"}, {&DataPaths::systeme, "Systeme"},
-        {&DataPaths::ergebnisse, "Spieltage/Ergebnisse"}, {&DataPaths::temp, "temp"},
+        {&DataPaths::shots, "shots"},
+        {&DataPaths::einstellungen, "Einstellungen"},
+        {&DataPaths::pools, "Pools"},
+        {&DataPaths::spieltage, "Spieltage"},
+        {&DataPaths::spielscheine, "Spielscheine"},
+        {&DataPaths::filter, "Filter"},
+        {&DataPaths::flexitipps, "Flexitipps"},
+        {&DataPaths::tippstrukturen, "Tippstrukturen"},
+        {&DataPaths::grundtipps, "Grundtipps"},
+        {&DataPaths::systeme, "Systeme"},
+        {&DataPaths::ergebnisse, "Spieltage/Ergebnisse"},
+        {&DataPaths::temp, "temp"},
     };
     std::error_code ec;
     fs::create_directories(root, ec);
-    if (ec) return IoResult::failure("Der Datenordner \"" + root.string() + "\" kann nicht angelegt werden (" + ec.message() + ").");
+    if (ec)
+        return IoResult::failure("Der Datenordner \"" + root.string() + "\" kann nicht angelegt werden (" +
+                                 ec.message() + ").");
     for (const Entry& e : entries) {
         const fs::path dir = resolveNoCase(root, e.name);
         fs::create_directories(dir, ec);
-        if (ec) return IoResult::failure("Der Ordner \"" + dir.string() + "\" kann nicht angelegt werden (" + ec.message() + ").");
+        if (ec)
+            return IoResult::failure("Der Ordner \"" + dir.string() + "\" kann nicht angelegt werden (" +
+                                     ec.message() + ").");
         paths.*(e.member) = dir;
     }
     out = paths;

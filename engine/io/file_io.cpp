@@ -10,17 +10,24 @@ namespace velmora {
 
 namespace fs = std::filesystem;
 
-std::string displayName(const fs::path& path) { return path.string(); }
+std::string displayName(const fs::path& path) {
+    return path.string();
+}
 
 namespace {
-std::string systemReason() { return std::strerror(errno); }
+std::string systemReason() {
+    return std::strerror(errno);
+}
 }  // namespace
 
 IoResult readFile(const fs::path& path, Bytes& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return IoResult::failure("Die Datei \"" + displayName(path) + "\" kann nicht geöffnet werden (" + systemReason() + ").");
+    if (!in)
+        return IoResult::failure("Die Datei \"" + displayName(path) + "\" kann nicht geöffnet werden (" +
+                                 systemReason() + ").");
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return IoResult::failure("\"" + displayName(path) + "\" ist keine Datei.");
+    if (fs::is_directory(path, ec))
+        return IoResult::failure("\"" + displayName(path) + "\" ist keine Datei.");
     Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return IoResult::failure("E/A-Fehler beim Lesen der Datei \"" + displayName(path) + "\".");
     out = std::move(data);
@@ -41,7 +48,8 @@ IoResult saveFile(const fs::path& path, const void* data, std::size_t size) {
     const auto fail = [&](const std::string& why) {
         std::error_code ec;
         fs::remove(temp, ec);
-        return IoResult::failure("E/A-Fehler beim Schreiben der Datei \"" + displayName(path) + "\" (" + why + ").");
+        return IoResult::failure("E/A-Fehler beim Schreiben der Datei \"" + displayName(path) + "\" (" + why +
+                                 ").");
     };
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return fail(systemReason());

@@ -32,8 +32,12 @@ CurlHttpClient::CurlHttpClient(long timeoutSeconds, long connectTimeoutSeconds)
     std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-HttpResponse CurlHttpClient::get(const std::string& url) { return perform(url, false); }
-HttpResponse CurlHttpClient::head(const std::string& url) { return perform(url, true); }
+HttpResponse CurlHttpClient::get(const std::string& url) {
+    return perform(url, false);
+}
+HttpResponse CurlHttpClient::head(const std::string& url) {
+    return perform(url, true);
+}
 
 HttpResponse CurlHttpClient::perform(const std::string& url, bool headOnly) {
     HttpResponse response;
@@ -65,7 +69,8 @@ HttpResponse CurlHttpClient::perform(const std::string& url, bool headOnly) {
     if (rc == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
         response.ok = response.status >= 200 && response.status < 300;
-        if (!response.ok) response.error = "Der Server antwortet mit dem Status " + std::to_string(response.status) + ".";
+        if (!response.ok)
+            response.error = "Der Server antwortet mit dem Status " + std::to_string(response.status) + ".";
     } else {
         response.error = curl_easy_strerror(rc);
     }

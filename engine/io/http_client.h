@@ -6,27 +6,27 @@
 namespace velmora {
 
 struct HttpResponse {
-    bool ok = false;          // a response arrived with status 200..299
-    long status = 0;          // HTTP status, 0 when no response arrived
+    bool ok = false;  // a response arrived with status 200..299
+    long status = 0;  // HTTP status, 0 when no response arrived
     std::string body;
-    std::string error;        // why it failed, for messages
-    std::string dateHeader;   // the Date header, when present
+    std::string error;       // why it failed, for messages
+    std::string dateHeader;  // the Date header, when present
 };
 
 class HttpClient {
-public:
+  public:
     virtual ~HttpClient() = default;
     virtual HttpResponse get(const std::string& url) = 0;
     virtual HttpResponse head(const std::string& url) = 0;
 };
 
 class CurlHttpClient final : public HttpClient {
-public:
+  public:
     explicit CurlHttpClient(long timeoutSeconds = 10, long connectTimeoutSeconds = 5);
     HttpResponse get(const std::string& url) override;
     HttpResponse head(const std::string& url) override;
 
-private:
+  private:
     HttpResponse perform(const std::string& url, bool headOnly);
     long timeout_;
     long connectTimeout_;

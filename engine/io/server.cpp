@@ -18,6 +18,8 @@ std::string MakerServer::resultsPath(TDate matchday) {
     return "/downloads/spieltage/ergebnisse/" + formatDate(matchday) + ".erg";
 }
 
-std::string MakerServer::url(const std::string& path) const { return base_ + path; }
+std::string MakerServer::url(const std::string& path) const {
+    return base_ + path;
+}
 
 }  // namespace velmora

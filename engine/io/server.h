@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/model/dates.h"
 #include "engine/format/settings.h"
+#include "engine/model/dates.h"
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ inline constexpr const char* kServerAddressKey = "Adresse";
 inline constexpr const char* kDefaultServerAddress = "https://www.velmora.de";
 
 class MakerServer {
-public:
+  public:
     explicit MakerServer(std::string baseAddress);
     static MakerServer fromSettings(const Settings& settings);
 
@@ -31,7 +31,7 @@ public:
     // Base address joined with a path.
     std::string url(const std::string& path) const;
 
-private:
+  private:
     std::string base_;
 };
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/format/codepage.h"
+#include "engine/format/results_file.h"
 #include "engine/io/file_io.h"
 #include "engine/model/matchday_rules.h"
-#include "engine/format/results_file.h"
 
 namespace velmora {
 
@@ -65,7 +65,8 @@ ResultsDownload downloadResults(HttpClient& http, const MakerServer& server, con
     fs::create_directories(paths.ergebnisse, ec);
     const fs::path file = paths.ergebnisse / (formatDate(matchday) + ".erg");
     d.downloaded = downloadFile(http, server.url(MakerServer::resultsPath(matchday)), tempFile, file);
-    if (!d.downloaded) d.message = now < matchday + 3 ? kResultsNotYetOnlineMessage : kResultsNotOnlineMessage;
+    if (!d.downloaded)
+        d.message = now < matchday + 3 ? kResultsNotYetOnlineMessage : kResultsNotOnlineMessage;
     if (fs::exists(file, ec)) {
         TErgebnisRecord record;
         if (IoResult r = readResultsFile(file, record); r)
@@ -115,9 +116,9 @@ std::string decodeEntities(std::string_view s) {
         }
         const std::string name(s.substr(i + 1, semi - i - 1));
         static const std::pair<const char*, const char*> named[] = {
-            {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "},
-            {"euro", "€"}, {"auml", "ä"}, {"ouml", "ö"}, {"uuml", "ü"}, {"Auml", "Ä"}, {"Ouml", "Ö"},
-            {"Uuml", "Ü"}, {"szlig", "ß"}};
+            {"amp", "&"},  {"lt", "<"},   {"gt", ">"},   {"quot", "\""}, {"apos", "'"},
+            {"nbsp", " "}, {"euro", "€"}, {"auml", "ä"}, {"ouml", "ö"},  {"uuml", "ü"},
+            {"Auml", "Ä"}, {"Ouml", "Ö"}, {"Uuml", "Ü"}, {"szlig", "ß"}};
         bool done = false;
         for (const auto& [n, v] : named)
             if (name == n) {
@@ -166,8 +167,9 @@ std::string htmlToText(std::string_view html) {
             i = close == std::string::npos ? html.size() : low.find('>', close) + 1;
             continue;
         }
-        static const char* blocks[] = {"br", "p", "div", "tr", "li", "h1", "h2", "h3", "h4", "h5", "h6",
-                                       "table", "ul", "ol", "dt", "dd", "section", "article", "header", "footer"};
+        static const char* blocks[] = {"br", "p",  "div",     "tr",      "li",     "h1",    "h2",
+                                       "h3", "h4", "h5",      "h6",      "table",  "ul",    "ol",
+                                       "dt", "dd", "section", "article", "header", "footer"};
         for (const char* b : blocks)
             if (tagName == b) text += '\n';
         if (tagName == "td" || tagName == "th") text += closing ? "" : " ";

@@ -10,18 +10,20 @@
 #include <vector>
 
 #include "engine/io/data_folder.h"
-#include "engine/model/dates.h"
 #include "engine/io/http_client.h"
-#include "engine/model/records.h"
 #include "engine/io/server.h"
+#include "engine/model/dates.h"
+#include "engine/model/records.h"
 
 namespace velmora {
 
 inline constexpr const char* kNoConnectionMessage =
     "Für den Download muss eine Verbindung zum Internet bestehen.\r\rIch breche ab.";
 inline constexpr const char* kResultsNotYetOnlineMessage =
-    "Für den gewählten Spieltag sind noch keine Ergebnisse online. Versuchen Sie es bitte später noch einmal.";
-inline constexpr const char* kResultsNotOnlineMessage = "Für den gewählten Spieltag sind keine Ergebnisse online.";
+    "Für den gewählten Spieltag sind noch keine Ergebnisse online. Versuchen Sie es bitte später noch "
+    "einmal.";
+inline constexpr const char* kResultsNotOnlineMessage =
+    "Für den gewählten Spieltag sind keine Ergebnisse online.";
 inline constexpr const char* kNoStakeDataText = "Momentan liegen keine Daten zu Umsatz und Quoten vor.";
 
 // Downloads `url` into `target`: the content goes to `tempFile` first and reaches the target only
@@ -54,7 +56,8 @@ ResultsDownload downloadResults(HttpClient& http, const MakerServer& server, con
 inline constexpr const char* kLotterySection = "Server";
 inline constexpr const char* kLotteryAddressKey = "Lotterie";
 inline constexpr const char* kDefaultLotteryAddress = "https://www.toto-lotterie.de";
-inline constexpr const char* kLotteryPagePath = "/portal/zahlen-quoten/gewinnzahlen/toto/zahlen-und-quoten.jsp";
+inline constexpr const char* kLotteryPagePath =
+    "/portal/zahlen-quoten/gewinnzahlen/toto/zahlen-und-quoten.jsp";
 std::string lotteryPageUrl(const std::string& baseAddress, const std::string& dateText);
 
 // The text of an HTML page's body, one line per block.
@@ -63,7 +66,7 @@ std::string htmlToText(std::string_view html);
 struct OddsPage {
     bool stakeLineFound = false;
     bool stakeAvailable = false;
-    std::string stake;                            // the stake text without "EUR", trimmed
+    std::string stake;                                  // the stake text without "EUR", trimmed
     std::optional<std::array<std::string, 4>> payouts;  // all four found
 };
 OddsPage parseOddsPage(std::string_view bodyText);
@@ -71,8 +74,8 @@ OddsPage parseOddsPage(std::string_view bodyText);
 // Saturdays from 02.07.2005 in steps of 7 days up to the last Saturday on or before today − 2
 // (list S); S′ adds the following Saturday, and one more when today is a Sunday.
 struct SaturdayLists {
-    std::vector<TDate> saved;    // S′ (saving, downloads)
-    std::vector<TDate> odds;     // S (odds query)
+    std::vector<TDate> saved;  // S′ (saving, downloads)
+    std::vector<TDate> odds;   // S (odds query)
 };
 SaturdayLists saturdayLists(TDate today);
 

@@ -12,7 +12,8 @@ int signChangesOfText(std::string_view row) {
     return n;
 }
 
-ResultRowEvaluation evaluateResultRow(std::string_view resultRow, const std::array<std::string, 39>& gradeLetters,
+ResultRowEvaluation evaluateResultRow(std::string_view resultRow,
+                                      const std::array<std::string, 39>& gradeLetters,
                                       const Tendencies& proz) {
     ResultRowEvaluation ev;
     const std::string_view row = stripped(resultRow);
@@ -63,7 +64,8 @@ MatchdayEvaluation evaluateMatchday(const TSpieltag& record, double dLimit) {
         m.resultRow += digit <= 2 ? static_cast<char>('0' + digit) : '0';
     }
     std::array<std::string, 39> letters;
-    for (int e = 0; e < 39; ++e) letters[static_cast<std::size_t>(e)] = gradeLetter(m.grades[static_cast<std::size_t>(e)]);
+    for (int e = 0; e < 39; ++e)
+        letters[static_cast<std::size_t>(e)] = gradeLetter(m.grades[static_cast<std::size_t>(e)]);
     m.result = evaluateResultRow(m.resultRow, letters, record.Proz);
     return m;
 }

@@ -14,18 +14,20 @@ namespace velmora {
 inline constexpr const char* kNot13GamesMessage =
     "Ich kann keine Angaben für 13 Spiele ausmachen.\r\rIch breche erst einmal ab.";
 inline constexpr const char* kNoTendenciesQuoteFactorMessage =
-    "Für den Spieltag wurden noch keine Quoten abgespeichert.\r\rDen Quoten-Faktor kann ich daher nicht berechnen.";
+    "Für den Spieltag wurden noch keine Quoten abgespeichert.\r\rDen Quoten-Faktor kann ich daher nicht "
+    "berechnen.";
 
 struct ResultRowEvaluation {
     std::string error;  // set when the row is not 13 characters long; nothing else is then filled
     int signChanges = 0;
-    std::array<int, 3> signCounts{};   // `1`, `0`, `2`
-    std::array<int, 4> gradeCounts{};  // A..D
-    std::optional<double> quoteFactor; // none without tendencies (kNoTendenciesQuoteFactorMessage)
+    std::array<int, 3> signCounts{};    // `1`, `0`, `2`
+    std::array<int, 4> gradeCounts{};   // A..D
+    std::optional<double> quoteFactor;  // none without tendencies (kNoTendenciesQuoteFactorMessage)
 };
 
 // `gradeLetters` are the grade fields as shown (element-indexed), `proz` the record's tendencies.
-ResultRowEvaluation evaluateResultRow(std::string_view resultRow, const std::array<std::string, 39>& gradeLetters,
+ResultRowEvaluation evaluateResultRow(std::string_view resultRow,
+                                      const std::array<std::string, 39>& gradeLetters,
                                       const Tendencies& proz);
 
 // The quote factor as the editor shows it: "%.4n" below 10, "%.3n" below 100, else "%.2n".

@@ -8,9 +8,9 @@ namespace {
 // Position a (1..3) beats position b on the values pa, pb.
 bool beats(int a, double pa, int b, double pb) {
     if (pa != pb) return pa > pb;
-    if (a == 2) return true;   // the draw wins a tie
+    if (a == 2) return true;  // the draw wins a tie
     if (b == 2) return false;
-    return a == 1 && b == 3;   // `1` beats `2`
+    return a == 1 && b == 3;  // `1` beats `2`
 }
 }  // namespace
 
@@ -74,6 +74,8 @@ Ranks computeRanks(const Tendencies& proz, const OutcomeBytes& folge) {
     return r;
 }
 
-bool hasTendencies(const Tendencies& proz) { return proz[0] > 0 && proz[38] > 0; }
+bool hasTendencies(const Tendencies& proz) {
+    return proz[0] > 0 && proz[38] > 0;
+}
 
 }  // namespace velmora

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/format/settings.h"
 #include "engine/io/data_folder.h"
 #include "engine/model/records.h"
 #include "engine/model/row.h"
-#include "engine/format/settings.h"
 
 namespace velmora {
 
@@ -17,9 +17,9 @@ inline constexpr int kPoolSlots = 32;
 inline constexpr int kRowBuffers = 10;
 
 struct AppState {
-    std::filesystem::path progPfad;  // folder of the program file
-    DataPaths paths;                 // the data folder and its subfolders
-    std::filesystem::path tempDatei; // the system temporary folder + "tmp.tmp"
+    std::filesystem::path progPfad;   // folder of the program file
+    DataPaths paths;                  // the data folder and its subfolders
+    std::filesystem::path tempDatei;  // the system temporary folder + "tmp.tmp"
     bool debugModus = false;
 
     TSpieltag aktSpieltag{};
@@ -49,7 +49,9 @@ struct AppState {
 
     // Slot 0 is the table of all rows; 1..32 the pool slots.
     TPufM& slot(int n) { return n == 0 ? allRows : poolSlots.at(static_cast<std::size_t>(n - 1)); }
-    const TPufM& slot(int n) const { return n == 0 ? allRows : poolSlots.at(static_cast<std::size_t>(n - 1)); }
+    const TPufM& slot(int n) const {
+        return n == 0 ? allRows : poolSlots.at(static_cast<std::size_t>(n - 1));
+    }
 
     void buildAllRows();
 };

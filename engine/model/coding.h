@@ -14,20 +14,40 @@ inline constexpr int kGames = 13;
 inline constexpr int kElements = 39;
 inline constexpr int kAllRowCount = 1594323;  // 3^13
 
-constexpr int elementOf(int game, int position) { return 3 * (game - 1) + position; }
-constexpr int gameOfElement(int element) { return (element - 1) / 3 + 1; }
-constexpr int positionOfElement(int element) { return (element - 1) % 3 + 1; }
+constexpr int elementOf(int game, int position) {
+    return 3 * (game - 1) + position;
+}
+constexpr int gameOfElement(int element) {
+    return (element - 1) / 3 + 1;
+}
+constexpr int positionOfElement(int element) {
+    return (element - 1) % 3 + 1;
+}
 
 // Digit values 1, 0, 2 stand at positions 1, 2, 3.
-constexpr int digitOfPosition(int position) { return position == 1 ? 1 : position == 2 ? 0 : 2; }
-constexpr int positionOfDigit(int digit) { return digit == 1 ? 1 : digit == 0 ? 2 : 3; }
-constexpr char charOfPosition(int position) { return static_cast<char>('0' + digitOfPosition(position)); }
-constexpr int digitOfElement(int element) { return digitOfPosition(positionOfElement(element)); }
-constexpr char charOfElement(int element) { return charOfPosition(positionOfElement(element)); }
+constexpr int digitOfPosition(int position) {
+    return position == 1 ? 1 : position == 2 ? 0 : 2;
+}
+constexpr int positionOfDigit(int digit) {
+    return digit == 1 ? 1 : digit == 0 ? 2 : 3;
+}
+constexpr char charOfPosition(int position) {
+    return static_cast<char>('0' + digitOfPosition(position));
+}
+constexpr int digitOfElement(int element) {
+    return digitOfPosition(positionOfElement(element));
+}
+constexpr char charOfElement(int element) {
+    return charOfPosition(positionOfElement(element));
+}
 
 // Position 1..3 of an outcome character, 0 when the character is no outcome.
-constexpr int positionOfChar(char c) { return c == '1' ? 1 : c == '0' ? 2 : c == '2' ? 3 : 0; }
-constexpr bool isOutcomeChar(char c) { return positionOfChar(c) != 0; }
+constexpr int positionOfChar(char c) {
+    return c == '1' ? 1 : c == '0' ? 2 : c == '2' ? 3 : 0;
+}
+constexpr bool isOutcomeChar(char c) {
+    return positionOfChar(c) != 0;
+}
 
 // Weekday abbreviations, ISO weekday 1..7 (Monday first).
 inline constexpr std::array<std::string_view, 7> kWeekdayNames{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
@@ -54,11 +74,19 @@ Colour gradeColour(int grade);      // grade 1..4; white for none
 Colour gradeTextColour(int grade);  // white on A and D, black elsewhere
 Colour rankTextColour(int rank);    // white on ranks 1..6 and 34..39, black elsewhere
 
-constexpr int colourRed(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int colourGreen(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int colourBlue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int colourRed(Colour c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int colourGreen(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int colourBlue(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // Prize rank from hits: 13 → 1, 12 → 2, 11 → 3, 10 → 4; 0 for fewer than 10 hits.
-constexpr int prizeRankOfHits(int hits) { return hits >= 10 && hits <= 13 ? 14 - hits : 0; }
+constexpr int prizeRankOfHits(int hits) {
+    return hits >= 10 && hits <= 13 ? 14 - hits : 0;
+}
 
 }  // namespace velmora

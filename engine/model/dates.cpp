@@ -21,7 +21,9 @@ TDate encodeDate(int year, int month, int day) {
     return static_cast<TDate>(d.time_since_epoch().count() + kEpochShift);
 }
 
-TDate encodeDate(const CivilDate& date) { return encodeDate(date.year, date.month, date.day); }
+TDate encodeDate(const CivilDate& date) {
+    return encodeDate(date.year, date.month, date.day);
+}
 
 CivilDate decodeDate(TDate date) {
     const std::chrono::year_month_day ymd{toSysDays(date)};
@@ -29,7 +31,9 @@ CivilDate decodeDate(TDate date) {
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
-TDate encodeTime(int hour, int minute, int second) { return (hour * 3600.0 + minute * 60.0 + second) / 86400.0; }
+TDate encodeTime(int hour, int minute, int second) {
+    return (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+}
 
 void decodeTime(TDate dateTime, int& hour, int& minute, int& second) {
     const double frac = dateTime - std::floor(dateTime);

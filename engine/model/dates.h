@@ -36,23 +36,23 @@ std::string formatTime(TDate dateTime);
 
 // The clock of the program, injected so that tests can fix "now".
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual TDate now() const = 0;  // local date-time
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     TDate now() const override;
 };
 
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(TDate now) : now_(now) {}
     TDate now() const override { return now_; }
     void set(TDate now) { now_ = now; }
 
-private:
+  private:
     TDate now_;
 };
 

@@ -12,8 +12,8 @@ struct GridCellText {
 };
 
 struct GridLayout {
-    int cols = 0, rows = 0;          // at least these sizes
-    std::vector<GridCellText> cells; // header texts
+    int cols = 0, rows = 0;                      // at least these sizes
+    std::vector<GridCellText> cells;             // header texts
     std::vector<std::pair<int, int>> colWidths;  // column, width in pixels
 };
 

@@ -10,10 +10,10 @@ enum class SnapshotKind { BottomCut, RightCut, BottomCutFreeMark, Page, Grid, Gr
 struct SnapshotRequest {
     SnapshotKind kind = SnapshotKind::Page;
     int areaWidth = 0, areaHeight = 0;
-    int cut = 0;                          // pixels cut off at the bottom or at the right
-    int markFromRight = 64;               // the mark's top-left corner, from the right edge
-    int markFromBottom = 16;              // … and from the bottom edge
-    int gridRows = 0;                     // GridRows: rows of the grid
+    int cut = 0;              // pixels cut off at the bottom or at the right
+    int markFromRight = 64;   // the mark's top-left corner, from the right edge
+    int markFromBottom = 16;  // … and from the bottom edge
+    int gridRows = 0;         // GridRows: rows of the grid
 };
 
 struct SnapshotGeometry {

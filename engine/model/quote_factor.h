@@ -10,7 +10,9 @@ namespace velmora {
 // Tendencies in percent, element-indexed: tendency of element e at index e − 1 (the matchday's Proz).
 double quoteFactor(const std::array<double, 39>& proz, TErg row);
 double quoteFactor(const std::array<double, 39>& proz, const TAnalyseArray& row);
-inline double quoteFactor(const TSpieltag& day, TErg row) { return quoteFactor(day.Proz, row); }
+inline double quoteFactor(const TSpieltag& day, TErg row) {
+    return quoteFactor(day.Proz, row);
+}
 
 // Single precision, factor by factor, as the filters' range computation does.
 float quoteFactorSingle(const std::array<double, 39>& proz, TErg row);

@@ -50,7 +50,11 @@ std::vector<TErg> combine(const std::vector<std::array<std::int32_t, N>>& entrie
 }
 }  // namespace
 
-std::vector<TErg> combinations(const TZwArray& entries) { return combine(entries); }
-std::vector<TErg> combinations(const TDwArray& entries) { return combine(entries); }
+std::vector<TErg> combinations(const TZwArray& entries) {
+    return combine(entries);
+}
+std::vector<TErg> combinations(const TDwArray& entries) {
+    return combine(entries);
+}
 
 }  // namespace velmora

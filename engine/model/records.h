@@ -14,8 +14,12 @@ namespace velmora {
 
 // Per-game arrays are game-major: entry (game g, position k) at index 3·(g − 1) + (k − 1),
 // entry (game g, side i) of a 13 × 2 array at 2·(g − 1) + (i − 1).
-constexpr int idx3(int game, int position) { return 3 * (game - 1) + (position - 1); }
-constexpr int idx2(int game, int side) { return 2 * (game - 1) + (side - 1); }
+constexpr int idx3(int game, int position) {
+    return 3 * (game - 1) + (position - 1);
+}
+constexpr int idx2(int game, int side) {
+    return 2 * (game - 1) + (side - 1);
+}
 
 // One matchday. A TSpiel is the view of index g across the per-game arrays.
 struct TSpieltag {
@@ -55,9 +59,7 @@ enum class StructureKind : std::uint8_t { Open = 0, Banker = 1, TwoWay = 2, Thre
 // Per game the outcomes in play (positions 1..3) and its kind.
 struct TTippStruktur {
     std::array<TErg, 13> outcomes{};  // elements of the game in play
-    StructureKind kind(int game) const {
-        return static_cast<StructureKind>(outcomes[game - 1].size());
-    }
+    StructureKind kind(int game) const { return static_cast<StructureKind>(outcomes[game - 1].size()); }
     std::uint64_t fullSystemRows() const;  // 2^two-ways × 3^three-ways (0 when a game is open)
 };
 

@@ -36,10 +36,14 @@ struct TErg {
 // Bits 1..39: every element of every game.
 inline constexpr TErg kAllElements{((std::uint64_t{1} << 40) - 1) & ~std::uint64_t{1}};
 
-constexpr TErg gameMask(int game) { return TErg{std::uint64_t{7} << (3 * (game - 1) + 1)}; }
+constexpr TErg gameMask(int game) {
+    return TErg{std::uint64_t{7} << (3 * (game - 1) + 1)};
+}
 
 // Number of games in which two rows agree.
-constexpr int hits(TErg a, TErg b) { return std::popcount(a.bits & b.bits); }
+constexpr int hits(TErg a, TErg b) {
+    return std::popcount(a.bits & b.bits);
+}
 
 using TPufM = std::vector<TErg>;
 

@@ -62,7 +62,7 @@ long long filterInto(const TPufM& from, TPufM& to, Pred pass) {
 // The quote factor of a row from four look-ups: games 1–4, 5–8 and 9–12 each index a table by their
 // twelve element bits, game 13 by its three. The product runs in the same order as factor by factor.
 class FactorTable {
-public:
+  public:
     explicit FactorTable(const std::array<double, 39>& proz) {
         for (int chunk = 0; chunk < 3; ++chunk) {
             auto& t = chunks_[static_cast<std::size_t>(chunk)];
@@ -87,7 +87,7 @@ public:
                last_[(b >> 36) & 7];
     }
 
-private:
+  private:
     std::array<std::vector<double>, 3> chunks_;
     std::array<double, 8> last_{};
 };
@@ -117,8 +117,9 @@ FilterChainResult runFilterChain(StageTable& stages, int startStage, FilterChain
         if (in.groups[gi] && current < kStages) {
             switch (group) {
                 case 1: {
-                    ClassCriterion c{in.classMasks, {sliderRange(in.sliders, 1), sliderRange(in.sliders, 2),
-                                                     sliderRange(in.sliders, 3), sliderRange(in.sliders, 4)}};
+                    ClassCriterion c{in.classMasks,
+                                     {sliderRange(in.sliders, 1), sliderRange(in.sliders, 2),
+                                      sliderRange(in.sliders, 3), sliderRange(in.sliders, 4)}};
                     res.removedByGroup[gi] = advance([&c](TErg row) { return c.passes(row); });
                     break;
                 }

@@ -16,7 +16,8 @@ inline constexpr int kStages = 32;
 using StageTable = std::array<TPufM, kStages>;  // stage n at index n − 1
 
 inline constexpr const char* kNoTendencyClassesMessage =
-    "Der Tendenz-Filter kann nicht zum Einsatz kommen, da den Begegnungen keine Tendenzwahrscheinlichkeiten zugordnet "
+    "Der Tendenz-Filter kann nicht zum Einsatz kommen, da den Begegnungen keine Tendenzwahrscheinlichkeiten "
+    "zugordnet "
     "wurden.";
 inline constexpr const char* kNoFilterActiveMessage =
     "Es wurde kein Filter aktiv geschaltet. Somit wurde nichts herausgefiltert.";
@@ -26,7 +27,8 @@ inline constexpr const char* kNoTendencyQuoteMessage =
 // Slider values in the order Sl11, sl12, Sl21, Sl22, …, sl91, Sl92.
 using SliderValues = std::array<int, 18>;
 constexpr IntRange sliderRange(const SliderValues& s, int criterion) {
-    return {s[static_cast<std::size_t>(2 * (criterion - 1))], s[static_cast<std::size_t>(2 * (criterion - 1) + 1)]};
+    return {s[static_cast<std::size_t>(2 * (criterion - 1))],
+            s[static_cast<std::size_t>(2 * (criterion - 1) + 1)]};
 }
 
 struct SpecialFilterDefinition {
@@ -54,9 +56,9 @@ struct QuoteRange {
 QuoteRange quoteFactorRange(const TPufM& rows, const std::array<double, 39>& proz);
 
 struct FilterChainResult {
-    bool tendencyGroupCleared = false;  // Gr1 was ticked without class masks: message and cleared
-    bool quoteRangeFailed = false;      // criterion 9 could not run (no tendencies)
-    QuoteRange quoteRange;              // the range computed before criterion 9
+    bool tendencyGroupCleared = false;          // Gr1 was ticked without class masks: message and cleared
+    bool quoteRangeFailed = false;              // criterion 9 could not run (no tendencies)
+    QuoteRange quoteRange;                      // the range computed before criterion 9
     std::array<long long, 4> removedByGroup{};  // −1 where the group did not run
     std::array<long long, 27> removedBySpecial{};
     long long removedBySpecials = 0;

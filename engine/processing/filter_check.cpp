@@ -30,17 +30,22 @@ WinningRowProfile winningRowProfile(TSpieltag& day) {
 FilterCheckResult checkFilters(const WinningRowProfile& p, const SliderValues& s,
                                const std::array<SpecialFilterDefinition, 27>& specials) {
     FilterCheckResult r;
-    const std::array<double, 9> values{
-        static_cast<double>(p.classCounts[0]), static_cast<double>(p.classCounts[1]),
-        static_cast<double>(p.classCounts[2]), static_cast<double>(p.classCounts[3]),
-        static_cast<double>(p.changes),        static_cast<double>(p.signCounts[0]),
-        static_cast<double>(p.signCounts[1]),  static_cast<double>(p.signCounts[2]),
-        p.quoteFactor.value_or(0)};
+    const std::array<double, 9> values{static_cast<double>(p.classCounts[0]),
+                                       static_cast<double>(p.classCounts[1]),
+                                       static_cast<double>(p.classCounts[2]),
+                                       static_cast<double>(p.classCounts[3]),
+                                       static_cast<double>(p.changes),
+                                       static_cast<double>(p.signCounts[0]),
+                                       static_cast<double>(p.signCounts[1]),
+                                       static_cast<double>(p.signCounts[2]),
+                                       p.quoteFactor.value_or(0)};
     for (int c = 0; c < 9; ++c) {
         const bool checkable = c != 8 || p.quoteFactor.has_value();
         const double v = values[static_cast<std::size_t>(c)];
-        r.boundPasses[static_cast<std::size_t>(2 * c)] = !checkable || v >= s[static_cast<std::size_t>(2 * c)];
-        r.boundPasses[static_cast<std::size_t>(2 * c + 1)] = !checkable || v <= s[static_cast<std::size_t>(2 * c + 1)];
+        r.boundPasses[static_cast<std::size_t>(2 * c)] =
+            !checkable || v >= s[static_cast<std::size_t>(2 * c)];
+        r.boundPasses[static_cast<std::size_t>(2 * c + 1)] =
+            !checkable || v <= s[static_cast<std::size_t>(2 * c + 1)];
     }
     const std::optional<TErg> row = textToErg(p.row);
     for (int i = 1; i <= 27; ++i) {

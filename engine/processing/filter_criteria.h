@@ -18,11 +18,14 @@ constexpr TErg positionMask(int position) {
 // Outcome changes: games 1..12 whose outcome differs from the next game's. Two neighbouring games
 // agree exactly when element e and element e + 3 are both in the row.
 constexpr int outcomeChanges(TErg row) {
-    constexpr std::uint64_t firstTwelve = ((std::uint64_t{1} << 37) - 1) & ~std::uint64_t{1};  // elements 1..36
+    constexpr std::uint64_t firstTwelve =
+        ((std::uint64_t{1} << 37) - 1) & ~std::uint64_t{1};  // elements 1..36
     return 12 - std::popcount(row.bits & (row.bits >> 3) & firstTwelve);
 }
 
-constexpr int countOfPosition(TErg row, int position) { return (row & positionMask(position)).size(); }
+constexpr int countOfPosition(TErg row, int position) {
+    return (row & positionMask(position)).size();
+}
 
 struct IntRange {
     int min = 0, max = 13;
@@ -35,7 +38,8 @@ struct ClassCriterion {
     std::array<TErg, 4> masks{};
     std::array<IntRange, 4> ranges{};
     bool passes(TErg row) const {
-        const int a = hits(row, masks[0]), b = hits(row, masks[1]), c = hits(row, masks[2]), d = hits(row, masks[3]);
+        const int a = hits(row, masks[0]), b = hits(row, masks[1]), c = hits(row, masks[2]),
+                  d = hits(row, masks[3]);
         return ranges[0].holds(a) && ranges[1].holds(b) && ranges[2].holds(c + d) && ranges[3].holds(d);
     }
 };

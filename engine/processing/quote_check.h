@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/model/row.h"
 #include "engine/format/row_export.h"
+#include "engine/model/row.h"
 #include "engine/model/text_grid.h"
 
 namespace velmora {

@@ -10,7 +10,8 @@ int elementOfClass(const GradeBytes& grades, int game, int cls) {
     return 0;
 }
 
-SpecialDefinitions buildSpecialDefinitions(const std::array<SpecialFilterEntry, 27>& entries, const GradeBytes& grades) {
+SpecialDefinitions buildSpecialDefinitions(const std::array<SpecialFilterEntry, 27>& entries,
+                                           const GradeBytes& grades) {
     SpecialDefinitions out;
     out.entries = entries;
     for (int i = 1; i <= 27; ++i) {
@@ -40,7 +41,8 @@ SpecialDefinitions buildSpecialDefinitions(const std::array<SpecialFilterEntry, 
 
 std::string deactivatedFilterMessage(int filter) {
     return "Der " + std::to_string(filter) +
-           ". ABC-Filter wurde deaktiviert, da die untere Grenze mit der geixten Auswahl nicht erreicht werden könnte.";
+           ". ABC-Filter wurde deaktiviert, da die untere Grenze mit der geixten Auswahl nicht erreicht "
+           "werden könnte.";
 }
 
 std::string noFreeBundleMessage(int cls) {
@@ -70,7 +72,8 @@ QuickieResult applyQuickie(const Quickie& q, const std::array<SpecialFilterEntry
         for (int bundle = 1; bundle <= 9 && target == 0; ++bundle) {
             const int i = 3 * (bundle - 1) + cls;
             bool free = true;
-            for (const std::string& c : res.entries[static_cast<std::size_t>(i - 1)].cells) free = free && c.empty();
+            for (const std::string& c : res.entries[static_cast<std::size_t>(i - 1)].cells)
+                free = free && c.empty();
             if (free) target = i;
         }
         if (target == 0) {

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "engine/format/pool_text.h"
-#include "engine/model/numbers.h"
 #include "engine/format/tip_file.h"
+#include "engine/model/numbers.h"
 #include "gui/construction/pool_memo.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/window_registry.h"

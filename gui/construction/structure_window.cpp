@@ -15,16 +15,14 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "engine/format/matchday_file.h"
 #include "engine/format/structure_file.h"
 #include "engine/model/coding.h"
 #include "engine/model/dates.h"
 #include "engine/model/grid_layouts.h"
-#include "engine/format/matchday_file.h"
 #include "engine/model/numbers.h"
 #include "gui/construction/game_frame.h"
 #include "gui/construction/pool_window.h"
-#include "gui/processing/basic_filter_window.h"
-#include "gui/processing/special_filter_window.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"

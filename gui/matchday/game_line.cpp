@@ -8,7 +8,9 @@
 
 namespace velmora::gui {
 
-QColor toQColor(std::uint32_t bgr) { return QColor(colourRed(bgr), colourGreen(bgr), colourBlue(bgr)); }
+QColor toQColor(std::uint32_t bgr) {
+    return QColor(colourRed(bgr), colourGreen(bgr), colourBlue(bgr));
+}
 
 namespace {
 QLineEdit* field(QWidget* parent, const QString& name, int width, const QString& pattern = {}) {
@@ -20,7 +22,8 @@ QLineEdit* field(QWidget* parent, const QString& name, int width, const QString&
 }
 
 void paintField(QLineEdit* e, const QColor& background, const QColor& text) {
-    e->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }").arg(background.name(), text.name()));
+    e->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; color: %2; }").arg(background.name(), text.name()));
 }
 }  // namespace
 

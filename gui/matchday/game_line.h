@@ -16,7 +16,7 @@ namespace velmora::gui {
 
 class TFfrspVerw : public QWidget {
     Q_OBJECT
-public:
+  public:
     TFfrspVerw(int game, QWidget* parent);
 
     int game() const { return game_; }
@@ -51,7 +51,7 @@ public:
     // Called when the weekday text changes.
     std::function<void(int game, const QString& weekday)> onWeekday;
 
-private:
+  private:
     void goalsChanged();
     void styleGrade(QLineEdit* field);
     int game_;

@@ -13,12 +13,12 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "engine/format/matchday_file.h"
+#include "engine/io/server.h"
 #include "engine/matchday/downloads.h"
 #include "engine/matchday/evaluation.h"
-#include "engine/format/matchday_file.h"
 #include "engine/model/matchday_rules.h"
 #include "engine/model/numbers.h"
-#include "engine/io/server.h"
 #include "gui/matchday/game_line.h"
 #include "gui/output/picture_window.h"
 #include "gui/platform/data_lists.h"
@@ -33,8 +33,12 @@
 namespace velmora::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string s(const QString& q) {
+    return q.toStdString();
+}
 
 QPixmap editorStatusPicture(TFspTagVerw::Status status) {
     return statusPicture(status == TFspTagVerw::Status::Success   ? StatusMark::Good
@@ -49,7 +53,9 @@ void fillDates(QComboBox* box, const std::vector<TDate>& dates) {
     box->setCurrentIndex(box->count() - 1);
 }
 
-TDate selectedDate(const QComboBox* box) { return box->currentData().toDouble(); }
+TDate selectedDate(const QComboBox* box) {
+    return box->currentData().toDouble();
+}
 
 StringGrid* smallGrid(QWidget* parent, const QString& name, int cols, int rows) {
     auto* g = new StringGrid(parent, cols, rows, 1, 1);
@@ -109,7 +115,8 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
     eLimitD_->setObjectName(QStringLiteral("eLimitD"));
     eLimitD_->setMaxLength(5);
     eLimitD_->setFixedWidth(50);
-    eLimitD_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), eLimitD_));
+    eLimitD_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), eLimitD_));
     top->addWidget(new QLabel(QStringLiteral("D-Limit <= in %"), this), 0, 5);
     top->addWidget(eLimitD_, 0, 6);
     top->setColumnStretch(3, 1);
@@ -122,8 +129,10 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
     lv->setContentsMargins(0, 0, 0, 0);
     lv->setSpacing(1);
     auto* head = new QLabel(
-        QStringLiteral("Nr.  Heim                             Gast                              Liga                   Tag  Anstoß   "
-                       "Tendenz %: 1       0       2         Grad         Rang            Tore       E  Erg."),
+        QStringLiteral(
+            "Nr.  Heim                             Gast                              Liga                   "
+            "Tag  Anstoß   "
+            "Tendenz %: 1       0       2         Grad         Rang            Tore       E  Erg."),
         linesPanel_);
     QFont hf = head->font();
     hf.setPointSize(std::max(7, hf.pointSize() - 1));
@@ -134,7 +143,8 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
         line->onResult = [this](int game, QChar c) { setResultChar(game, c); };
         line->onLeague = [this](int game, int index) {
             if (game > 12) return;
-            for (int k = game; k <= kGames; ++k) lines_[static_cast<std::size_t>(k - 1)]->Combo1->setCurrentIndex(index);
+            for (int k = game; k <= kGames; ++k)
+                lines_[static_cast<std::size_t>(k - 1)]->Combo1->setCurrentIndex(index);
         };
         line->onWeekday = [this](int, const QString& weekday) {
             if (weekday == QLatin1String("Fr") && cbFreitag_->isHidden()) cbFreitag_->show();
@@ -163,23 +173,31 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
         row.push_back(b);
         return b;
     };
-    put(addButton(this, QStringLiteral("BOpenSpTag"), QStringLiteral("Spieltag einlesen..."), call(&TFspTagVerw::BOpenSpTagClick)));
-    put(addButton(this, QStringLiteral("BSaveSpTag"), QStringLiteral("Spieltag speichern..."), call(&TFspTagVerw::BSaveSpTagClick)));
-    put(addButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Alle Felder leeren "), call(&TFspTagVerw::FelderLeeren)));
-    put(addButton(this, QStringLiteral("bsSkinSpeedButton1"), QStringLiteral("Tendenz-Wahrschein- lichkeiten schreiben"),
+    put(addButton(this, QStringLiteral("BOpenSpTag"), QStringLiteral("Spieltag einlesen..."),
+                  call(&TFspTagVerw::BOpenSpTagClick)));
+    put(addButton(this, QStringLiteral("BSaveSpTag"), QStringLiteral("Spieltag speichern..."),
+                  call(&TFspTagVerw::BSaveSpTagClick)));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Alle Felder leeren "),
+                  call(&TFspTagVerw::FelderLeeren)));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton1"),
+                  QStringLiteral("Tendenz-Wahrschein- lichkeiten schreiben"),
                   call(&TFspTagVerw::gradesClick)));
-    put(addButton(this, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("Ränge schreiben"), call(&TFspTagVerw::ranksClick)));
+    put(addButton(this, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("Ränge schreiben"),
+                  call(&TFspTagVerw::ranksClick)));
     put(addButton(this, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("Tendenzen aktualisieren"),
                   call(&TFspTagVerw::updateTendencies)));
-    auto* converter = put(addButton(this, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Quoten in Prozente"),
-                                    [this] { ctx_.windows.open(QStringLiteral("TFToolQuoZuProz")); }));
+    auto* converter =
+        put(addButton(this, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Quoten in Prozente"),
+                      [this] { ctx_.windows.open(QStringLiteral("TFToolQuoZuProz")); }));
     converter->setToolTip(QStringLiteral("Buchmacherquoten in Tendenzprozente umrechnen"));
     put(addButton(this, QStringLiteral("bsSkinSpeedButton9"), QStringLiteral("Spieltag- Abbild"), [this] {
-        if (ctx_.pictures) snapshotBottomCut(*ctx_.pictures, linesPanel_, fileTitle() + QStringLiteral("-Spieltag"), 0, 16);
+        if (ctx_.pictures)
+            snapshotBottomCut(*ctx_.pictures, linesPanel_, fileTitle() + QStringLiteral("-Spieltag"), 0, 16);
     }));
     for (std::size_t i = 0; i < row.size(); ++i)
         buttons->addWidget(row[i], static_cast<int>(i / 4), static_cast<int>(i % 4));
-    buttons->addWidget(new QLabel(QStringLiteral("Nach Bearbeiten \"Tendenzen aktualisieren\""), this), 2, 0, 1, 4);
+    buttons->addWidget(new QLabel(QStringLiteral("Nach Bearbeiten \"Tendenzen aktualisieren\""), this), 2, 0,
+                       1, 4);
     contentLayout()->addLayout(buttons);
 
     // evaluation, payouts, data service
@@ -197,11 +215,13 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
     gTz_->setFixedWidth(55 + 3 * 34 + 4);
     gTendenz_->setCell(0, 0, QStringLiteral("Grad:"));
     gTendenz_->setCell(0, 1, QStringLiteral("Anzahl:"));
-    for (int c = 1; c <= 4; ++c) gTendenz_->setCell(c, 0, gTendenz_->centredHeaderText(q(gradeLetter(c)), 34));
+    for (int c = 1; c <= 4; ++c)
+        gTendenz_->setCell(c, 0, gTendenz_->centredHeaderText(q(gradeLetter(c)), 34));
     gTz_->setCell(0, 0, QStringLiteral("Zeichen:"));
     gTz_->setCell(0, 1, QStringLiteral("Anzahl:"));
     const char* signs[] = {"1", "0", "2"};
-    for (int c = 1; c <= 3; ++c) gTz_->setCell(c, 0, gTz_->centredHeaderText(QString::fromLatin1(signs[c - 1]), 34));
+    for (int c = 1; c <= 3; ++c)
+        gTz_->setCell(c, 0, gTz_->centredHeaderText(QString::fromLatin1(signs[c - 1]), 34));
     lQf_ = new QLabel(evalPanel_);
     lQf_->setObjectName(QStringLiteral("LQf"));
     lTzw_ = new QLabel(evalPanel_);
@@ -214,12 +234,15 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
     ev->addWidget(lQf_, 2, 1);
     ev->addWidget(new QLabel(QStringLiteral("Tippzeichen- Wechsel:"), evalPanel_), 3, 0);
     ev->addWidget(lTzw_, 3, 1);
-    auto* ausw = addButton(evalPanel_, QStringLiteral("BAusw"), QStringLiteral("Auswerten"), call(&TFspTagVerw::BAuswClick));
+    auto* ausw = addButton(evalPanel_, QStringLiteral("BAusw"), QStringLiteral("Auswerten"),
+                           call(&TFspTagVerw::BAuswClick));
     ev->addWidget(ausw, 4, 0);
-    auto* evalPicture = addButton(evalPanel_, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("Spieltag- Abbild"), [this] {
-        if (ctx_.pictures)
-            snapshotBottomCut(*ctx_.pictures, evalPanel_, fileTitle() + QStringLiteral("-Gewinnreihen-Auswertung"), 0, 16);
-    });
+    auto* evalPicture = addButton(
+        evalPanel_, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("Spieltag- Abbild"), [this] {
+            if (ctx_.pictures)
+                snapshotBottomCut(*ctx_.pictures, evalPanel_,
+                                  fileTitle() + QStringLiteral("-Gewinnreihen-Auswertung"), 0, 16);
+        });
     ev->addWidget(evalPicture, 4, 1);
     bottom->addWidget(evalPanel_);
 
@@ -232,7 +255,8 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
     gQuote_->setFixedWidth(48 + 70 + 60 + 50 + 40 + 4);
     gQuote_->setCell(0, 0, QStringLiteral("Rang"));
     gQuote_->setCell(0, 1, QStringLiteral("Quote"));
-    for (int c = 1; c <= 4; ++c) gQuote_->setCell(c, 0, gQuote_->centredHeaderText(QString::number(c), 80 - 10 * c));
+    for (int c = 1; c <= 4; ++c)
+        gQuote_->setCell(c, 0, gQuote_->centredHeaderText(QString::number(c), 80 - 10 * c));
     for (int c = 0; c < 5; ++c)  // header cells are not editable
         if (QTableWidgetItem* it = gQuote_->item(0, c)) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
     if (QTableWidgetItem* it = gQuote_->item(1, 0)) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
@@ -253,7 +277,8 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
     pv->addWidget(label16_, 2, 0, 1, 4);
     pv->addWidget(new QLabel(QStringLiteral("Quoten für\nSpieltag (1. Tag)"), payouts), 3, 0);
     pv->addWidget(comboDate_, 3, 1);
-    pv->addWidget(addButton(payouts, QStringLiteral("BAbfrage"), QStringLiteral("Quoten- Abfrage"), call(&TFspTagVerw::oddsQueryClick)),
+    pv->addWidget(addButton(payouts, QStringLiteral("BAbfrage"), QStringLiteral("Quoten- Abfrage"),
+                            call(&TFspTagVerw::oddsQueryClick)),
                   3, 2, 1, 2);
     bottom->addWidget(payouts);
 
@@ -264,8 +289,8 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
     sv->addWidget(addButton(service, QStringLiteral("bsSkinSpeedButton2"), QStringLiteral("Spieltag abrufen"),
                             call(&TFspTagVerw::downloadMatchdayClick)),
                   1, 0, 1, 2);
-    sv->addWidget(addButton(service, QStringLiteral("bsSkinSpeedButton8"), QStringLiteral("Ergebnisse abfragen"),
-                            call(&TFspTagVerw::downloadResultsClick)),
+    sv->addWidget(addButton(service, QStringLiteral("bsSkinSpeedButton8"),
+                            QStringLiteral("Ergebnisse abfragen"), call(&TFspTagVerw::downloadResultsClick)),
                   2, 0, 1, 2);
     image1_ = new QLabel(service);
     image1_->setObjectName(QStringLiteral("Image1"));
@@ -304,7 +329,6 @@ void TFspTagVerw::writeSettings() {
     const IoResult r = ctx_.settings().writeString("Spieltag", "DTW", s(eLimitD_->text()));
     if (!r) ctx_.dialogs.error(q(r.error));
 }
-
 
 void TFspTagVerw::buildDateLists() {
     const SaturdayLists lists = saturdayLists(ctx_.clock.now());
@@ -348,9 +372,13 @@ QLineEdit* TFspTagVerw::tendencyField(int game, int position) const {
     return lines_[static_cast<std::size_t>(game - 1)]->eProz[static_cast<std::size_t>(position - 1)];
 }
 
-void TFspTagVerw::setWorkingTendency(int game, int position, double value) { work_[idx3(game, position)] = value; }
+void TFspTagVerw::setWorkingTendency(int game, int position, double value) {
+    work_[idx3(game, position)] = value;
+}
 
-bool TFspTagVerw::hasTendencyText() const { return !tendencyField(1, 1)->text().trimmed().isEmpty(); }
+bool TFspTagVerw::hasTendencyText() const {
+    return !tendencyField(1, 1)->text().trimmed().isEmpty();
+}
 
 void TFspTagVerw::FelderLeeren() {
     for (TFfrspVerw* line : lines_) line->clearLine();
@@ -366,8 +394,9 @@ void TFspTagVerw::FelderLeeren() {
 }
 
 void TFspTagVerw::BOpenSpTagClick() {
-    const QString file = ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
-                                               QStringLiteral("Spieltag-Datei|*.sptag"));
+    const QString file =
+        ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
+                              QStringLiteral("Spieltag-Datei|*.sptag"));
     if (file.isEmpty()) return;
     cbFreitag_->hide();
     linesPanel_->hide();
@@ -403,7 +432,8 @@ bool TFspTagVerw::SpieltagEinlesen(const QString& file) {
         line->eTeam1->setText(q(record.Team[idx2(g, 1)]));
         line->eTeam2->setText(q(record.Team[idx2(g, 2)]));
         for (int k = 1; k <= 3; ++k) {
-            line->eProz[static_cast<std::size_t>(k - 1)]->setText(q(formatNumber(record.Proz[idx3(g, k)], 2)));
+            line->eProz[static_cast<std::size_t>(k - 1)]->setText(
+                q(formatNumber(record.Proz[idx3(g, k)], 2)));
             work_[idx3(g, k)] = record.Proz[idx3(g, k)];
             line->setGrade(k, record.Grad[idx3(g, k)]);
         }
@@ -445,21 +475,25 @@ void TFspTagVerw::BSaveSpTagClick() {
     MatchdayFields fields;
     fields.datum = selectedDate(comboDate0_);
     fields.fridayBefore = !cbFreitag_->isHidden() && cbFreitag_->isChecked();
-    for (int g = 1; g <= kGames; ++g) fields.games[static_cast<std::size_t>(g - 1)] = lines_[static_cast<std::size_t>(g - 1)]->fields();
+    for (int g = 1; g <= kGames; ++g)
+        fields.games[static_cast<std::size_t>(g - 1)] = lines_[static_cast<std::size_t>(g - 1)]->fields();
     for (int c = 1; c <= 4; ++c) fields.payouts[static_cast<std::size_t>(c - 1)] = s(gQuote_->cell(c, 1));
     fields.stake = s(eEinsatz_->text());
     fields.quoteFactor = s(lQf_->text());
     fields.signChanges = s(lTzw_->text());
-    for (int c = 1; c <= 4; ++c) fields.gradeCounts[static_cast<std::size_t>(c - 1)] = s(gTendenz_->cell(c, 1));
+    for (int c = 1; c <= 4; ++c)
+        fields.gradeCounts[static_cast<std::size_t>(c - 1)] = s(gTendenz_->cell(c, 1));
     for (int c = 1; c <= 3; ++c) fields.signCounts[static_cast<std::size_t>(c - 1)] = s(gTz_->cell(c, 1));
     const MatchdayBuildResult built = buildMatchdayRecord(fields, ctx_.state.aktSpieltag, ctx_.clock.now());
     if (!built.record) {
         ctx_.dialogs.info(q(built.error));
         return;
     }
-    const QString proposed = ctx_.state.spTagDatei.empty() ? q(matchdayFileName(fields.datum)) : q(ctx_.state.spTagDatei);
-    const QString file = ctx_.dialogs.saveFile(QStringLiteral("Spieltag speichern"), q(ctx_.state.paths.spieltage.string()),
-                                               QStringLiteral("Spieltag-Datei|*.sptag"), proposed);
+    const QString proposed =
+        ctx_.state.spTagDatei.empty() ? q(matchdayFileName(fields.datum)) : q(ctx_.state.spTagDatei);
+    const QString file =
+        ctx_.dialogs.saveFile(QStringLiteral("Spieltag speichern"), q(ctx_.state.paths.spieltage.string()),
+                              QStringLiteral("Spieltag-Datei|*.sptag"), proposed);
     if (file.isEmpty()) return;
     const IoResult r = writeMatchdayFile(s(file), *built.record);
     if (!r) {
@@ -473,7 +507,8 @@ void TFspTagVerw::BSaveSpTagClick() {
 
 void TFspTagVerw::updateTendencies() {
     for (int g = 1; g <= kGames; ++g)
-        for (int k = 1; k <= 3; ++k) work_[idx3(g, k)] = readDecimalDotsRemoved(s(tendencyField(g, k)->text()));
+        for (int k = 1; k <= 3; ++k)
+            work_[idx3(g, k)] = readDecimalDotsRemoved(s(tendencyField(g, k)->text()));
 }
 
 void TFspTagVerw::gradesClick() {
@@ -484,7 +519,8 @@ void TFspTagVerw::gradesClick() {
     OutcomeBytes shown{};
     for (int g = 1; g <= kGames; ++g)
         for (int k = 1; k <= 3; ++k)
-            shown[idx3(g, k)] = readGradeLetter(s(lines_[static_cast<std::size_t>(g - 1)]->eTend[static_cast<std::size_t>(k - 1)]->text()));
+            shown[idx3(g, k)] = readGradeLetter(
+                s(lines_[static_cast<std::size_t>(g - 1)]->eTend[static_cast<std::size_t>(k - 1)]->text()));
     const ClassMasks masks = classMasksOf(shown);
     ctx_.state.classMasks = masks.masks;
     ctx_.state.classCounts = masks.counts;
@@ -497,28 +533,34 @@ void TFspTagVerw::ranksClick() {
     }
     TSpieltag& day = ctx_.state.aktSpieltag;
     for (int g = 1; g <= kGames; ++g)
-        for (int k = 1; k <= 3; ++k) day.Proz[idx3(g, k)] = readDecimalDotsRemoved(s(tendencyField(g, k)->text()));
+        for (int k = 1; k <= 3; ++k)
+            day.Proz[idx3(g, k)] = readDecimalDotsRemoved(s(tendencyField(g, k)->text()));
     if (hasTendencies(day.Proz)) day.Folge = computeFolge(day.Proz);
     const Ranks ranks = computeRanks(day.Proz, day.Folge);
     day.Rang = ranks.rang;
     day.RangSpiel = ranks.rangSpiel;
     for (int g = 1; g <= kGames; ++g)
-        for (int k = 1; k <= 3; ++k) lines_[static_cast<std::size_t>(g - 1)]->setRank(k, ranks.rang[idx3(g, k)]);
+        for (int k = 1; k <= 3; ++k)
+            lines_[static_cast<std::size_t>(g - 1)]->setRank(k, ranks.rang[idx3(g, k)]);
 }
 
 void TFspTagVerw::BAuswClick() {
     std::array<std::string, 39> letters;
     for (int g = 1; g <= kGames; ++g)
         for (int k = 1; k <= 3; ++k)
-            letters[idx3(g, k)] = s(lines_[static_cast<std::size_t>(g - 1)]->eTend[static_cast<std::size_t>(k - 1)]->text());
-    const ResultRowEvaluation ev = evaluateResultRow(s(lGewReihe_->text()), letters, ctx_.state.aktSpieltag.Proz);
+            letters[idx3(g, k)] =
+                s(lines_[static_cast<std::size_t>(g - 1)]->eTend[static_cast<std::size_t>(k - 1)]->text());
+    const ResultRowEvaluation ev =
+        evaluateResultRow(s(lGewReihe_->text()), letters, ctx_.state.aktSpieltag.Proz);
     if (!ev.error.empty()) {
         ctx_.dialogs.error(q(ev.error));
         return;
     }
     lTzw_->setText(QString::number(ev.signChanges));
-    for (int c = 1; c <= 3; ++c) gTz_->setCell(c, 1, QString::number(ev.signCounts[static_cast<std::size_t>(c - 1)]));
-    for (int c = 1; c <= 4; ++c) gTendenz_->setCell(c, 1, QString::number(ev.gradeCounts[static_cast<std::size_t>(c - 1)]));
+    for (int c = 1; c <= 3; ++c)
+        gTz_->setCell(c, 1, QString::number(ev.signCounts[static_cast<std::size_t>(c - 1)]));
+    for (int c = 1; c <= 4; ++c)
+        gTendenz_->setCell(c, 1, QString::number(ev.gradeCounts[static_cast<std::size_t>(c - 1)]));
     if (!ev.quoteFactor) {
         ctx_.dialogs.error(QString::fromUtf8(kNoTendenciesQuoteFactorMessage));
         return;
@@ -529,8 +571,8 @@ void TFspTagVerw::BAuswClick() {
 void TFspTagVerw::downloadMatchdayClick() {
     const TDate day = selectedDate(comboDate2_);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const MatchdayDownload d = downloadMatchday(ctx_.http, MakerServer::fromSettings(ctx_.settings()), ctx_.state.paths,
-                                                ctx_.state.tempDatei, day);
+    const MatchdayDownload d = downloadMatchday(ctx_.http, MakerServer::fromSettings(ctx_.settings()),
+                                                ctx_.state.paths, ctx_.state.tempDatei, day);
     QApplication::restoreOverrideCursor();
     if (!d.connected) {
         ctx_.dialogs.info(QString::fromUtf8(kNoConnectionMessage));
@@ -544,8 +586,8 @@ void TFspTagVerw::downloadMatchdayClick() {
 void TFspTagVerw::downloadResultsClick() {
     const TDate day = selectedDate(comboDate2_);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ResultsDownload d = downloadResults(ctx_.http, MakerServer::fromSettings(ctx_.settings()), ctx_.state.paths,
-                                              ctx_.state.tempDatei, day, ctx_.clock.now());
+    const ResultsDownload d = downloadResults(ctx_.http, MakerServer::fromSettings(ctx_.settings()),
+                                              ctx_.state.paths, ctx_.state.tempDatei, day, ctx_.clock.now());
     QApplication::restoreOverrideCursor();
     if (!d.attempted) return;
     if (!d.connected) {
@@ -586,7 +628,8 @@ void TFspTagVerw::oddsQueryClick() {
     if (!odds.stakeLineFound) return;
     if (odds.stakeAvailable) {
         eEinsatz_->setText(q(odds.stake) + QStringLiteral(" "));
-        eTippreihen_->setText(q(formatNumber(readDecimalDotsRemoved(odds.stake) * 2, 0)) + QStringLiteral(" "));
+        eTippreihen_->setText(q(formatNumber(readDecimalDotsRemoved(odds.stake) * 2, 0)) +
+                              QStringLiteral(" "));
         label16_->hide();
     } else {
         eEinsatz_->clear();
@@ -595,7 +638,8 @@ void TFspTagVerw::oddsQueryClick() {
         if (ctx_.sounds) ctx_.sounds->alert();
     }
     if (odds.payouts)
-        for (int c = 1; c <= 4; ++c) gQuote_->setCell(c, 1, q((*odds.payouts)[static_cast<std::size_t>(c - 1)]));
+        for (int c = 1; c <= 4; ++c)
+            gQuote_->setCell(c, 1, q((*odds.payouts)[static_cast<std::size_t>(c - 1)]));
 }
 
 }  // namespace velmora::gui

@@ -22,7 +22,7 @@ class TFfrspVerw;
 
 class TFspTagVerw : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFspTagVerw(Context& context);
 
     // Reads a matchday file into the editor and the shared matchday.
@@ -31,9 +31,9 @@ public:
     void BAuswClick();
     void BSaveSpTagClick();
     void BOpenSpTagClick();
-    void gradesClick();          // "Tendenz-Wahrschein- lichkeiten schreiben"
-    void ranksClick();           // "Ränge schreiben"
-    void updateTendencies();     // "Tendenzen aktualisieren"
+    void gradesClick();            // "Tendenz-Wahrschein- lichkeiten schreiben"
+    void ranksClick();             // "Ränge schreiben"
+    void updateTendencies();       // "Tendenzen aktualisieren"
     void downloadMatchdayClick();  // "Spieltag abrufen"
     void downloadResultsClick();   // "Ergebnisse abfragen"
     void oddsQueryClick();         // "Quoten- Abfrage"
@@ -62,11 +62,11 @@ public:
     enum class Status { Neutral, Success, Failure };
     Status status() const { return status_; }
 
-protected:
+  protected:
     void readSettings() override;
     void writeSettings() override;
 
-private:
+  private:
     void buildDateLists();
     void fillLeagueSelectors();
     void setResultChar(int game, QChar c);

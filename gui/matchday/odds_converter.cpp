@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "engine/matchday/odds.h"
 #include "engine/io/file_io.h"
 #include "engine/io/http_client.h"
+#include "engine/matchday/odds.h"
 #include "engine/model/numbers.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/platform/string_grid.h"
@@ -40,7 +40,8 @@ StringGrid* oddsGrid(QWidget* parent, const QString& name) {
     }
     for (int r = 0; r <= 13; ++r)
         for (int c = 0; c <= 3; ++c)
-            if ((r == 0 || c == 0) && g->item(r, c)) g->item(r, c)->setFlags(g->item(r, c)->flags() & ~Qt::ItemIsEditable);
+            if ((r == 0 || c == 0) && g->item(r, c))
+                g->item(r, c)->setFlags(g->item(r, c)->flags() & ~Qt::ItemIsEditable);
     g->setCellStyle([](int col, int row) {
         CellStyle st;
         if (col >= 1 && row >= 1) {
@@ -65,7 +66,8 @@ TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString
         return makeButton(parent, name, caption, std::move(action));
     };
     auto* title = new QLabel(
-        QStringLiteral("Buchmacherquoten mit copy && paste einlesen und in Prozentwerte für Tendenzen umrechnen")
+        QStringLiteral(
+            "Buchmacherquoten mit copy && paste einlesen und in Prozentwerte für Tendenzen umrechnen")
             .replace(QStringLiteral("&&"), QStringLiteral("&")),
         this);
     QFont tf = title->font();
@@ -78,10 +80,18 @@ TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString
     m1_->setObjectName(QStringLiteral("M1"));
     m1_->setPlainText(QString::fromLatin1(kSample));
     grid->addWidget(m1_, 0, 0, 1, 2);
-    grid->addWidget(addButton(this, QStringLiteral("BAuslesen"), QStringLiteral("Auslesen"), [this] { BAuslesenClick(); }), 1, 0);
-    grid->addWidget(addButton(this, QStringLiteral("BGridDel"), QStringLiteral("Textfeld löschen"), [this] { m1_->clear(); }), 1, 1);
-    grid->addWidget(addButton(this, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("Text sichern"), [this] { saveText(); }), 2, 0);
-    grid->addWidget(addButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Text laden"), [this] { loadText(); }), 2, 1);
+    grid->addWidget(addButton(this, QStringLiteral("BAuslesen"), QStringLiteral("Auslesen"),
+                              [this] { BAuslesenClick(); }),
+                    1, 0);
+    grid->addWidget(addButton(this, QStringLiteral("BGridDel"), QStringLiteral("Textfeld löschen"),
+                              [this] { m1_->clear(); }),
+                    1, 1);
+    grid->addWidget(addButton(this, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("Text sichern"),
+                              [this] { saveText(); }),
+                    2, 0);
+    grid->addWidget(addButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Text laden"),
+                              [this] { loadText(); }),
+                    2, 1);
 
     g1_ = oddsGrid(this, QStringLiteral("G1"));
     g2_ = oddsGrid(this, QStringLiteral("G2"));
@@ -89,27 +99,33 @@ TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString
     grid->addWidget(g1_, 0, 2, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("Prozente"), this), 3, 3);
     grid->addWidget(g2_, 0, 3, 3, 1);
-    grid->addWidget(addButton(this, QStringLiteral("bsSkinSpeedButton2"), QStringLiteral("Tabelle links löschen"), [this] {
-                        for (int r = 1; r <= 13; ++r)
-                            for (int c = 1; c <= 3; ++c) g1_->setCell(c, r, QString());
-                    }),
-                    4, 2);
-    grid->addWidget(addButton(this, QStringLiteral("BRechnen"), QStringLiteral("Quoten umrechnen"), [this] { BRechnenClick(); }), 5, 2);
+    grid->addWidget(
+        addButton(this, QStringLiteral("bsSkinSpeedButton2"), QStringLiteral("Tabelle links löschen"),
+                  [this] {
+                      for (int r = 1; r <= 13; ++r)
+                          for (int c = 1; c <= 3; ++c) g1_->setCell(c, r, QString());
+                  }),
+        4, 2);
+    grid->addWidget(addButton(this, QStringLiteral("BRechnen"), QStringLiteral("Quoten umrechnen"),
+                              [this] { BRechnenClick(); }),
+                    5, 2);
     cbleer_ = new QCheckBox(QStringLiteral("nur leere oder Felder mit \"0,00\" beschreiben"), this);
     cbleer_->setObjectName(QStringLiteral("cbleer"));
     cbleer_->setChecked(true);
     grid->addWidget(cbleer_, 4, 3);
     grid->addWidget(addButton(this, QStringLiteral("bsSkinSpeedButton3"),
-                              QStringLiteral("Prozentwerte in die Spieltags- verwaltung übernehmen"), [this] { handOver(); }),
+                              QStringLiteral("Prozentwerte in die Spieltags- verwaltung übernehmen"),
+                              [this] { handOver(); }),
                     5, 3);
-    auto* bookmaker = addButton(this, QStringLiteral("Image1"), QStringLiteral("Buchmacher"), [this] { openBookmaker(); });
+    auto* bookmaker =
+        addButton(this, QStringLiteral("Image1"), QStringLiteral("Buchmacher"), [this] { openBookmaker(); });
     bookmaker->setToolTip(QStringLiteral("Zum Buchmacher: ") +
-                          QString::fromStdString(ctx_.settings().readString(kBookmakerSection, kBookmakerKey, kDefaultBookmaker)));
+                          QString::fromStdString(ctx_.settings().readString(kBookmakerSection, kBookmakerKey,
+                                                                            kDefaultBookmaker)));
     grid->addWidget(bookmaker, 3, 0);
     contentLayout()->addLayout(grid);
     setClientSize(753, 388);
 }
-
 
 void TFToolQuoZuProz::BAuslesenClick() {
     const QString copy = m1_->toPlainText();
@@ -120,20 +136,24 @@ void TFToolQuoZuProz::BAuslesenClick() {
     }
     for (int row = 1; row <= r.lines; ++row)
         for (int c = 1; c <= 3; ++c)
-            g1_->setCell(c, row, QString::fromStdString(r.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(c - 1)]));
+            g1_->setCell(c, row,
+                         QString::fromStdString(
+                             r.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(c - 1)]));
     m1_->setPlainText(copy);
 }
 
 void TFToolQuoZuProz::BRechnenClick() {
     for (int row = 1; row <= 13; ++row) {
-        const OddsRowConversion c = convertOddsRow(
-            {g1_->cell(1, row).toStdString(), g1_->cell(2, row).toStdString(), g1_->cell(3, row).toStdString()});
+        const OddsRowConversion c =
+            convertOddsRow({g1_->cell(1, row).toStdString(), g1_->cell(2, row).toStdString(),
+                            g1_->cell(3, row).toStdString()});
         if (c.status == OddsRowStatus::Incomplete) continue;
         if (c.status == OddsRowStatus::Invalid) {
             ctx_.dialogs.error(QString::fromStdString(invalidOddsMessage(row)));
             return;
         }
-        for (int k = 1; k <= 3; ++k) g2_->setCell(k, row, QString::fromStdString(c.percent[static_cast<std::size_t>(k - 1)]));
+        for (int k = 1; k <= 3; ++k)
+            g2_->setCell(k, row, QString::fromStdString(c.percent[static_cast<std::size_t>(k - 1)]));
     }
 }
 
@@ -144,7 +164,8 @@ void TFToolQuoZuProz::handOver() {
         for (int k = 1; k <= 3; ++k) {
             QLineEdit* field = editor->tendencyField(g, k);
             const QString cell = g2_->cell(k, g);
-            const bool writable = !cbleer_->isChecked() || field->text().isEmpty() || field->text() == QLatin1String("0,00");
+            const bool writable =
+                !cbleer_->isChecked() || field->text().isEmpty() || field->text() == QLatin1String("0,00");
             if (!writable || cell.isEmpty()) continue;
             field->setText(cell);
             editor->setWorkingTendency(g, k, readDecimalDotsRemoved(field->text().toStdString()));
@@ -174,9 +195,11 @@ void TFToolQuoZuProz::loadText() {
 }
 
 void TFToolQuoZuProz::openBookmaker() {
-    const std::string address = ctx_.settings().readString(kBookmakerSection, kBookmakerKey, kDefaultBookmaker);
+    const std::string address =
+        ctx_.settings().readString(kBookmakerSection, kBookmakerKey, kDefaultBookmaker);
     if (!serverReachable(ctx_.http, address)) {
-        ctx_.dialogs.info(QStringLiteral("Um die Seite des Buchmachers zu öffnen, muss eine Verbindung zum Internet bestehen."));
+        ctx_.dialogs.info(QStringLiteral(
+            "Um die Seite des Buchmachers zu öffnen, muss eine Verbindung zum Internet bestehen."));
         return;
     }
     ctx_.desktop.openUrl(QUrl(QString::fromStdString(address)));

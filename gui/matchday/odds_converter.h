@@ -17,13 +17,13 @@ inline constexpr const char* kDefaultBookmaker = "https://www.wettquoten-verglei
 
 class TFToolQuoZuProz : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFToolQuoZuProz(Context& context);
 
-    void BAuslesenClick();   // "Auslesen"
-    void BRechnenClick();    // "Quoten umrechnen"
-    void handOver();         // "Prozentwerte in die Spieltags- verwaltung übernehmen"
-    void saveText();         // buquo.tmp
+    void BAuslesenClick();  // "Auslesen"
+    void BRechnenClick();   // "Quoten umrechnen"
+    void handOver();        // "Prozentwerte in die Spieltags- verwaltung übernehmen"
+    void saveText();        // buquo.tmp
     void loadText();
     void openBookmaker();
 
@@ -32,7 +32,7 @@ public:
     StringGrid* G2() const { return g2_; }
     QCheckBox* cbleer() const { return cbleer_; }
 
-private:
+  private:
     QString bufferFile() const;
     QPlainTextEdit* m1_;
     StringGrid* g1_;

@@ -28,7 +28,8 @@ PictureWindows::~PictureWindows() {
         if (w) delete w.data();
 }
 
-TFAbbild* PictureWindows::open(const QImage& picture, const QString& title, std::optional<bool> qualityPanels) {
+TFAbbild* PictureWindows::open(const QImage& picture, const QString& title,
+                               std::optional<bool> qualityPanels) {
     ++counter_;
     auto* w = new TFAbbild(ctx_, *this, counter_);
     w->initialise();
@@ -130,9 +131,13 @@ void TFAbbild::setQualityPanelsVisible(bool visible) {
     pQual2_->setVisible(visible);
 }
 
-bool TFAbbild::qualityPanelsVisible() const { return !pQual_->isHidden() && !pQual2_->isHidden(); }
+bool TFAbbild::qualityPanelsVisible() const {
+    return !pQual_->isHidden() && !pQual2_->isHidden();
+}
 
-int TFAbbild::quality() const { return slider_->value(); }
+int TFAbbild::quality() const {
+    return slider_->value();
+}
 
 void TFAbbild::saveClick() {
     if (picture_.isNull() || picture_.width() == 0 || picture_.height() == 0) {
@@ -150,10 +155,12 @@ void TFAbbild::saveClick() {
     writer.setQuality(quality());
     writer.setProgressiveScanWrite(true);
     if (!writer.write(picture_)) {
-        ctx_.dialogs.error(QStringLiteral("Das Bild kann nicht als JPEG kodiert werden: ") + writer.errorString());
+        ctx_.dialogs.error(QStringLiteral("Das Bild kann nicht als JPEG kodiert werden: ") +
+                           writer.errorString());
         return;
     }
-    const IoResult r = saveFile(target.toStdString(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const IoResult r =
+        saveFile(target.toStdString(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!r) {
         ctx_.dialogs.error(QString::fromStdString(r.error));
         return;
@@ -163,6 +170,8 @@ void TFAbbild::saveClick() {
     if (!w) ctx_.dialogs.error(QString::fromStdString(w.error));
 }
 
-void TFAbbild::copyToClipboard() { QGuiApplication::clipboard()->setImage(picture_); }
+void TFAbbild::copyToClipboard() {
+    QGuiApplication::clipboard()->setImage(picture_);
+}
 
 }  // namespace velmora::gui

@@ -20,17 +20,18 @@ class TFAbbild;
 
 // Shared by all picture windows while the program runs: the running number and the save folder.
 class PictureWindows {
-public:
+  public:
     explicit PictureWindows(Context& ctx) : ctx_(ctx) {}
     ~PictureWindows();
     // Creates, fills and shows a new picture window. `qualityPanels` hides or shows the quality
     // panels when set.
-    TFAbbild* open(const QImage& picture, const QString& title, std::optional<bool> qualityPanels = std::nullopt);
+    TFAbbild* open(const QImage& picture, const QString& title,
+                   std::optional<bool> qualityPanels = std::nullopt);
     int counter() const { return counter_; }
     QString saveFolder;
     const std::vector<QPointer<TFAbbild>>& windows() const { return windows_; }
 
-private:
+  private:
     Context& ctx_;
     int counter_ = 0;
     std::vector<QPointer<TFAbbild>> windows_;
@@ -38,7 +39,7 @@ private:
 
 class TFAbbild : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     TFAbbild(Context& ctx, PictureWindows& shelf, int number);
 
     QString positionName() const override { return QStringLiteral("FAbbild"); }
@@ -55,10 +56,10 @@ public:
     void saveClick();
     void copyToClipboard();
 
-protected:
+  protected:
     void readSettings() override;
 
-private:
+  private:
     PictureWindows& shelf_;
     QImage picture_;
     QLabel* image_;

@@ -4,9 +4,9 @@
 #include <QString>
 #include <functional>
 
+#include "engine/io/http_client.h"
 #include "engine/model/app_state.h"
 #include "engine/model/dates.h"
-#include "engine/io/http_client.h"
 #include "gui/platform/desktop.h"
 #include "gui/platform/dialogs.h"
 
@@ -23,17 +23,19 @@ struct Context {
     const Clock& clock;
     Desktop& desktop;
     WindowRegistry& windows;
-    std::function<void()> endProgram;              // set by the shell
-    std::function<void(int topic)> showHelp;       // set by the shell
-    std::function<void()> showHelpSearch;          // set by the shell
-    PictureWindows* pictures = nullptr;            // the picture windows, set by the shell
-    Sounds* sounds = nullptr;                      // the program's sounds, set by the shell
+    std::function<void()> endProgram;         // set by the shell
+    std::function<void(int topic)> showHelp;  // set by the shell
+    std::function<void()> showHelpSearch;     // set by the shell
+    PictureWindows* pictures = nullptr;       // the picture windows, set by the shell
+    Sounds* sounds = nullptr;                 // the program's sounds, set by the shell
     // Reads a matchday file through the structure window's loader when the program has it.
     std::function<bool(const QString& file)> loadMatchday;
 
     Settings settings() const { return state.settings(); }
 };
 
-inline QString programTitle() { return QStringLiteral("Velmora " VELMORA_VERSION); }
+inline QString programTitle() {
+    return QStringLiteral("Velmora " VELMORA_VERSION);
+}
 
 }  // namespace velmora::gui

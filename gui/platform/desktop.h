@@ -9,22 +9,22 @@
 namespace velmora::gui {
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
-    virtual bool openUrl(const QUrl& url) = 0;            // web pages and mail addresses
-    virtual bool openFile(const QString& path) = 0;       // with the default application
+    virtual bool openUrl(const QUrl& url) = 0;       // web pages and mail addresses
+    virtual bool openFile(const QString& path) = 0;  // with the default application
     virtual bool startCalculator() = 0;
 };
 
 class SystemDesktop final : public Desktop {
-public:
+  public:
     bool openUrl(const QUrl& url) override;
     bool openFile(const QString& path) override;
     bool startCalculator() override;
 };
 
 class RecordingDesktop final : public Desktop {
-public:
+  public:
     bool openUrl(const QUrl& url) override {
         urls.append(url.toString());
         return succeed;

@@ -15,10 +15,11 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // "\r" in the text breaks the line.
-    virtual Answer message(MessageIcon icon, const QString& text, MessageButtons buttons = MessageButtons::Ok) = 0;
+    virtual Answer message(MessageIcon icon, const QString& text,
+                           MessageButtons buttons = MessageButtons::Ok) = 0;
     // Empty when the user cancels.
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -26,7 +27,9 @@ public:
 
     void info(const QString& text) { message(MessageIcon::Information, text); }
     void error(const QString& text) { message(MessageIcon::Error, text); }
-    bool confirm(const QString& text) { return message(MessageIcon::Confirmation, text, MessageButtons::YesNo) == Answer::Yes; }
+    bool confirm(const QString& text) {
+        return message(MessageIcon::Confirmation, text, MessageButtons::YesNo) == Answer::Yes;
+    }
 };
 
 // Text as the message box shows it.
@@ -35,7 +38,7 @@ QString messageText(const QString& text);
 QString qtFilter(const QString& filter);
 
 class QtDialogs final : public Dialogs {
-public:
+  public:
     Answer message(MessageIcon icon, const QString& text, MessageButtons buttons) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -43,7 +46,7 @@ public:
 };
 
 class ScriptedDialogs final : public Dialogs {
-public:
+  public:
     struct Message {
         MessageIcon icon;
         QString text;
@@ -66,7 +69,10 @@ public:
     std::vector<FileRequest> fileRequests;
 
     QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
-    void clear() { messages.clear(); fileRequests.clear(); }
+    void clear() {
+        messages.clear();
+        fileRequests.clear();
+    }
 };
 
 }  // namespace velmora::gui

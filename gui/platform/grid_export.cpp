@@ -8,10 +8,11 @@
 
 namespace velmora::gui {
 
-QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QString& sheetName, int lastColumn,
-                                bool withHeaders, int layoutKind) {
+QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QString& sheetName,
+                                int lastColumn, bool withHeaders, int layoutKind) {
     const std::string name = validSheetName(sheetName.toStdString());
-    const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")).toStdString();
+    const std::string stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")).toStdString();
     const std::filesystem::path file = ctx.state.paths.temp / (name + "-" + stamp + ".xlsx");
     const IoResult r = exportXlsx(file, grid.rowsText(0, grid.rowCount() - 1), sheetName.toStdString(),
                                   static_cast<std::size_t>(lastColumn), withHeaders, layoutKind);

@@ -13,8 +13,8 @@ class StringGrid;
 
 // Writes the grid to an .xlsx file in the temporary folder and opens it with the desktop's
 // spreadsheet application. Returns the written file, empty when nothing was written.
-QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QString& sheetName, int lastColumn,
-                                bool withHeaders, int layoutKind);
+QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QString& sheetName,
+                                int lastColumn, bool withHeaders, int layoutKind);
 
 // Selects the entry equal to the date's text (dd.mm.yyyy), searching from the last entry down;
 // the first entry when none matches.

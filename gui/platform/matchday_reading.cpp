@@ -8,7 +8,8 @@ namespace velmora::gui {
 
 bool readMatchdayReporting(Context& ctx, const QString& file, TSpieltag& out) {
     if (!QFileInfo::exists(file)) {
-        ctx.dialogs.error(QString::fromStdString(matchdayNotFoundMessage(QFileInfo(file).fileName().toStdString())));
+        ctx.dialogs.error(
+            QString::fromStdString(matchdayNotFoundMessage(QFileInfo(file).fileName().toStdString())));
         return false;
     }
     TSpieltag record;

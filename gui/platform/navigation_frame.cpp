@@ -81,7 +81,8 @@ QToolButton* NavigationFrame::button(const QString& name) const {
 void NavigationFrame::refreshAvailability() {
     const auto& list = navigationButtons();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (*list[i].target) buttons_[i]->setEnabled(ctx_.windows.available(QString::fromLatin1(list[i].target)));
+        if (*list[i].target)
+            buttons_[i]->setEnabled(ctx_.windows.available(QString::fromLatin1(list[i].target)));
     }
 }
 

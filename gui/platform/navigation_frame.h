@@ -25,7 +25,7 @@ const std::vector<NavigationButton>& navigationButtons();
 
 class NavigationFrame : public QWidget {
     Q_OBJECT
-public:
+  public:
     NavigationFrame(Context& context, ToolWindow* owner, QWidget* parent);
 
     // Names compared without regard to case.
@@ -34,7 +34,7 @@ public:
     // Enables the buttons whose window exists in the program.
     void refreshAvailability();
 
-private:
+  private:
     void clicked(const NavigationButton& b);
     Context& ctx_;
     ToolWindow* owner_;

@@ -19,7 +19,8 @@ void drawNameMark(QImage& picture, int x, int y) {
 }
 
 QImage takeSnapshot(QWidget* area, const SnapshotGeometry& g) {
-    QImage picture = area->grab(QRect(0, 0, g.width, g.height)).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage picture =
+        area->grab(QRect(0, 0, g.width, g.height)).toImage().convertToFormat(QImage::Format_RGB32);
     // grab() returns device pixels; keep the picture at the logical size the geometry gives.
     if (picture.size() != QSize(g.width, g.height) && g.width > 0 && g.height > 0)
         picture = picture.scaled(g.width, g.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -28,7 +29,8 @@ QImage takeSnapshot(QWidget* area, const SnapshotGeometry& g) {
 }
 
 namespace {
-TFAbbild* openSnapshot(PictureWindows& windows, QWidget* area, const QString& title, const SnapshotRequest& r) {
+TFAbbild* openSnapshot(PictureWindows& windows, QWidget* area, const QString& title,
+                       const SnapshotRequest& r) {
     const SnapshotGeometry g = snapshotGeometry(r);
     return windows.open(takeSnapshot(area, g), title, g.qualityPanelsVisible);
 }
@@ -36,14 +38,16 @@ TFAbbild* openSnapshot(PictureWindows& windows, QWidget* area, const QString& ti
 
 TFAbbild* snapshotBottomCut(PictureWindows& windows, QWidget* panel, const QString& title, int cut,
                             int markAboveBottom) {
-    return openSnapshot(windows, panel, title,
-                        {SnapshotKind::BottomCut, panel->width(), panel->height(), cut, 64, markAboveBottom, 0});
+    return openSnapshot(
+        windows, panel, title,
+        {SnapshotKind::BottomCut, panel->width(), panel->height(), cut, 64, markAboveBottom, 0});
 }
 
 TFAbbild* snapshotRightCut(PictureWindows& windows, QWidget* panel, const QString& title, int cut,
                            int markFromRight, int markFromBottom) {
-    return openSnapshot(windows, panel, title,
-                        {SnapshotKind::RightCut, panel->width(), panel->height(), cut, markFromRight, markFromBottom, 0});
+    return openSnapshot(
+        windows, panel, title,
+        {SnapshotKind::RightCut, panel->width(), panel->height(), cut, markFromRight, markFromBottom, 0});
 }
 
 TFAbbild* snapshotBottomCutFreeMark(PictureWindows& windows, QWidget* panel, const QString& title, int cut,
@@ -54,17 +58,19 @@ TFAbbild* snapshotBottomCutFreeMark(PictureWindows& windows, QWidget* panel, con
 }
 
 TFAbbild* snapshotPage(PictureWindows& windows, QWidget* page, const QString& title) {
-    return openSnapshot(windows, page, title, {SnapshotKind::Page, page->width(), page->height(), 0, 0, 0, 0});
+    return openSnapshot(windows, page, title,
+                        {SnapshotKind::Page, page->width(), page->height(), 0, 0, 0, 0});
 }
 
 TFAbbild* snapshotGrid(PictureWindows& windows, StringGrid* grid, const QString& title, bool rowsOnly) {
     return openSnapshot(windows, grid, title,
-                        {rowsOnly ? SnapshotKind::GridRows : SnapshotKind::Grid, grid->width(), grid->height(), 0, 0,
-                         0, grid->rowCount()});
+                        {rowsOnly ? SnapshotKind::GridRows : SnapshotKind::Grid, grid->width(),
+                         grid->height(), 0, 0, 0, grid->rowCount()});
 }
 
 QImage snapshotWorkbench(QWidget* panel, int cut) {
-    return takeSnapshot(panel, snapshotGeometry({SnapshotKind::Workbench, panel->width(), panel->height(), cut, 0, 0, 0}));
+    return takeSnapshot(
+        panel, snapshotGeometry({SnapshotKind::Workbench, panel->width(), panel->height(), cut, 0, 0, 0}));
 }
 
 }  // namespace velmora::gui

@@ -4,8 +4,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "engine/io/file_io.h"
 #include "engine/format/wav.h"
+#include "engine/io/file_io.h"
 
 namespace velmora::gui {
 

@@ -9,24 +9,24 @@ class QSoundEffect;
 namespace velmora::gui {
 
 class Sounds {
-public:
+  public:
     virtual ~Sounds() = default;
     virtual void alert() = 0;
 };
 
 class QtSounds final : public Sounds {
-public:
+  public:
     explicit QtSounds(QString folder);
     ~QtSounds() override;
     void alert() override;
 
-private:
+  private:
     QString folder_;
     std::unique_ptr<QSoundEffect> effect_;  // kept alive while it plays
 };
 
 class CountingSounds final : public Sounds {
-public:
+  public:
     void alert() override { ++alerts; }
     int alerts = 0;
 };

@@ -11,7 +11,7 @@ namespace {
 // Draws a cell the way the program's grids do: text 2 pixels below the top, 2 pixels in from the
 // left, centred, or 3 pixels in from the right, clipped to the cell.
 class CellDelegate : public QStyledItemDelegate {
-public:
+  public:
     explicit CellDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -21,7 +21,8 @@ public:
         p->save();
         p->setClipRect(option.rect);
         QColor bg = s.background.value_or(fixed ? QColor(0xE8, 0xE8, 0xE8) : QColor(Qt::white));
-        if (!fixed && (option.state & QStyle::State_Selected) && !s.background) bg = option.palette.highlight().color();
+        if (!fixed && (option.state & QStyle::State_Selected) && !s.background)
+            bg = option.palette.highlight().color();
         p->fillRect(option.rect, bg);
         p->setPen(QColor(0xC0, 0xC0, 0xC0));
         p->drawLine(option.rect.topRight(), option.rect.bottomRight());
@@ -33,14 +34,20 @@ public:
         const QString text = index.data().toString();
         const QRect r = option.rect.adjusted(0, 2, 0, 0);
         switch (s.align) {
-            case CellAlign::Left: p->drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text); break;
-            case CellAlign::Centre: p->drawText(r, Qt::AlignHCenter | Qt::AlignTop, text); break;
-            case CellAlign::Right: p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignRight | Qt::AlignTop, text); break;
+            case CellAlign::Left:
+                p->drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+                break;
+            case CellAlign::Centre:
+                p->drawText(r, Qt::AlignHCenter | Qt::AlignTop, text);
+                break;
+            case CellAlign::Right:
+                p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignRight | Qt::AlignTop, text);
+                break;
         }
         p->restore();
     }
 
-private:
+  private:
     StringGrid* grid_;
 };
 }  // namespace
@@ -86,7 +93,9 @@ void StringGrid::setCellStyle(StyleFn fn) {
     viewport()->update();
 }
 
-CellStyle StringGrid::styleOf(int col, int row) const { return style_ ? style_(col, row) : CellStyle{}; }
+CellStyle StringGrid::styleOf(int col, int row) const {
+    return style_ ? style_(col, row) : CellStyle{};
+}
 
 void StringGrid::clearDataCells() {
     for (int r = fixedRows_; r < rowCount(); ++r)
@@ -119,7 +128,8 @@ void StringGrid::applyLayout(const GridLayout& layout) {
 
 QString StringGrid::centredHeaderText(const QString& text, int cellWidth) const {
     const QFontMetrics fm(font());
-    const int blanks = centringBlanks(cellWidth, fm.horizontalAdvance(text), fm.horizontalAdvance(QLatin1Char(' ')));
+    const int blanks =
+        centringBlanks(cellWidth, fm.horizontalAdvance(text), fm.horizontalAdvance(QLatin1Char(' ')));
     return QString(blanks, QLatin1Char(' ')) + text;
 }
 

@@ -25,8 +25,9 @@ struct CellStyle {
 
 class StringGrid : public QTableWidget {
     Q_OBJECT
-public:
-    explicit StringGrid(QWidget* parent = nullptr, int cols = 5, int rows = 5, int fixedCols = 1, int fixedRows = 1);
+  public:
+    explicit StringGrid(QWidget* parent = nullptr, int cols = 5, int rows = 5, int fixedCols = 1,
+                        int fixedRows = 1);
 
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
@@ -53,7 +54,7 @@ public:
     // A header text centred in a cell of the given width with leading blanks.
     QString centredHeaderText(const QString& text, int cellWidth) const;
 
-private:
+  private:
     int fixedCols_, fixedRows_;
     StyleFn style_;
 };

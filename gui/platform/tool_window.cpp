@@ -11,7 +11,9 @@
 
 namespace velmora::gui {
 
-int correctedLeftEdge(int left, int screenCount) { return screenCount == 1 && left < 0 ? 0 : left; }
+int correctedLeftEdge(int left, int screenCount) {
+    return screenCount == 1 && left < 0 ? 0 : left;
+}
 
 ToolWindow::ToolWindow(Context& context, const QString& name, QWidget* parent)
     : QWidget(parent, Qt::Window), ctx_(context), name_(name) {
@@ -30,7 +32,9 @@ ToolWindow::ToolWindow(Context& context, const QString& name, QWidget* parent)
     outer->addWidget(body, 1);
 }
 
-QString ToolWindow::positionName() const { return name_.startsWith(QLatin1Char('T')) ? name_.mid(1) : name_; }
+QString ToolWindow::positionName() const {
+    return name_.startsWith(QLatin1Char('T')) ? name_.mid(1) : name_;
+}
 
 void ToolWindow::initialise() {
     if (ctx_.state.debugModus) ctx_.dialogs.info(QStringLiteral("Baue jetzt Modul ") + positionName());
@@ -61,14 +65,18 @@ QPushButton* ToolWindow::makeButton(QWidget* parent, const QString& name, const 
     return b;
 }
 
-QPushButton* ToolWindow::button(const QString& name) const { return findChild<QPushButton*>(name); }
+QPushButton* ToolWindow::button(const QString& name) const {
+    return findChild<QPushButton*>(name);
+}
 
 void ToolWindow::storePosition() {
     const IoResult r = ctx_.settings().writePosition(positionName().toStdString(), {x(), y()});
     if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
 }
 
-void ToolWindow::setClientSize(int width, int height) { resize(width, height); }
+void ToolWindow::setClientSize(int width, int height) {
+    resize(width, height);
+}
 
 void ToolWindow::showEvent(QShowEvent* event) {
     const int left = correctedLeftEdge(x(), static_cast<int>(QGuiApplication::screens().size()));

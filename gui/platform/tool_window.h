@@ -21,7 +21,7 @@ class NavigationFrame;
 
 class ToolWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // `name` is the window's registry name, for example "TFspTagVerw".
     ToolWindow(Context& context, const QString& name, QWidget* parent = nullptr);
 
@@ -49,13 +49,14 @@ public:
     void addToMenuPanel(QWidget* widget);
 
     // A push button of the window, found again by its name.
-    QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, std::function<void()> action);
+    QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                            std::function<void()> action);
     QPushButton* button(const QString& name) const;
 
     // Stores the window's current position under its name.
     void storePosition();
 
-protected:
+  protected:
     // Creates the navigation frame on PMenu hiding "B" + the window name and the given buttons.
     void placeNavigation(const QStringList& hiddenButtons);
     virtual void readSettings() {}
@@ -68,7 +69,7 @@ protected:
 
     Context& ctx_;
 
-private:
+  private:
     QString name_;
     QWidget* pMenu_;
     QHBoxLayout* menuLayout_;

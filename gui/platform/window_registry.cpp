@@ -16,7 +16,9 @@ void WindowRegistry::add(const QString& name, Factory factory) {
     displayNames_[key(name)] = name;
 }
 
-bool WindowRegistry::available(const QString& name) const { return factories_.count(key(name)) != 0; }
+bool WindowRegistry::available(const QString& name) const {
+    return factories_.count(key(name)) != 0;
+}
 
 ToolWindow* WindowRegistry::find(const QString& name) const {
     const auto it = windows_.find(key(name));

@@ -13,7 +13,7 @@ namespace velmora::gui {
 class ToolWindow;
 
 class WindowRegistry {
-public:
+  public:
     using Factory = std::function<ToolWindow*()>;
 
     ~WindowRegistry();
@@ -26,7 +26,7 @@ public:
     ToolWindow* open(const QString& name);        // restore + show + raise
     QStringList names() const;
 
-private:
+  private:
     static QString key(const QString& name) { return name.toLower(); }
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<ToolWindow>> windows_;

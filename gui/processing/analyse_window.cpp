@@ -15,8 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "engine/model/numbers.h"
 #include "engine/format/row_files.h"
+#include "engine/model/numbers.h"
 #include "gui/construction/structure_window.h"
 #include "gui/platform/grid_export.h"
 #include "gui/platform/icons.h"

@@ -13,27 +13,29 @@
 #include <QVBoxLayout>
 
 #include "engine/construction/pool.h"
+#include "engine/format/filter_text.h"
+#include "engine/format/matchday_file.h"
+#include "engine/format/row_export.h"
+#include "engine/io/file_io.h"
 #include "engine/matchday/tendencies.h"
 #include "engine/model/coding.h"
-#include "engine/io/file_io.h"
-#include "engine/format/matchday_file.h"
 #include "engine/model/numbers.h"
 #include "engine/processing/filter_check.h"
-#include "engine/format/row_export.h"
-#include "engine/format/filter_text.h"
 #include "gui/construction/pool_window.h"
-#include "gui/processing/qcheck_window.h"
 #include "gui/matchday/game_line.h"
 #include "gui/output/picture_window.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/window_registry.h"
+#include "gui/processing/qcheck_window.h"
 #include "gui/processing/special_filter_window.h"
 
 namespace velmora::gui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Slider names as the program writes them: Sl11, sl12, Sl21, …, sl91, Sl92.
 QString sliderName(int criterion, int which) {
@@ -43,13 +45,16 @@ QString sliderName(int criterion, int which) {
     return QString::fromLatin1(names[criterion - 1][which - 1]);
 }
 
-QString countText(long long n) { return q(formatNumber(static_cast<double>(n), 0)); }
+QString countText(long long n) {
+    return q(formatNumber(static_cast<double>(n), 0));
+}
 
 void paintPanel(QWidget* w, const QColor& c) {
     w->setStyleSheet(c.isValid() ? QStringLiteral("background: %1;").arg(c.name()) : QString());
 }
 
-const QString kDescriptionText = QStringLiteral("Es wurde ein Tippreihen- Pool aus der Text-Datei %1 eingelesen.");
+const QString kDescriptionText =
+    QStringLiteral("Es wurde ein Tippreihen- Pool aus der Text-Datei %1 eingelesen.");
 }  // namespace
 
 TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFFilter1")) {
@@ -87,8 +92,10 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     pool->addWidget(description, 1, 0, 1, 4);
     pool->addWidget(addLabel(this, QStringLiteral("LDatei"), QStringLiteral("Datei: ")), 2, 0, 1, 2);
     auto* fileButtons = new QHBoxLayout();
-    fileButtons->addWidget(addButton(this, QStringLiteral("BOpen"), QStringLiteral("Textdatei öffnen..."), [this] { textOpenClick(); }));
-    fileButtons->addWidget(addButton(this, QStringLiteral("BTextSave"), QStringLiteral("Textdatei speichern..."), [this] { textSaveClick(); }));
+    fileButtons->addWidget(addButton(this, QStringLiteral("BOpen"), QStringLiteral("Textdatei öffnen..."),
+                                     [this] { textOpenClick(); }));
+    fileButtons->addWidget(addButton(this, QStringLiteral("BTextSave"),
+                                     QStringLiteral("Textdatei speichern..."), [this] { textSaveClick(); }));
     auto* matchday = new QToolButton(this);
     matchday->setObjectName(QStringLiteral("BSpieltagEinlesen"));
     matchday->setIcon(tileIcon(QStringLiteral("ST"), QColor(0x3C, 0x9F, 0x0B), 24));
@@ -107,7 +114,8 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     pUnten_->setObjectName(QStringLiteral("PUnten"));
     auto* uv = new QVBoxLayout(pUnten_);
     uv->setContentsMargins(0, 0, 0, 0);
-    const char* groupTitles[] = {"Tendenz-Filter", "Tippzeichenwechsel", "Tippzeichen- Min und - Max", "Quoten-Filter"};
+    const char* groupTitles[] = {"Tendenz-Filter", "Tippzeichenwechsel", "Tippzeichen- Min und - Max",
+                                 "Quoten-Filter"};
     for (int g = 1; g <= 4; ++g) {
         auto* box = new QGroupBox(QString::fromUtf8(groupTitles[g - 1]), pUnten_);
         box->setObjectName(QStringLiteral("Gr") + QString::number(g));
@@ -118,7 +126,8 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
         auto* grid = new QGridLayout(box);
         grid->setVerticalSpacing(1);
         if (g == 1) {
-            const char* names[] = {"A wahrscheinlich", "B möglich", "C unwahrscheinlich (+D)", "D sensationell"};
+            const char* names[] = {"A wahrscheinlich", "B möglich", "C unwahrscheinlich (+D)",
+                                   "D sensationell"};
             for (int c = 1; c <= 4; ++c) {
                 addSliderRow(box, grid, c - 1, c, QString::fromUtf8(names[c - 1]));
                 auto* max = addLabel(box, QStringLiteral("L%1max").arg(c), QStringLiteral("13"));
@@ -133,16 +142,20 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
             addSliderRow(box, grid, 2, 8, QStringLiteral("Anzahl 2"));
         } else {
             addSliderRow(box, grid, 0, 9, QStringLiteral("Faktor"));
-            grid->addWidget(addLabel(box, QStringLiteral("LMin"), QStringLiteral("Faktor-Min: ")), 1, 0, 1, 3);
-            grid->addWidget(addLabel(box, QStringLiteral("LMax"), QStringLiteral("Faktor-Max: ")), 1, 3, 1, 3);
+            grid->addWidget(addLabel(box, QStringLiteral("LMin"), QStringLiteral("Faktor-Min: ")), 1, 0, 1,
+                            3);
+            grid->addWidget(addLabel(box, QStringLiteral("LMax"), QStringLiteral("Faktor-Max: ")), 1, 3, 1,
+                            3);
             auto* range = new QToolButton(box);
             range->setObjectName(QStringLiteral("bsSkinSpeedButton3"));
             range->setIcon(tileIcon(QStringLiteral("QF"), QColor(0x2B, 0x57, 0x9A), 20));
             range->setToolTip(QStringLiteral("Quotenfaktor-Spanne neu berechnen"));
             connect(range, &QToolButton::clicked, this, [this] { quoteRangeClick(); });
             grid->addWidget(range, 1, 6);
-            grid->addWidget(new QLabel(QStringLiteral("Je kleiner der Faktor, je größer die zu erwarten- die Quote"), box),
-                            2, 0, 1, 7);
+            grid->addWidget(
+                new QLabel(QStringLiteral("Je kleiner der Faktor, je größer die zu erwarten- die Quote"),
+                           box),
+                2, 0, 1, 7);
         }
         uv->addWidget(box);
     }
@@ -154,28 +167,31 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     slider(9, 2)->setRange(0, 99);
     const SliderValues defaults = defaultSliderValues();
     for (int c = 1; c <= 9; ++c)
-        for (int w = 1; w <= 2; ++w) slider(c, w)->setValue(defaults[static_cast<std::size_t>(2 * (c - 1) + w - 1)]);
+        for (int w = 1; w <= 2; ++w)
+            slider(c, w)->setValue(defaults[static_cast<std::size_t>(2 * (c - 1) + w - 1)]);
 
     auto* spezial = new QHBoxLayout();
     cbSpezial_ = new QCheckBox(QStringLiteral("Spezial-ABC- Filter aktiv"), pUnten_);
     cbSpezial_->setObjectName(QStringLiteral("cbSpezial"));
     connect(cbSpezial_, &QCheckBox::toggled, this, [this](bool on) {
         if (on && !creating_ && !matchdayLoaded()) {
-            ctx_.dialogs.info(QStringLiteral("Die ABC-Filter können nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde."));
+            ctx_.dialogs.info(QStringLiteral(
+                "Die ABC-Filter können nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde."));
             const QSignalBlocker b(cbSpezial_);
             cbSpezial_->setChecked(false);
         }
     });
     spezial->addWidget(cbSpezial_);
-    spezial->addWidget(addButton(pUnten_, QStringLiteral("BSpezial"), QStringLiteral("Spezial- ABC-Filter..."),
-                                 [this] { openSpecialFilters(); }));
+    spezial->addWidget(addButton(pUnten_, QStringLiteral("BSpezial"),
+                                 QStringLiteral("Spezial- ABC-Filter..."), [this] { openSpecialFilters(); }));
     spezial->addStretch(1);
     uv->addLayout(spezial);
 
     auto* results = new QGroupBox(QStringLiteral("Herausgefiltert"), pUnten_);
     auto* rg = new QGridLayout(results);
-    const char* resultNames[][2] = {{"LFErg1", "Tendenz:"}, {"LAnz2", "Wechsel:"}, {"LAnz3", "Tippzeichen:"},
-                                    {"LAnz4", "Quoten:"},   {"LFErg1a", "Spezial:"}, {"LAnz0", "Insgesamt:"}};
+    const char* resultNames[][2] = {{"LFErg1", "Tendenz:"},    {"LAnz2", "Wechsel:"},
+                                    {"LAnz3", "Tippzeichen:"}, {"LAnz4", "Quoten:"},
+                                    {"LFErg1a", "Spezial:"},   {"LAnz0", "Insgesamt:"}};
     for (int i = 0; i < 6; ++i) {
         rg->addWidget(new QLabel(QString::fromUtf8(resultNames[i][1]), results), i / 3, (i % 3) * 2);
         rg->addWidget(addLabel(results, QString::fromLatin1(resultNames[i][0])), i / 3, (i % 3) * 2 + 1);
@@ -191,7 +207,8 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
         l->setAlignment(Qt::AlignCenter);
         const int cls = classOfFilter(i);
         l->setStyleSheet(QStringLiteral("background: %1; color: %2;")
-                             .arg(toQColor(gradeColour(cls)).name(), cls == 1 ? QStringLiteral("white") : QStringLiteral("black")));
+                             .arg(toQColor(gradeColour(cls)).name(),
+                                  cls == 1 ? QStringLiteral("white") : QStringLiteral("black")));
         l->setToolTip(QStringLiteral("Filter %1, Bund %2").arg(i).arg(bundleOfFilter(i)));
         specialResults_[static_cast<std::size_t>(i - 1)] = l;
         specials->addWidget(l, cls - 1, bundleOfFilter(i) - 1);
@@ -201,51 +218,68 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     pv->addWidget(pUnten_);
 
     auto* actions = new QGridLayout();
-    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton1"), QStringLiteral("Filtern"), [this] { filternClick(); }), 0, 0);
+    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton1"), QStringLiteral("Filtern"),
+                                 [this] { filternClick(); }),
+                       0, 0);
     cbUngefiltert_ = new QCheckBox(QStringLiteral("Ungefiltert weiter"), page);
     cbUngefiltert_->setObjectName(QStringLiteral("cbUngefiltert"));
     actions->addWidget(cbUngefiltert_, 0, 1);
-    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Reihen-Pool anpassen..."),
-                                 [this] { ctx_.windows.open(QStringLiteral("TFOptimier")); }),
-                       1, 0);
-    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton8"), QStringLiteral("Quoten- Check..."),
-                                 [this] { toQuoteCheck(); }),
+    actions->addWidget(
+        addButton(page, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Reihen-Pool anpassen..."),
+                  [this] { ctx_.windows.open(QStringLiteral("TFOptimier")); }),
+        1, 0);
+    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton8"),
+                                 QStringLiteral("Quoten- Check..."), [this] { toQuoteCheck(); }),
                        1, 1);
-    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Ansehen/ speichern..."),
-                                 [this] { showStage(stageToPassOn(ctx_.state.poolSlots, cbUngefiltert_->isChecked())); }),
-                       1, 2);
-    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("Zu den Spezial- ABC-Filtern..."),
-                                 [this] { openSpecialFilters(); }),
-                       0, 2);
-    actions->addWidget(addButton(page, QStringLiteral("BFilterOpen"), QStringLiteral("Filterparameter öffnen..."), [this] {
-                           const QString f = ctx_.dialogs.openFile(QStringLiteral("Filter-Parameter einlesen"), filterFolder(),
-                                                                   QStringLiteral("Filter-Parameter|*.fil"));
-                           if (!f.isEmpty()) FilterDateiEinlesen(f);
-                       }),
-                       2, 0);
-    actions->addWidget(addButton(page, QStringLiteral("BFiltersave"), QStringLiteral("Filterparameter speichern..."), [this] {
-                           const QString f = ctx_.dialogs.saveFile(QStringLiteral("Filter-Parameter speichern"), filterFolder(),
-                                                                   QStringLiteral("Filter-Parameter|*.fil"));
-                           if (!f.isEmpty()) FilterDateiSpeichern(f.endsWith(QStringLiteral(".fil"), Qt::CaseInsensitive) ? f : f + QStringLiteral(".fil"));
-                       }),
-                       2, 1);
+    actions->addWidget(
+        addButton(page, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Ansehen/ speichern..."),
+                  [this] { showStage(stageToPassOn(ctx_.state.poolSlots, cbUngefiltert_->isChecked())); }),
+        1, 2);
+    actions->addWidget(
+        addButton(page, QStringLiteral("bsSkinSpeedButton5"),
+                  QStringLiteral("Zu den Spezial- ABC-Filtern..."), [this] { openSpecialFilters(); }),
+        0, 2);
+    actions->addWidget(
+        addButton(page, QStringLiteral("BFilterOpen"), QStringLiteral("Filterparameter öffnen..."),
+                  [this] {
+                      const QString f =
+                          ctx_.dialogs.openFile(QStringLiteral("Filter-Parameter einlesen"), filterFolder(),
+                                                QStringLiteral("Filter-Parameter|*.fil"));
+                      if (!f.isEmpty()) FilterDateiEinlesen(f);
+                  }),
+        2, 0);
+    actions->addWidget(
+        addButton(page, QStringLiteral("BFiltersave"), QStringLiteral("Filterparameter speichern..."),
+                  [this] {
+                      const QString f =
+                          ctx_.dialogs.saveFile(QStringLiteral("Filter-Parameter speichern"), filterFolder(),
+                                                QStringLiteral("Filter-Parameter|*.fil"));
+                      if (!f.isEmpty())
+                          FilterDateiSpeichern(f.endsWith(QStringLiteral(".fil"), Qt::CaseInsensitive)
+                                                   ? f
+                                                   : f + QStringLiteral(".fil"));
+                  }),
+        2, 1);
     auto* quick = new QHBoxLayout();
     quick->addWidget(new QLabel(QStringLiteral("Schnellablage:"), page));
     const char* saveNames[] = {"bsSkinSpeedButton14", "bsSkinSpeedButton15", "bsSkinSpeedButton9"};
     for (int slot = 1; slot <= 3; ++slot) {
-        auto* open = addButton(page, QStringLiteral("BQuickOpen%1").arg(slot), QStringLiteral("%1 laden").arg(slot),
-                               [this, slot] { quickOpen(slot); });
+        auto* open = addButton(page, QStringLiteral("BQuickOpen%1").arg(slot),
+                               QStringLiteral("%1 laden").arg(slot), [this, slot] { quickOpen(slot); });
         open->setProperty("Tag", slot);
-        auto* save = addButton(page, QString::fromLatin1(saveNames[slot - 1]), QStringLiteral("%1 sichern").arg(slot),
-                               [this, slot] { quickSave(slot); });
+        auto* save = addButton(page, QString::fromLatin1(saveNames[slot - 1]),
+                               QStringLiteral("%1 sichern").arg(slot), [this, slot] { quickSave(slot); });
         save->setProperty("Tag", slot);
         quick->addWidget(open);
         quick->addWidget(save);
     }
     actions->addLayout(quick, 3, 0, 1, 3);
-    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("Filter- Abbild"), [this] {
-                           if (ctx_.pictures) snapshotBottomCut(*ctx_.pictures, pUnten_, QStringLiteral("Filter"), 0, 16);
-                       }),
+    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("Filter- Abbild"),
+                                 [this] {
+                                     if (ctx_.pictures)
+                                         snapshotBottomCut(*ctx_.pictures, pUnten_, QStringLiteral("Filter"),
+                                                           0, 16);
+                                 }),
                        2, 2);
     pv->addLayout(actions);
     pv->addStretch(1);
@@ -253,21 +287,26 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
 
     auto* check = new QWidget(tabs_);
     auto* cv = new QVBoxLayout(check);
-    auto* t1 = new QLabel(QStringLiteral("Prüfen Sie Ihre Filtereinstellungen anhand der Gewinn- reihe eines Spieltags"), check);
+    auto* t1 = new QLabel(
+        QStringLiteral("Prüfen Sie Ihre Filtereinstellungen anhand der Gewinn- reihe eines Spieltags"),
+        check);
     t1->setWordWrap(true);
     cv->addWidget(t1);
-    auto* t2 = new QLabel(QStringLiteral("Alle Filter können nur dann gecheckt werden, wenn der ein- gelesene Spieltag "
-                                         "ABCD-Einschätzung und Quoten enthält."),
-                          check);
+    auto* t2 = new QLabel(
+        QStringLiteral("Alle Filter können nur dann gecheckt werden, wenn der ein- gelesene Spieltag "
+                       "ABCD-Einschätzung und Quoten enthält."),
+        check);
     t2->setWordWrap(true);
     cv->addWidget(t2);
-    cv->addWidget(addButton(check, QStringLiteral("BOpenSpTag"), QStringLiteral("Spieltag wählen..."), [this] { checkMatchdayClick(); }));
+    cv->addWidget(addButton(check, QStringLiteral("BOpenSpTag"), QStringLiteral("Spieltag wählen..."),
+                            [this] { checkMatchdayClick(); }));
     auto* row = new QHBoxLayout();
     row->addWidget(new QLabel(QStringLiteral("Gewinnreihe:"), check));
     row->addWidget(addLabel(check, QStringLiteral("LGewReihe")));
     row->addStretch(1);
     cv->addLayout(row);
-    auto* checkButton = addButton(check, QStringLiteral("BFilterCheck"), QStringLiteral("Filter checken"), [this] { filterCheckClick(); });
+    auto* checkButton = addButton(check, QStringLiteral("BFilterCheck"), QStringLiteral("Filter checken"),
+                                  [this] { filterCheckClick(); });
     checkButton->setEnabled(false);
     cv->addWidget(checkButton);
     auto* counts = new QHBoxLayout();
@@ -279,7 +318,8 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     QLabel* ne = addLabel(check, QStringLiteral("PFilterNe"));
     ne->setStyleSheet(QStringLiteral("background: #FF9595; padding: 2px;"));
     counts->addWidget(ne);
-    counts->addWidget(addButton(check, QStringLiteral("BAusblenden"), QStringLiteral("Ausblenden"), [this] { hideCheckClick(); }));
+    counts->addWidget(addButton(check, QStringLiteral("BAusblenden"), QStringLiteral("Ausblenden"),
+                                [this] { hideCheckClick(); }));
     counts->addStretch(1);
     cv->addLayout(counts);
     cv->addStretch(1);
@@ -289,7 +329,8 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     updatePassOnButtons();
 }
 
-void TFFilter1::addSliderRow(QWidget* parent, QGridLayout* grid, int row, int criterion, const QString& caption) {
+void TFFilter1::addSliderRow(QWidget* parent, QGridLayout* grid, int row, int criterion,
+                             const QString& caption) {
     grid->addWidget(new QLabel(caption, parent), row, 0);
     for (int which = 1; which <= 2; ++which) {
         const QString name = sliderName(criterion, which);
@@ -313,9 +354,15 @@ void TFFilter1::addSliderRow(QWidget* parent, QGridLayout* grid, int row, int cr
     }
 }
 
-QSlider* TFFilter1::slider(int c, int w) const { return sliders_[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(w - 1)]; }
-QLabel* TFFilter1::sliderLabel(int c, int w) const { return sliderLabels_[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(w - 1)]; }
-QWidget* TFFilter1::sliderPanel(int c, int w) const { return panels_[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(w - 1)]; }
+QSlider* TFFilter1::slider(int c, int w) const {
+    return sliders_[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(w - 1)];
+}
+QLabel* TFFilter1::sliderLabel(int c, int w) const {
+    return sliderLabels_[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(w - 1)];
+}
+QWidget* TFFilter1::sliderPanel(int c, int w) const {
+    return panels_[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(w - 1)];
+}
 
 QLabel* TFFilter1::label(const QString& name) const {
     for (QLabel* l : labels_)
@@ -323,32 +370,43 @@ QLabel* TFFilter1::label(const QString& name) const {
     return nullptr;
 }
 
-
 TFFilter2* TFFilter1::specialWindow() const {
     return qobject_cast<TFFilter2*>(ctx_.windows.instance(QStringLiteral("TFFilter2")));
 }
 
-StageTable& TFFilter1::stages() { return ctx_.state.poolSlots; }
+StageTable& TFFilter1::stages() {
+    return ctx_.state.poolSlots;
+}
 
-bool TFFilter1::matchdayLoaded() const { return ctx_.state.aktSpieltag.Datum != 0; }
+bool TFFilter1::matchdayLoaded() const {
+    return ctx_.state.aktSpieltag.Datum != 0;
+}
 
-QString TFFilter1::filterFolder() const { return q(ctx_.state.paths.filter.string()); }
+QString TFFilter1::filterFolder() const {
+    return q(ctx_.state.paths.filter.string());
+}
 
 void TFFilter1::setCount(const QString& labelName, long long n) {
     if (QLabel* l = label(labelName)) l->setText(countText(n));
 }
 
 void TFFilter1::updatePassOnButtons() {
-    button(QStringLiteral("bsSkinSpeedButton6"))->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
-    button(QStringLiteral("bsSkinSpeedButton8"))->setEnabled(ctx_.windows.available(QStringLiteral("TFQCheck")));
-    button(QStringLiteral("bsSkinSpeedButton4"))->setEnabled(ctx_.windows.available(QStringLiteral("TFPool")));
+    button(QStringLiteral("bsSkinSpeedButton6"))
+        ->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
+    button(QStringLiteral("bsSkinSpeedButton8"))
+        ->setEnabled(ctx_.windows.available(QStringLiteral("TFQCheck")));
+    button(QStringLiteral("bsSkinSpeedButton4"))
+        ->setEnabled(ctx_.windows.available(QStringLiteral("TFPool")));
     vorFilterPool_->setEnabled(ctx_.windows.available(QStringLiteral("TFPool")));
 }
 
 void TFFilter1::groupToggled(int g, bool on) {
     if (!on || creating_ || matchdayLoaded() || (g != 1 && g != 4)) return;
-    ctx_.dialogs.info(g == 1 ? QStringLiteral("Der Tendenz-Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.")
-                             : QStringLiteral("Der Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde."));
+    ctx_.dialogs.info(
+        g == 1
+            ? QStringLiteral(
+                  "Der Tendenz-Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.")
+            : QStringLiteral("Der Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde."));
     const QSignalBlocker b(groups_[static_cast<std::size_t>(g - 1)]);
     groups_[static_cast<std::size_t>(g - 1)]->setChecked(false);
 }
@@ -361,7 +419,9 @@ void TFFilter1::readSettings() {
             for (int w = 1; w <= 2; ++w) {
                 const std::string key = "sl" + std::to_string(c) + std::to_string(w);
                 const int def = defaults[static_cast<std::size_t>(2 * (c - 1) + w - 1)];
-                if (c == 9) slider(c, w)->setMaximum(std::max(slider(c, w)->maximum(), s.readInt("Filter", key, def)));
+                if (c == 9)
+                    slider(c, w)->setMaximum(
+                        std::max(slider(c, w)->maximum(), s.readInt("Filter", key, def)));
                 slider(c, w)->setValue(s.readInt("Filter", key, def));
             }
         const bool defaultsActive[] = {true, true, true, false};
@@ -372,7 +432,8 @@ void TFFilter1::readSettings() {
     for (int slot = 1; slot <= 3; ++slot)
         button(QStringLiteral("BQuickOpen%1").arg(slot))
             ->setEnabled(QFileInfo::exists(q((ctx_.state.paths.filter / quickSlotFileName(slot)).string())));
-    label(QStringLiteral("LStartPool"))->setText(countText(static_cast<long long>(ctx_.state.slot(1).size())));
+    label(QStringLiteral("LStartPool"))
+        ->setText(countText(static_cast<long long>(ctx_.state.slot(1).size())));
     creating_ = false;
 }
 
@@ -380,11 +441,15 @@ void TFFilter1::writeSettings() {
     const Settings s = ctx_.settings();
     for (int c = 1; c <= 9; ++c)
         for (int w = 1; w <= 2; ++w)
-            if (IoResult r = s.writeInt("Filter", "sl" + std::to_string(c) + std::to_string(w), slider(c, w)->value()); !r) {
+            if (IoResult r =
+                    s.writeInt("Filter", "sl" + std::to_string(c) + std::to_string(w), slider(c, w)->value());
+                !r) {
                 ctx_.dialogs.error(q(r.error));
                 return;
             }
-    for (int g = 1; g <= 4; ++g) s.writeBool("Filter", "aktiv" + std::to_string(g), groups_[static_cast<std::size_t>(g - 1)]->isChecked());
+    for (int g = 1; g <= 4; ++g)
+        s.writeBool("Filter", "aktiv" + std::to_string(g),
+                    groups_[static_cast<std::size_t>(g - 1)]->isChecked());
 }
 
 void TFFilter1::rebuildClassMasks() {
@@ -428,13 +493,15 @@ void TFFilter1::poolHandedIn(const QString& description) {
 }
 
 bool TFFilter1::MinMaxQuoten(int stage, bool report) {
-    const QuoteRange r = quoteFactorRange(stages()[static_cast<std::size_t>(stage - 1)], ctx_.state.aktSpieltag.Proz);
+    const QuoteRange r =
+        quoteFactorRange(stages()[static_cast<std::size_t>(stage - 1)], ctx_.state.aktSpieltag.Proz);
     if (!r.ok) {
         if (report) ctx_.dialogs.error(QString::fromUtf8(kNoTendencyQuoteMessage));
         return false;
     }
     if (stages()[static_cast<std::size_t>(stage - 1)].empty()) return false;
-    label(QStringLiteral("LMin"))->setText(QStringLiteral("Faktor-Min: ") + q(formatNumber(r.min, r.min < 0.01f ? 4 : 2)));
+    label(QStringLiteral("LMin"))
+        ->setText(QStringLiteral("Faktor-Min: ") + q(formatNumber(r.min, r.min < 0.01f ? 4 : 2)));
     label(QStringLiteral("LMax"))->setText(QStringLiteral("Faktor-Max: ") + q(formatNumber(r.max, 2)));
     const int lowLimit = static_cast<int>(std::trunc(r.min));
     const int highLimit = static_cast<int>(std::trunc(r.max)) + 1;
@@ -449,7 +516,8 @@ bool TFFilter1::MinMaxQuoten(int stage, bool report) {
 
 void TFFilter1::quoteRangeClick() {
     StageTable& st = stages();
-    const bool unchanged = label(QStringLiteral("LAnz5"))->text() == label(QStringLiteral("LStartPool"))->text();
+    const bool unchanged =
+        label(QStringLiteral("LAnz5"))->text() == label(QStringLiteral("LStartPool"))->text();
     MinMaxQuoten(unchanged ? stageToPassOn(st, false) : 1, true);
 }
 
@@ -463,7 +531,8 @@ SliderValues TFFilter1::sliderValues() const {
 void TFFilter1::filternClick() {
     for (const char* n : {"LFErg1", "LAnz2", "LAnz3", "LAnz4"}) label(QString::fromLatin1(n))->clear();
     FilterChainInput in;
-    for (int g = 1; g <= 4; ++g) in.groups[static_cast<std::size_t>(g - 1)] = groups_[static_cast<std::size_t>(g - 1)]->isChecked();
+    for (int g = 1; g <= 4; ++g)
+        in.groups[static_cast<std::size_t>(g - 1)] = groups_[static_cast<std::size_t>(g - 1)]->isChecked();
     in.special = cbSpezial_->isChecked();
     in.sliders = sliderValues();
     in.classMasks = ctx_.state.classMasks;
@@ -484,9 +553,11 @@ void TFFilter1::filternClick() {
     if (slider(9, 2)->value() != r.upperSlider92) slider(9, 2)->setValue(r.upperSlider92);
     const char* names[] = {"LFErg1", "LAnz2", "LAnz3", "LAnz4"};
     for (int g = 0; g < 4; ++g)
-        if (r.removedByGroup[static_cast<std::size_t>(g)] >= 0) setCount(QString::fromLatin1(names[g]), r.removedByGroup[static_cast<std::size_t>(g)]);
+        if (r.removedByGroup[static_cast<std::size_t>(g)] >= 0)
+            setCount(QString::fromLatin1(names[g]), r.removedByGroup[static_cast<std::size_t>(g)]);
     if (in.special && !r.stopped) {
-        for (int i = 1; i <= 27; ++i) specialResult(i)->setText(countText(r.removedBySpecial[static_cast<std::size_t>(i - 1)]));
+        for (int i = 1; i <= 27; ++i)
+            specialResult(i)->setText(countText(r.removedBySpecial[static_cast<std::size_t>(i - 1)]));
         setCount(QStringLiteral("LFErg1a"), r.removedBySpecials);
     }
     if (r.noneActive) ctx_.dialogs.info(QString::fromUtf8(kNoFilterActiveMessage));
@@ -495,12 +566,14 @@ void TFFilter1::filternClick() {
 }
 
 const TPufM& TFFilter1::rowsToPassOn() const {
-    return ctx_.state.poolSlots[static_cast<std::size_t>(stageToPassOn(ctx_.state.poolSlots, cbUngefiltert_->isChecked()) - 1)];
+    return ctx_.state.poolSlots[static_cast<std::size_t>(
+        stageToPassOn(ctx_.state.poolSlots, cbUngefiltert_->isChecked()) - 1)];
 }
 
 void TFFilter1::textOpenClick() {
-    const QString file = ctx_.dialogs.openFile(QStringLiteral("Eine Text-Datei einlesen"), q(ctx_.state.paths.pools.string()),
-                                               QStringLiteral("Text-Dateien|*.txt;*.csv"));
+    const QString file =
+        ctx_.dialogs.openFile(QStringLiteral("Eine Text-Datei einlesen"), q(ctx_.state.paths.pools.string()),
+                              QStringLiteral("Text-Dateien|*.txt;*.csv"));
     if (file.isEmpty()) return;
     std::string text;
     if (IoResult r = readTextFile(file.toStdString(), text); !r) {
@@ -522,10 +595,12 @@ void TFFilter1::textOpenClick() {
 }
 
 void TFFilter1::textSaveClick() {
-    const QString file = ctx_.dialogs.saveFile(QStringLiteral("Tippreihen-Pool speichern"), q(ctx_.state.paths.pools.string()),
-                                               QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
+    const QString file =
+        ctx_.dialogs.saveFile(QStringLiteral("Tippreihen-Pool speichern"), q(ctx_.state.paths.pools.string()),
+                              QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
     if (file.isEmpty()) return;
-    const TPufM& rows = ctx_.state.poolSlots[static_cast<std::size_t>(stageToPassOn(ctx_.state.poolSlots, false) - 1)];
+    const TPufM& rows =
+        ctx_.state.poolSlots[static_cast<std::size_t>(stageToPassOn(ctx_.state.poolSlots, false) - 1)];
     const IoResult r = saveFile(file.toStdString(), writePoolText(rows, poolViewSeparator()));
     if (!r) {
         ctx_.dialogs.error(q(r.error));
@@ -536,7 +611,8 @@ void TFFilter1::textSaveClick() {
 
 FilterParameters TFFilter1::parameters() const {
     FilterParameters p;
-    for (int g = 1; g <= 4; ++g) p.groups[static_cast<std::size_t>(g - 1)] = groups_[static_cast<std::size_t>(g - 1)]->isChecked();
+    for (int g = 1; g <= 4; ++g)
+        p.groups[static_cast<std::size_t>(g - 1)] = groups_[static_cast<std::size_t>(g - 1)]->isChecked();
     p.special = cbSpezial_->isChecked();
     p.sliders = sliderValues();
     if (TFFilter2* f2 = specialWindow()) p.specials = f2->entries();
@@ -546,7 +622,8 @@ FilterParameters TFFilter1::parameters() const {
 void TFFilter1::setParameters(const FilterParameters& p) {
     const bool was = creating_;
     creating_ = true;  // values from a file are taken as they are
-    for (int g = 1; g <= 4; ++g) groups_[static_cast<std::size_t>(g - 1)]->setChecked(p.groups[static_cast<std::size_t>(g - 1)]);
+    for (int g = 1; g <= 4; ++g)
+        groups_[static_cast<std::size_t>(g - 1)]->setChecked(p.groups[static_cast<std::size_t>(g - 1)]);
     cbSpezial_->setChecked(p.special);
     for (int c = 1; c <= 9; ++c)
         for (int w = 1; w <= 2; ++w) {
@@ -577,7 +654,9 @@ bool TFFilter1::FilterDateiSpeichern(const QString& file) {
     return r.ok;
 }
 
-void TFFilter1::quickOpen(int slot) { FilterDateiEinlesen(q((ctx_.state.paths.filter / quickSlotFileName(slot)).string())); }
+void TFFilter1::quickOpen(int slot) {
+    FilterDateiEinlesen(q((ctx_.state.paths.filter / quickSlotFileName(slot)).string()));
+}
 
 void TFFilter1::quickSave(int slot) {
     if (FilterDateiSpeichern(q((ctx_.state.paths.filter / quickSlotFileName(slot)).string())))
@@ -585,8 +664,9 @@ void TFFilter1::quickSave(int slot) {
 }
 
 void TFFilter1::matchdayClick() {
-    const QString file = ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
-                                               QStringLiteral("Spieltag-Datei|*.sptag"));
+    const QString file =
+        ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
+                              QStringLiteral("Spieltag-Datei|*.sptag"));
     if (file.isEmpty()) return;
     if (ctx_.loadMatchday) {
         ctx_.loadMatchday(file);
@@ -613,13 +693,15 @@ void TFFilter1::toQuoteCheck() {
 }
 
 void TFFilter1::showStage(int stage) {
-    if (auto* pool = qobject_cast<TFPool*>(ctx_.windows.open(QStringLiteral("TFPool")))) pool->PoolZeigen(stage);
+    if (auto* pool = qobject_cast<TFPool*>(ctx_.windows.open(QStringLiteral("TFPool"))))
+        pool->PoolZeigen(stage);
 }
 
 std::string TFFilter1::poolViewSeparator() const {
     // The separator chosen in the pool view: its window when it exists, else its stored choice.
     int index = ctx_.settings().readInt("Pool", "TextTrenner", 0);
-    if (auto* pool = qobject_cast<TFPool*>(ctx_.windows.find(QStringLiteral("TFPool")))) index = pool->separatorIndex();
+    if (auto* pool = qobject_cast<TFPool*>(ctx_.windows.find(QStringLiteral("TFPool"))))
+        index = pool->separatorIndex();
     return std::string(separatorText(separatorOfIndex(index).value_or(TextSeparator::Komma)));
 }
 
@@ -635,7 +717,8 @@ void TFFilter1::openSpecialFilters() {
 
 void TFFilter1::checkMatchdayClick() {
     const QString file = ctx_.dialogs.openFile(QStringLiteral("Gewinnreihe eines Spieltags öffnen"),
-                                               q(ctx_.state.paths.spieltage.string()), QStringLiteral("Spieltag-Datei|*.sptag"));
+                                               q(ctx_.state.paths.spieltage.string()),
+                                               QStringLiteral("Spieltag-Datei|*.sptag"));
     if (file.isEmpty()) return;
     TSpieltag day;
     if (IoResult r = readMatchdayFile(file.toStdString(), day); !r) {
@@ -661,12 +744,15 @@ void TFFilter1::filterCheckClick() {
     const FilterCheckResult r = checkFilters(profile, sliderValues(), specials);
     for (int c = 1; c <= 9; ++c)
         for (int w = 1; w <= 2; ++w)
-            paintPanel(sliderPanel(c, w), r.boundPasses[static_cast<std::size_t>(2 * (c - 1) + w - 1)] ? QColor(0x00, 0xC0, 0x00)
-                                                                                                   : QColor(0xE0, 0x00, 0x00));
+            paintPanel(sliderPanel(c, w), r.boundPasses[static_cast<std::size_t>(2 * (c - 1) + w - 1)]
+                                              ? QColor(0x00, 0xC0, 0x00)
+                                              : QColor(0xE0, 0x00, 0x00));
     if (f2)
         for (const SpecialCheck& sc : r.specials) {
-            f2->minEdit(sc.filter)->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(sc.minHolds ? "#71FF71" : "#FF9595"));
-            f2->maxEdit(sc.filter)->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(sc.maxHolds ? "#71FF71" : "#FF9595"));
+            f2->minEdit(sc.filter)->setStyleSheet(
+                QStringLiteral("QLineEdit { background: %1; }").arg(sc.minHolds ? "#71FF71" : "#FF9595"));
+            f2->maxEdit(sc.filter)->setStyleSheet(
+                QStringLiteral("QLineEdit { background: %1; }").arg(sc.maxHolds ? "#71FF71" : "#FF9595"));
         }
     label(QStringLiteral("PFilterNe"))->setText(QString::number(r.failed));
     label(QStringLiteral("PFilterOk"))->setText(QString::number(r.passed));

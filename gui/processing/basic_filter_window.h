@@ -7,8 +7,8 @@
 #include <array>
 #include <functional>
 
-#include "engine/processing/filter_chain.h"
 #include "engine/format/filter_files.h"
+#include "engine/processing/filter_chain.h"
 #include "gui/platform/tool_window.h"
 
 class QCheckBox;
@@ -26,7 +26,7 @@ class TFFilter2;
 
 class TFFilter1 : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFFilter1(Context& context);
 
     // Operations for other windows.
@@ -44,13 +44,13 @@ public:
     void textSaveClick();
     void quickOpen(int slot);
     void quickSave(int slot);
-    void matchdayClick();         // BSpieltagEinlesen
-    void checkMatchdayClick();    // BOpenSpTag
-    void filterCheckClick();      // BFilterCheck
-    void hideCheckClick();        // BAusblenden
-    void quoteRangeClick();       // the icon in the quote filter group
-    void openSpecialFilters();    // BSpezial
-    void toQuoteCheck();          // "Quoten- Check..."
+    void matchdayClick();       // BSpieltagEinlesen
+    void checkMatchdayClick();  // BOpenSpTag
+    void filterCheckClick();    // BFilterCheck
+    void hideCheckClick();      // BAusblenden
+    void quoteRangeClick();     // the icon in the quote filter group
+    void openSpecialFilters();  // BSpezial
+    void toQuoteCheck();        // "Quoten- Check..."
     // The rows passed on: stage 1 with "Ungefiltert weiter", else the last non-empty stage.
     const TPufM& rowsToPassOn() const;
 
@@ -68,11 +68,11 @@ public:
     QLabel* specialResult(int filter) const { return specialResults_[static_cast<std::size_t>(filter - 1)]; }
     TFFilter2* specialWindow() const;
 
-protected:
+  protected:
     void readSettings() override;
     void writeSettings() override;
 
-private:
+  private:
     void addSliderRow(QWidget* parent, QGridLayout* grid, int row, int criterion, const QString& caption);
     void groupToggled(int g, bool on);
     void setCount(const QString& labelName, long long n);

@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 
 #include "engine/format/matchday_file.h"
-#include "engine/model/numbers.h"
-#include "engine/format/tip_file.h"
 #include "engine/format/row_files.h"
-#include "gui/platform/snapshot.h"
+#include "engine/format/tip_file.h"
+#include "engine/model/numbers.h"
 #include "gui/platform/matchday_reading.h"
+#include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"

@@ -41,9 +41,13 @@ int editValue(const QLineEdit* e) {
     return t.isEmpty() || !t[0].isDigit() ? -1 : t.toInt();
 }
 
-void setEditValue(QLineEdit* e, int v) { e->setText(v < 0 ? QString() : QString::number(v)); }
+void setEditValue(QLineEdit* e, int v) {
+    e->setText(v < 0 ? QString() : QString::number(v));
+}
 
-QColor classColour(int cls) { return toQColor(gradeColour(cls)); }
+QColor classColour(int cls) {
+    return toQColor(gradeColour(cls));
+}
 }  // namespace
 
 TFfrBund::TFfrBund(int number, QWidget* parent) : QWidget(parent) {
@@ -133,10 +137,13 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QStringLiteral("TFF
     title->setFont(tf);
     contentLayout()->addWidget(title);
     auto* help = new QLabel(
-        QStringLiteral("Wählen Sie durch Anklicken der Zellen in den Spalten der Bünde 1 bis 9 für eine Gruppe von Spielen "
-                       "A-, B- oder C-Einschätzungen, deren Häufigkeit nach oben begrenzt oder nach unten garantiert "
-                       "werden soll. Die Limite tragen Sie jeweils als maximales und minimales Auftreten in die Kästchen "
-                       "unterhalb der Spalte ein."),
+        QStringLiteral(
+            "Wählen Sie durch Anklicken der Zellen in den Spalten der Bünde 1 bis 9 für eine Gruppe von "
+            "Spielen "
+            "A-, B- oder C-Einschätzungen, deren Häufigkeit nach oben begrenzt oder nach unten garantiert "
+            "werden soll. Die Limite tragen Sie jeweils als maximales und minimales Auftreten in die "
+            "Kästchen "
+            "unterhalb der Spalte ein."),
         this);
     help->setWordWrap(true);
     contentLayout()->addWidget(help);
@@ -155,7 +162,8 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QStringLiteral("TFF
     for (int b = 1; b <= 9; ++b) {
         grid_->setCell(kFirstFilterCol + 3 * (b - 1), 0, QStringLiteral("Bund ") + QString::number(b));
         grid_->setSpan(0, kFirstFilterCol + 3 * (b - 1), 1, 3);
-        for (int c = 0; c < 3; ++c) grid_->setCell(kFirstFilterCol + 3 * (b - 1) + c, 1, QString::fromLatin1(legend[c]));
+        for (int c = 0; c < 3; ++c)
+            grid_->setCell(kFirstFilterCol + 3 * (b - 1) + c, 1, QString::fromLatin1(legend[c]));
     }
     for (int g = 1; g <= kGames; ++g) {
         grid_->setCell(0, kHeaderRows + g - 1, QString::number(g));
@@ -196,7 +204,8 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QStringLiteral("TFF
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setMouseTracking(true);
     connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (row >= kHeaderRows && col >= kFirstFilterCol) toggleCell(row - kHeaderRows + 1, col - kFirstFilterCol + 1);
+        if (row >= kHeaderRows && col >= kFirstFilterCol)
+            toggleCell(row - kHeaderRows + 1, col - kFirstFilterCol + 1);
     });
     connect(grid_, &QTableWidget::cellEntered, this, [this](int row, int col) {
         showGameInfo(col == 0 && row >= kHeaderRows ? row - kHeaderRows + 1 : 0);
@@ -234,7 +243,8 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QStringLiteral("TFF
             if (on && onFilterTicked) onFilterTicked(i);
         });
         checks->addWidget(checks_[k]);
-        for (auto [edits, layout, prefix] : {std::tuple{&mins_, mins, "eMin"}, std::tuple{&maxs_, maxs, "eMax"}}) {
+        for (auto [edits, layout, prefix] :
+             {std::tuple{&mins_, mins, "eMin"}, std::tuple{&maxs_, maxs, "eMax"}}) {
             QLineEdit* e = digitsEdit(this, QString::fromLatin1(prefix) + QString::number(i), kCellWidth);
             e->setAlignment(Qt::AlignCenter);
             QFont f = e->font();
@@ -280,7 +290,8 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QStringLiteral("TFF
     });
     cbInfos_ = new QCheckBox(QStringLiteral("Spielinfos"), this);
     cbInfos_->setObjectName(QStringLiteral("cbInfos"));
-    cbInfos_->setToolTip(QStringLiteral("Spielinfos bei Mauszeiger über Spiel-Nummer wenn Spieltag eingelesen."));
+    cbInfos_->setToolTip(
+        QStringLiteral("Spielinfos bei Mauszeiger über Spiel-Nummer wenn Spieltag eingelesen."));
     cbInfos_->setChecked(true);
     connect(cbInfos_, &QCheckBox::toggled, this, [this](bool on) {
         if (!on) gameInfo_->hide();
@@ -320,8 +331,10 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QStringLiteral("TFF
         qp->addWidget(f, (n - 1) / 5, (n - 1) % 5);
     }
     for (int n = 1; n < 9; ++n)
-        connect(frames_[static_cast<std::size_t>(n - 1)]->BCopy, &QPushButton::clicked, this,
-                [this, n] { frames_[static_cast<std::size_t>(n)]->setQuickie(frames_[static_cast<std::size_t>(n - 1)]->quickie()); });
+        connect(frames_[static_cast<std::size_t>(n - 1)]->BCopy, &QPushButton::clicked, this, [this, n] {
+            frames_[static_cast<std::size_t>(n)]->setQuickie(
+                frames_[static_cast<std::size_t>(n - 1)]->quickie());
+        });
     auto* saveQ = new QPushButton(QStringLiteral("Quickies speichern"), quickiePanel_);
     saveQ->setObjectName(QStringLiteral("bsSkinSpeedButton2"));
     connect(saveQ, &QPushButton::clicked, this, &TFFilter2::saveQuickies);
@@ -355,7 +368,8 @@ void TFFilter2::readSettings() {
         if (!r)
             ctx_.dialogs.error(QString::fromStdString(r.error));
         else
-            for (int n = 1; n <= 9; ++n) frames_[static_cast<std::size_t>(n - 1)]->setQuickie(q[static_cast<std::size_t>(n - 1)]);
+            for (int n = 1; n <= 9; ++n)
+                frames_[static_cast<std::size_t>(n - 1)]->setQuickie(q[static_cast<std::size_t>(n - 1)]);
     }
     refreshQuickButtons();
     fillGameInfo(ctx_.state.aktSpieltag);
@@ -368,12 +382,14 @@ void TFFilter2::writeSettings() {
 
 void TFFilter2::refreshQuickButtons() {
     for (int n = 1; n <= 9; ++n)
-        quickButtons_[static_cast<std::size_t>(n - 1)]->setEnabled(quickieUsable(frames_[static_cast<std::size_t>(n - 1)]->quickie()));
+        quickButtons_[static_cast<std::size_t>(n - 1)]->setEnabled(
+            quickieUsable(frames_[static_cast<std::size_t>(n - 1)]->quickie()));
 }
 
 void TFFilter2::saveQuickies() {
     Quickies q;
-    for (int n = 1; n <= 9; ++n) q[static_cast<std::size_t>(n - 1)] = frames_[static_cast<std::size_t>(n - 1)]->quickie();
+    for (int n = 1; n <= 9; ++n)
+        q[static_cast<std::size_t>(n - 1)] = frames_[static_cast<std::size_t>(n - 1)]->quickie();
     const IoResult r = writeQuickieFile(quickieFile().toStdString(), q);
     if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
     refreshQuickButtons();
@@ -384,7 +400,8 @@ std::array<SpecialFilterEntry, 27> TFFilter2::entries() const {
     for (int i = 1; i <= 27; ++i) {
         SpecialFilterEntry& e = out[static_cast<std::size_t>(i - 1)];
         for (int g = 1; g <= kGames; ++g)
-            e.cells[static_cast<std::size_t>(g - 1)] = grid_->cell(kFirstFilterCol + i - 1, kHeaderRows + g - 1).left(1).toStdString();
+            e.cells[static_cast<std::size_t>(g - 1)] =
+                grid_->cell(kFirstFilterCol + i - 1, kHeaderRows + g - 1).left(1).toStdString();
         e.min = editValue(mins_[static_cast<std::size_t>(i - 1)]);
         e.max = editValue(maxs_[static_cast<std::size_t>(i - 1)]);
         e.checked = checks_[static_cast<std::size_t>(i - 1)]->isChecked();
@@ -396,7 +413,8 @@ void TFFilter2::setEntries(const std::array<SpecialFilterEntry, 27>& entries) {
     for (int i = 1; i <= 27; ++i) {
         const SpecialFilterEntry& e = entries[static_cast<std::size_t>(i - 1)];
         for (int g = 1; g <= kGames; ++g)
-            grid_->setCell(kFirstFilterCol + i - 1, kHeaderRows + g - 1, QString::fromStdString(e.cells[static_cast<std::size_t>(g - 1)]));
+            grid_->setCell(kFirstFilterCol + i - 1, kHeaderRows + g - 1,
+                           QString::fromStdString(e.cells[static_cast<std::size_t>(g - 1)]));
         setEditValue(mins_[static_cast<std::size_t>(i - 1)], e.min);
         setEditValue(maxs_[static_cast<std::size_t>(i - 1)], e.max);
         checks_[static_cast<std::size_t>(i - 1)]->setChecked(e.checked);
@@ -433,7 +451,8 @@ void TFFilter2::fillGameInfo(const TSpieltag& day) {
         }
         for (int k = 1; k <= 3; ++k) {
             const int grade = day.Grad[static_cast<std::size_t>(idx3(g, k))];
-            if (grade >= 1 && grade <= 4) grid_->setCell(3 + grade, row, QString(QChar::fromLatin1(charOfPosition(k))));
+            if (grade >= 1 && grade <= 4)
+                grid_->setCell(3 + grade, row, QString(QChar::fromLatin1(charOfPosition(k))));
         }
     }
     grid_->viewport()->update();
@@ -450,15 +469,16 @@ void TFFilter2::toggleCell(int game, int filter) {
 }
 
 void TFFilter2::clearColumn(int filter) {
-    for (int g = 1; g <= kGames; ++g) grid_->setCell(kFirstFilterCol + filter - 1, kHeaderRows + g - 1, QString());
+    for (int g = 1; g <= kGames; ++g)
+        grid_->setCell(kFirstFilterCol + filter - 1, kHeaderRows + g - 1, QString());
     mins_[static_cast<std::size_t>(filter - 1)]->clear();
     maxs_[static_cast<std::size_t>(filter - 1)]->clear();
     checks_[static_cast<std::size_t>(filter - 1)]->setChecked(false);
 }
 
 void TFFilter2::applyQuickie(int n) {
-    const QuickieResult r =
-        velmora::applyQuickie(frames_[static_cast<std::size_t>(n - 1)]->quickie(), entries(), ctx_.state.aktSpieltag.RangSpiel);
+    const QuickieResult r = velmora::applyQuickie(frames_[static_cast<std::size_t>(n - 1)]->quickie(),
+                                                  entries(), ctx_.state.aktSpieltag.RangSpiel);
     if (!r.error.empty()) {
         ctx_.dialogs.error(QString::fromStdString(r.error));
         return;

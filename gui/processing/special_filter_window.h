@@ -22,7 +22,7 @@ class StringGrid;
 // One quickie frame.
 class TFfrBund : public QWidget {
     Q_OBJECT
-public:
+  public:
     TFfrBund(int number, QWidget* parent);
     Quickie quickie() const;
     void setQuickie(const Quickie& q);
@@ -40,7 +40,7 @@ public:
 
 class TFFilter2 : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFFilter2(Context& context);
 
     // The entries as the window holds them, and putting entries back (reading a .fil file).
@@ -73,11 +73,11 @@ public:
     // Called when a filter box is ticked (the basic filter window empties its result label).
     std::function<void(int filter)> onFilterTicked;
 
-protected:
+  protected:
     void readSettings() override;
     void writeSettings() override;
 
-private:
+  private:
     void refreshQuickButtons();
     QString quickieFile() const;
     StringGrid* grid_;

@@ -13,7 +13,9 @@
 #include "gui/platform/context.h"
 
 // The pages are compiled into the static library; its resources must be registered by hand.
-static void registerHelpResources() { Q_INIT_RESOURCE(help); }
+static void registerHelpResources() {
+    Q_INIT_RESOURCE(help);
+}
 
 namespace velmora::gui {
 
@@ -74,9 +76,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(tabs_);
     connect(go, &QPushButton::clicked, this, &HelpViewer::runSearch);
     connect(search_, &QLineEdit::returnPressed, this, &HelpViewer::runSearch);
-    connect(hits_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        showTopic(item->data(Qt::UserRole).toInt());
-    });
+    connect(hits_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { showTopic(item->data(Qt::UserRole).toInt()); });
     resize(720, 560);
 }
 
@@ -98,7 +99,9 @@ void HelpViewer::showSearch() {
     search_->setFocus();
 }
 
-bool HelpViewer::searchShown() const { return tabs_->currentIndex() == 1; }
+bool HelpViewer::searchShown() const {
+    return tabs_->currentIndex() == 1;
+}
 
 void HelpViewer::runSearch() {
     hits_->clear();

@@ -25,7 +25,7 @@ std::vector<HelpTopic> searchHelp(const QString& query);
 
 class HelpViewer : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
     void showTopic(int number);  // unknown numbers show the contents
@@ -36,7 +36,7 @@ public:
     QListWidget* hits() const { return hits_; }
     bool searchShown() const;
 
-private:
+  private:
     void runSearch();
     QTabWidget* tabs_;
     QTextBrowser* browser_;

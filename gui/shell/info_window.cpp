@@ -13,13 +13,15 @@ TFInfo::TFInfo(Context& context) : ToolWindow(context, QStringLiteral("TFInfo"))
     f.setPointSize(f.pointSize() + 3);
     caption->setFont(f);
     contentLayout()->addWidget(caption);
-    auto* product = new QLabel(programTitle() + QStringLiteral("\nDie Werkbank für die 13er-Ergebniswette"), this);
+    auto* product =
+        new QLabel(programTitle() + QStringLiteral("\nDie Werkbank für die 13er-Ergebniswette"), this);
     contentLayout()->addWidget(product);
-    auto* address = new QLabel(
-        QStringLiteral("Velmora Software\nAm Tippweg 13\n10117 Berlin\nDeutschland"), this);
+    auto* address =
+        new QLabel(QStringLiteral("Velmora Software\nAm Tippweg 13\n10117 Berlin\nDeutschland"), this);
     address->setObjectName(QStringLiteral("LAdresse"));
     contentLayout()->addWidget(address);
-    mail_ = new QLabel(QStringLiteral("<a href=\"mail\">%1</a>").arg(QString::fromLatin1(kServiceMailAddress)), this);
+    mail_ = new QLabel(
+        QStringLiteral("<a href=\"mail\">%1</a>").arg(QString::fromLatin1(kServiceMailAddress)), this);
     mail_->setObjectName(QStringLiteral("LMail"));
     mail_->setCursor(Qt::PointingHandCursor);
     connect(mail_, &QLabel::linkActivated, this, [this] { writeMail(); });
@@ -31,8 +33,9 @@ TFInfo::TFInfo(Context& context) : ToolWindow(context, QStringLiteral("TFInfo"))
 void TFInfo::writeMail() {
     const QUrl url(QStringLiteral("mailto:%1?subject=Velmora").arg(QString::fromLatin1(kServiceMailAddress)));
     if (!ctx_.desktop.openUrl(url))
-        ctx_.dialogs.info(QStringLiteral("Es ist kein E-Mail-Programm eingerichtet.\rBitte schreiben Sie an ") +
-                          QString::fromLatin1(kServiceMailAddress) + QStringLiteral("."));
+        ctx_.dialogs.info(
+            QStringLiteral("Es ist kein E-Mail-Programm eingerichtet.\rBitte schreiben Sie an ") +
+            QString::fromLatin1(kServiceMailAddress) + QStringLiteral("."));
 }
 
 }  // namespace velmora::gui

@@ -11,13 +11,13 @@ inline constexpr const char* kServiceMailAddress = "service@velmora.de";
 
 class TFInfo : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFInfo(Context& context);
     int helpContext() const override { return 1011; }
     QLabel* mailLabel() const { return mail_; }
     void writeMail();
 
-private:
+  private:
     QLabel* mail_;
 };
 

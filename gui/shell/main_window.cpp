@@ -10,11 +10,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/io/news.h"
 #include "engine/io/server.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/window_registry.h"
-#include "engine/io/news.h"
 
 namespace velmora::gui {
 
@@ -27,26 +27,27 @@ const QString kHelpSearch = QStringLiteral(":search");
 
 // A caption that acts like the button beside it.
 class ClickLabel : public QLabel {
-public:
+  public:
     ClickLabel(const QString& text, std::function<void()> action, QWidget* parent)
         : QLabel(text, parent), action_(std::move(action)) {
         setCursor(Qt::PointingHandCursor);
         setWordWrap(true);
     }
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent*) override {
         if (isEnabled() && action_) action_();
     }
 
-private:
+  private:
     std::function<void()> action_;
 };
 }  // namespace
 
 TFAuswertung::TFAuswertung(Context& context) : ToolWindow(context, QStringLiteral("TFAuswertung")) {
     placeNavigation({QStringLiteral("Bclose"), QStringLiteral("BFQuote"), QStringLiteral("BCalc"),
-                     QStringLiteral("BFAnalyse"), QStringLiteral("BFZeigen"), QStringLiteral("BFGarantieXL")});
+                     QStringLiteral("BFAnalyse"), QStringLiteral("BFZeigen"),
+                     QStringLiteral("BFGarantieXL")});
     menu_ = new QMenuBar(this);
     menu_->setObjectName(QStringLiteral("Menu1"));
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, menu_);
@@ -109,9 +110,11 @@ void TFAuswertung::buildMenu() {
     addEntry(analysen, QStringLiteral("Gewinntabelle XL"), QStringLiteral("TFgarantieXL"));
 
     QMenu* extras = menu_->addMenu(QStringLiteral("Extras"));
-    addEntry(extras, QStringLiteral("&Buchmacherquoten in Tendenzprozente wandeln"), QStringLiteral("TFToolQuoZuProz"));
+    addEntry(extras, QStringLiteral("&Buchmacherquoten in Tendenzprozente wandeln"),
+             QStringLiteral("TFToolQuoZuProz"));
     addEntry(extras, QStringLiteral("Taschenrechner von Windows"), kCalculator);
-    addEntry(extras, QStringLiteral("&Permutation einer Tippreihe mit Quotenfaktoren"), QStringLiteral("TFTool2"));
+    addEntry(extras, QStringLiteral("&Permutation einer Tippreihe mit Quotenfaktoren"),
+             QStringLiteral("TFTool2"));
     addEntry(extras, QStringLiteral("&Druck in Tippscheine"), QStringLiteral("TFDruck"));
     addEntry(extras, QStringLiteral("Programm auf Aktualität prüfen"), QStringLiteral("TFUpdate"));
 
@@ -132,9 +135,14 @@ void TFAuswertung::buildPage(QWidget* page) {
     layout->addWidget(heading);
 
     struct Entry {
-        Entry(QString caption, QString target, QString tile, QColor colour, int page = -1, QString version = {})
-            : caption(std::move(caption)), target(std::move(target)), tile(std::move(tile)), colour(colour),
-              page(page), version(std::move(version)) {}
+        Entry(QString caption, QString target, QString tile, QColor colour, int page = -1,
+              QString version = {})
+            : caption(std::move(caption)),
+              target(std::move(target)),
+              tile(std::move(tile)),
+              colour(colour),
+              page(page),
+              version(std::move(version)) {}
         QString caption;
         QString target;
         QString tile;
@@ -156,16 +164,20 @@ void TFAuswertung::buildPage(QWidget* page) {
         v->setContentsMargins(0, 0, 0, 0);
         QString text = e.caption;
         text.replace(QStringLiteral("&&"), QStringLiteral("&"));
-        auto* caption = new ClickLabel(text, [this, target, p] { openTarget(target, p); }, cell);
-        caption->setStyleSheet(QStringLiteral("QLabel { color: #1f4e9a; } QLabel:disabled { color: #909090; }"));
+        auto* caption = new ClickLabel(
+            text, [this, target, p] { openTarget(target, p); }, cell);
+        caption->setStyleSheet(
+            QStringLiteral("QLabel { color: #1f4e9a; } QLabel:disabled { color: #909090; }"));
         targets_.emplace_back(caption, target);
         v->addWidget(caption);
         if (!e.version.isEmpty()) {
-            auto* version = new ClickLabel(e.version, [this, target, p] { openTarget(target, p); }, cell);
+            auto* version = new ClickLabel(
+                e.version, [this, target, p] { openTarget(target, p); }, cell);
             QFont vf = version->font();
             vf.setPointSize(std::max(6, vf.pointSize() - 2));
             version->setFont(vf);
-            version->setStyleSheet(QStringLiteral("QLabel { color: #a00000; } QLabel:disabled { color: #909090; }"));
+            version->setStyleSheet(
+                QStringLiteral("QLabel { color: #a00000; } QLabel:disabled { color: #909090; }"));
             targets_.emplace_back(version, target);
             v->addWidget(version);
         }
@@ -177,13 +189,17 @@ void TFAuswertung::buildPage(QWidget* page) {
     // The four steps, each beside the buttons that take it.
     auto* steps = new QGridLayout();
     const QString texts[] = {
-        QStringLiteral("Zunächst ist der Spieltag mit den Tendenzen für die Spielausgänge anzulegen bzw. herunterzuladen."),
-        QStringLiteral("Anschließend ist die persönliche Einschätzung zu den Spielausgängen zu treffen und über Bänke und "
+        QStringLiteral("Zunächst ist der Spieltag mit den Tendenzen für die Spielausgänge anzulegen bzw. "
+                       "herunterzuladen."),
+        QStringLiteral("Anschließend ist die persönliche Einschätzung zu den Spielausgängen zu treffen und "
+                       "über Bänke und "
                        "Zweiwege die Tippstruktur festzulegen."),
-        QStringLiteral("Der aus der Tippstruktur resultierende Pool möglicher Tippreihen kann dann nach verschiedenen "
-                       "Kriterien gefiltert werden."),
-        QStringLiteral("Alternativ besteht die Möglichkeit den Tipp mit System-Unterstützung oder Rang-Kürzung oder als "
-                       "ABC-Grundtipp zu erstellen und anschließend filtern und auf Quoten checken zu lassen.")};
+        QStringLiteral(
+            "Der aus der Tippstruktur resultierende Pool möglicher Tippreihen kann dann nach verschiedenen "
+            "Kriterien gefiltert werden."),
+        QStringLiteral(
+            "Alternativ besteht die Möglichkeit den Tipp mit System-Unterstützung oder Rang-Kürzung oder als "
+            "ABC-Grundtipp zu erstellen und anschließend filtern und auf Quoten checken zu lassen.")};
     const std::vector<std::vector<Entry>> stepButtons{
         {{QStringLiteral("Spieltag"), QStringLiteral("TFspTagVerw"), QStringLiteral("ST"), green}},
         {{QStringLiteral("Tippstruktur"), QStringLiteral("TFBaukasten"), QStringLiteral("TS"), green}},
@@ -210,30 +226,32 @@ void TFAuswertung::buildPage(QWidget* page) {
 
     auto* grid = new QGridLayout();
     const std::vector<Entry> features{
-        {QStringLiteral("Verfolgen Sie den Spieltag und sehen Sie Treffer und Chancen Ihrer Tipps mit jeder Spiel- "
-                        "standsveränderung."),
+        {QStringLiteral(
+             "Verfolgen Sie den Spieltag und sehen Sie Treffer und Chancen Ihrer Tipps mit jeder Spiel- "
+             "standsveränderung."),
          QStringLiteral("TFLive"), QStringLiteral("LV"), blue},
         {QStringLiteral("Wollen Sie Tipp und dessen Struktur mit anderen teilen, machen Sie ein Abbild."),
          QStringLiteral("TFZeigen"), QStringLiteral("AB"), blue, -1, QStringLiteral("Ab Version 1.4.0.0")},
         {QStringLiteral("Fügen Sie Tippreihen über copy && paste ein."), QStringLiteral("TFEingabe"),
          QStringLiteral("CP"), blue},
-        {QStringLiteral("Analysieren Sie die Tipp-\nstruktur."), QStringLiteral("TFAnalyse"), QStringLiteral("AN"), blue},
-        {QStringLiteral("Lassen Sie die Gewinn-\ntabelle für Ihren Tipp erstellen."), QStringLiteral("TFgewtabelle"),
-         QStringLiteral("GW"), blue},
-        {QStringLiteral("Bringen Sie beliebige Tippreihen- Pools auf Wunschgröße"), QStringLiteral("TFOptimier"),
-         QStringLiteral("RK"), blue, 1},
+        {QStringLiteral("Analysieren Sie die Tipp-\nstruktur."), QStringLiteral("TFAnalyse"),
+         QStringLiteral("AN"), blue},
+        {QStringLiteral("Lassen Sie die Gewinn-\ntabelle für Ihren Tipp erstellen."),
+         QStringLiteral("TFgewtabelle"), QStringLiteral("GW"), blue},
+        {QStringLiteral("Bringen Sie beliebige Tippreihen- Pools auf Wunschgröße"),
+         QStringLiteral("TFOptimier"), QStringLiteral("RK"), blue, 1},
         {QStringLiteral("Drucken Sie Ihre Tippreihen in Spielscheine."), QStringLiteral("TFDruck"),
          QStringLiteral("DR"), blue},
-        {QStringLiteral("Führen Sie einfach zwei Tipps zusammen."), QStringLiteral("TFTippverw"), QStringLiteral("TZ"),
-         blue},
+        {QStringLiteral("Führen Sie einfach zwei Tipps zusammen."), QStringLiteral("TFTippverw"),
+         QStringLiteral("TZ"), blue},
         {QStringLiteral("Werten Sie Gewinn- \nreihen sta- tistisch aus."), QStringLiteral("TFStatistik"),
          QStringLiteral("SX"), blue},
-        {QStringLiteral("Der Tipp kann exakt nach Buchmacher- Quoten erstellt werden."), QStringLiteral("TFGuru"),
-         QStringLiteral("GT"), orange},
+        {QStringLiteral("Der Tipp kann exakt nach Buchmacher- Quoten erstellt werden."),
+         QStringLiteral("TFGuru"), QStringLiteral("GT"), orange},
         {QStringLiteral("Grundtippsysteme - mit Fehlern zum Gewinn\nGTS"), QStringLiteral("TFGT"),
          QStringLiteral("GTS"), orange, -1, QStringLiteral("Ab Version 1.4.1.0")},
-        {QStringLiteral("Tippreihen in ein System wandeln"), QStringLiteral("TFGTImport"), QStringLiteral("IM"), orange,
-         -1, QStringLiteral("Ab Version 1.7.2.0")},
+        {QStringLiteral("Tippreihen in ein System wandeln"), QStringLiteral("TFGTImport"),
+         QStringLiteral("IM"), orange, -1, QStringLiteral("Ab Version 1.7.2.0")},
         {QStringLiteral("Konstruieren Sie Ihren Tipp flexibel mit verschiedenen Instrumenten.\nFlexi-Tipp"),
          QStringLiteral("TFFlexi"), QStringLiteral("FX"), orange, -1, QStringLiteral("Ab Version 1.6.0.0")},
         {QStringLiteral("VEW-Systeme-Abwicklung und Gewinnprüfung"), QStringLiteral("TFGewonnen"),
@@ -268,7 +286,8 @@ QWidget* TFAuswertung::buildNews() {
     news_->setObjectName(QStringLiteral("WBNews"));
     news_->setOpenLinks(false);
     connect(news_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) ctx_.desktop.openUrl(url);
+        if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+            ctx_.desktop.openUrl(url);
     });
     news_->setMinimumHeight(160);
     bv->addWidget(news_);

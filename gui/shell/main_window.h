@@ -14,7 +14,7 @@ namespace velmora::gui {
 
 class TFAuswertung : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFAuswertung(Context& context);
 
     // Builds the table of all rows, letting the interface process pending messages around it.
@@ -33,10 +33,10 @@ public:
     // Enables menu entries and buttons whose window exists in the program.
     void refreshAvailability();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildMenu();
     void buildPage(QWidget* page);
     QWidget* buildNews();

@@ -9,16 +9,16 @@ namespace velmora::gui {
 
 class TFMenuleiste : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFMenuleiste(Context& context);
     WindowPosition defaultPosition() const override { return {0, 0}; }
     QToolButton* terminateButton() const { return terminate_; }
     QToolButton* helpButton() const { return help_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QToolButton* terminate_;
     QToolButton* help_;
 };

@@ -10,12 +10,12 @@
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
-#include "gui/processing/basic_filter_window.h"
-#include "gui/processing/special_filter_window.h"
 #include "gui/platform/sound.h"
 #include "gui/processing/analyse_window.h"
+#include "gui/processing/basic_filter_window.h"
 #include "gui/processing/permutation_window.h"
 #include "gui/processing/qcheck_window.h"
+#include "gui/processing/special_filter_window.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/info_window.h"
 #include "gui/shell/main_window.h"
@@ -26,18 +26,19 @@ namespace velmora::gui {
 
 const QStringList& startWindowOrder() {
     static const QStringList order{
-        QStringLiteral("TFAuswertung"), QStringLiteral("TFOptimier"),   QStringLiteral("TFAnalyse"),
-        QStringLiteral("TFFilter2"),    QStringLiteral("TFFilter1"),    QStringLiteral("TFspTagVerw"),
-        QStringLiteral("TFTool2"),      QStringLiteral("TFStruktur"),   QStringLiteral("TFMenuleiste"),
-        QStringLiteral("TFGuru"),       QStringLiteral("TFFlexi"),      QStringLiteral("TFBaukasten"),
+        QStringLiteral("TFAuswertung"),    QStringLiteral("TFOptimier"), QStringLiteral("TFAnalyse"),
+        QStringLiteral("TFFilter2"),       QStringLiteral("TFFilter1"),  QStringLiteral("TFspTagVerw"),
+        QStringLiteral("TFTool2"),         QStringLiteral("TFStruktur"), QStringLiteral("TFMenuleiste"),
+        QStringLiteral("TFGuru"),          QStringLiteral("TFFlexi"),    QStringLiteral("TFBaukasten"),
         QStringLiteral("TFToolQuoZuProz"), QStringLiteral("TFTippverw"), QStringLiteral("TFZeigen"),
-        QStringLiteral("TFGarantie"),   QStringLiteral("TFGTImport"),   QStringLiteral("TFgarantieXL")};
+        QStringLiteral("TFGarantie"),      QStringLiteral("TFGTImport"), QStringLiteral("TFgarantieXL")};
     return order;
 }
 
 const QStringList& closeCommandOrder() {
     static const QStringList order{QStringLiteral("TFFilter1"), QStringLiteral("TFBaukasten"),
-                                   QStringLiteral("TFLive"), QStringLiteral("TFOptimier"), QStringLiteral("TFGuru")};
+                                   QStringLiteral("TFLive"), QStringLiteral("TFOptimier"),
+                                   QStringLiteral("TFGuru")};
     return order;
 }
 
@@ -90,7 +91,9 @@ void Shell::registerWindows() {
     windows_.add(QStringLiteral("TFTool2"), factory<TFTool2>(ctx_));
 }
 
-StartWindow* Shell::startWindow() const { return start_.data(); }
+StartWindow* Shell::startWindow() const {
+    return start_.data();
+}
 
 TFAuswertung* Shell::mainWindow() const {
     return qobject_cast<TFAuswertung*>(windows_.find(QStringLiteral("TFAuswertung")));

@@ -25,7 +25,7 @@ const QStringList& closeCommandOrder();
 
 class Shell : public QObject {
     Q_OBJECT
-public:
+  public:
     Shell(AppState& state, Dialogs& dialogs, HttpClient& http, const Clock& clock, Desktop& desktop,
           std::function<void()> quit);
     ~Shell() override;
@@ -51,7 +51,7 @@ public:
     // The pause between the fade steps (tests make it 0).
     int fadeStepMs = 3;
 
-private:
+  private:
     void registerWindows();
 
     WindowRegistry windows_;

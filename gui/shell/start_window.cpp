@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,7 +56,9 @@ void StartWindow::markInitialised() {
     continue_->setCursor(Qt::PointingHandCursor);
 }
 
-void StartWindow::startReadyTimer() { readyTimer_->start(); }
+void StartWindow::startReadyTimer() {
+    readyTimer_->start();
+}
 
 void StartWindow::ready() {
     loading_->hide();

@@ -12,7 +12,7 @@ namespace velmora::gui {
 
 class StartWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit StartWindow(QWidget* parent = nullptr);
 
     // Initialisation is done (also after an error): "Weiter" becomes usable.
@@ -31,7 +31,7 @@ public:
     // Pause between the fade steps, in ms.
     int fadeStepMs = 3;
 
-private:
+  private:
     void ready();
     void continueClicked();
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/matchday/tendencies.h"
-#include "engine/io/file_io.h"
-#include "engine/format/matchday_file.h"
 #include "engine/format/filter_files.h"
+#include "engine/format/matchday_file.h"
+#include "engine/io/file_io.h"
+#include "engine/matchday/tendencies.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,8 +33,13 @@ TEST(CliFilter, SurvivingRowsAndTheSummary) {
     p.specials[2].checked = true;
     ASSERT_TRUE(writeFilterFile(dir / "f.fil", p));
     ASSERT_TRUE(saveFile(dir / "r.txt", std::string_view("1111111111111\n1011111111111\n2011111111111\n")));
-    const std::vector<std::string> args{"filter", "--matchday", (dir / "t.sptag").string(), "--fil",
-                                        (dir / "f.fil").string(), "--in", (dir / "r.txt").string()};
+    const std::vector<std::string> args{"filter",
+                                        "--matchday",
+                                        (dir / "t.sptag").string(),
+                                        "--fil",
+                                        (dir / "f.fil").string(),
+                                        "--in",
+                                        (dir / "r.txt").string()};
     const auto r = runCli(args);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "1011111111111\n");
@@ -50,8 +55,8 @@ TEST(CliFilter, SurvivingRowsAndTheSummary) {
     EXPECT_EQ(nlohmann::json::parse(s.out)["removedTotal"], 2);
 
     EXPECT_EQ(runCli({"filter", "--matchday", (dir / "t.sptag").string()}).code, 2);
-    const auto missing = runCli({"filter", "--matchday", (dir / "x.sptag").string(), "--fil", (dir / "f.fil").string(),
-                                 "--in", (dir / "r.txt").string()});
+    const auto missing = runCli({"filter", "--matchday", (dir / "x.sptag").string(), "--fil",
+                                 (dir / "f.fil").string(), "--in", (dir / "r.txt").string()});
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find("x.sptag"), std::string::npos);
 }

@@ -12,9 +12,9 @@ TEST(CliRow, NumbersAndRowsBothWays) {
         const char* arg;
         const char* expected;
     };
-    for (const Case c : {Case{"3", "1111111111101\n"}, Case{"0", "1111111111111\n"},
-                         Case{"1594322", "2222222222222\n"}, Case{"2222222222222", "1594322\n"},
-                         Case{"1111111111110", "1\n"}}) {
+    for (const Case c :
+         {Case{"3", "1111111111101\n"}, Case{"0", "1111111111111\n"}, Case{"1594322", "2222222222222\n"},
+          Case{"2222222222222", "1594322\n"}, Case{"1111111111110", "1\n"}}) {
         const CliRun r = runCli({"row", c.arg});
         EXPECT_EQ(r.code, 0) << c.arg;
         EXPECT_EQ(r.out, c.expected) << c.arg;

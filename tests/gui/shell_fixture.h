@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "engine/model/app_state.h"
-#include "engine/io/http_client.h"
 #include "engine/format/lists.h"
+#include "engine/io/http_client.h"
+#include "engine/model/app_state.h"
 #include "gui/platform/desktop.h"
 #include "gui/platform/dialogs.h"
 #include "gui/shell/shell.h"
@@ -18,7 +18,7 @@
 namespace velmora::gui::test {
 
 class ShellFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         shell = std::make_unique<Shell>(state, dialogs, http, clock, desktop, [this] { ++quitCalls; });
         shell->fadeStepMs = 0;

@@ -18,7 +18,7 @@
 namespace velmora::test_support {
 
 class HttpServer {
-public:
+  public:
     struct Answer {
         int status = 200;
         std::string body;
@@ -61,7 +61,7 @@ public:
         return requests_;
     }
 
-private:
+  private:
     void loop() {
         while (!stop_) {
             pollfd p{fd_, POLLIN, 0};
@@ -89,7 +89,8 @@ private:
         req.path = data.substr(sp1 + 1, sp2 - sp1 - 1);
         req.headers = data.substr(0, data.find("\r\n\r\n"));
         const std::size_t ua = req.headers.find("User-Agent: ");
-        if (ua != std::string::npos) req.userAgent = req.headers.substr(ua + 12, req.headers.find("\r\n", ua) - ua - 12);
+        if (ua != std::string::npos)
+            req.userAgent = req.headers.substr(ua + 12, req.headers.find("\r\n", ua) - ua - 12);
         Answer answer{404, "not found", "text/plain"};
         {
             std::lock_guard lock(mutex_);
@@ -97,7 +98,8 @@ private:
             const std::string path = req.path.substr(0, req.path.find('?'));
             if (auto it = answers_.find(path); it != answers_.end()) answer = it->second;
         }
-        std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " X\r\nContent-Type: " + answer.contentType +
+        std::string response = "HTTP/1.1 " + std::to_string(answer.status) +
+                               " X\r\nContent-Type: " + answer.contentType +
                                "\r\nContent-Length: " + std::to_string(answer.body.size()) +
                                "\r\nDate: Sat, 03 Jan 2026 14:00:00 GMT\r\nConnection: close\r\n\r\n";
         if (req.method != "HEAD") response += answer.body;

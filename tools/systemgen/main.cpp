@@ -107,8 +107,8 @@
 #include "tools/systemgen/coset_search.h"
 #include "tools/systemgen/group_search.h"
 #include "tools/systemgen/joint_search.h"
-#include "tools/systemgen/orbit_search.h"
 #include "tools/systemgen/matrix_method.h"
+#include "tools/systemgen/orbit_search.h"
 #include "tools/systemgen/search.h"
 #include "tools/systemgen/weighted_search.h"
 
@@ -239,7 +239,8 @@ void saveIfSmaller(int z, int d, int R, const Code& c, const std::string& origin
     std::cerr << "  saved " << c.size() << "\n";
 }
 
-std::function<void(const Code&, const std::string&)> improvementSaver(int z, int d, int R, std::size_t known) {
+std::function<void(const Code&, const std::string&)> improvementSaver(int z, int d, int R,
+                                                                      std::size_t known) {
     return [z, d, R, saved = known](const Code& c, const std::string& origin) mutable {
         if (c.size() >= saved) return;
         if (!covers(c, R)) {
@@ -252,7 +253,8 @@ std::function<void(const Code&, const std::string&)> improvementSaver(int z, int
 }
 
 // The same with one origin for every cover.
-std::function<void(const Code&)> improvementSaver(int z, int d, int R, std::size_t known, std::string origin) {
+std::function<void(const Code&)> improvementSaver(int z, int d, int R, std::size_t known,
+                                                  std::string origin) {
     return [save = improvementSaver(z, d, R, known), origin = std::move(origin)](const Code& c) mutable {
         save(c, origin);
     };
@@ -338,7 +340,8 @@ int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint
               int maxBases, double maxFactor, bool plain) {
     const auto table = buildTable(codesDir(), kMaxR, false);
     std::size_t known = std::numeric_limits<std::size_t>::max();
-    if (auto it = table.find({z, d, R}); it != table.end() && it->second.known) known = it->second.code.size();
+    if (auto it = table.find({z, d, R}); it != table.end() && it->second.known)
+        known = it->second.code.size();
     struct Base {
         int z0, d0, R0;
         std::size_t size;
@@ -364,7 +367,8 @@ int cmdExtend(int z, int d, int R, std::size_t target, double seconds, std::uint
     });
     if (static_cast<int>(bases.size()) > maxBases) bases.resize(static_cast<std::size_t>(maxBases));
     std::cerr << "extension search " << z << "/" << d << " R" << R << ": known "
-              << (known == SIZE_MAX ? 0 : known) << ", target " << target << ", " << bases.size() << " bases\n";
+              << (known == SIZE_MAX ? 0 : known) << ", target " << target << ", " << bases.size()
+              << " bases\n";
     if (bases.empty()) return 1;
     auto save = improvementSaver(z, d, R, known);
     for (const auto& b : bases) {
@@ -471,7 +475,7 @@ std::size_t knownSize(int z, int d, int R, const char* search, std::size_t targe
 
 // Saves improvements with the search's own description followed by the reproducing command.
 std::function<void(const Code&, const std::string&)> commandSaver(int z, int d, int R, std::size_t known,
-                                                                    std::string command) {
+                                                                  std::string command) {
     return [save = improvementSaver(z, d, R, known), command = std::move(command)](
                const Code& c, const std::string& what) mutable { save(c, what + " (" + command + ")"); };
 }
@@ -546,8 +550,8 @@ int cmdGroup(int z, int d, int R, std::size_t target, double seconds, std::uint6
                 (binary ? m.binary : m.ternary).push_back(value);
             }
             if (!ok || static_cast<int>(m.binary.size()) != z || static_cast<int>(m.ternary.size()) != d) {
-                std::cerr << matricesFile << ":" << lineNo << ": not " << z << " columns of " << mb << " bits and "
-                          << d << " of " << mt << " digits\n";
+                std::cerr << matricesFile << ":" << lineNo << ": not " << z << " columns of " << mb
+                          << " bits and " << d << " of " << mt << " digits\n";
                 return 2;
             }
             o.matrices.push_back(std::move(m));
@@ -658,8 +662,8 @@ int cmdOrbit(int z, int d, int R, std::size_t target, double seconds, std::uint6
     if (tenure > 0) o.tenure = tenure;
     o.known = announceKnown(best, R, "orbit search", target);
     std::ostringstream cmd;
-    cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
-        << perGroup << (blocks ? " --blocks" : "") << (plain ? " --plain" : "");
+    cmd << "systemgen orbit " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
+        << " " << perGroup << (blocks ? " --blocks" : "") << (plain ? " --plain" : "");
     if (tenure > 0) cmd << " --tenure " << tenure;
     if (warm) cmd << " --warm";
     if (!startFile.empty()) cmd << " --start " << startFile;
@@ -685,8 +689,8 @@ int cmdRefine(int z, int d, int R, std::size_t target, double seconds, std::uint
         std::cerr << "no code known for (" << z << "," << d << ";" << R << ")\n";
         return 2;
     }
-    std::cerr << "refine " << z << "/" << d << " R" << R << ": known " << start.size() << ", target " << target
-              << "\n";
+    std::cerr << "refine " << z << "/" << d << " R" << R << ": known " << start.size() << ", target "
+              << target << "\n";
     RefineOptions o;
     o.R = R;
     o.target = target;
@@ -697,8 +701,8 @@ int cmdRefine(int z, int d, int R, std::size_t target, double seconds, std::uint
     o.binaryCodim = binaryCodim;
     o.ternaryCodim = ternaryCodim;
     std::ostringstream cmd;
-    cmd << "systemgen refine " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed << " "
-        << perGroup << (plain ? " --plain" : "");
+    cmd << "systemgen refine " << z << " " << d << " " << R << " " << target << " " << seconds << " " << seed
+        << " " << perGroup << (plain ? " --plain" : "");
     if (binaryCodim >= 0) cmd << " --index " << binaryCodim << " " << ternaryCodim;
     return refineSearch(start, o, commandSaver(z, d, R, start.size(), cmd.str())) ? 0 : 1;
 }
@@ -720,10 +724,10 @@ int cmdCosets(int z, int d, int R, int k, int mb, int mt) {
         return 2;
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cerr << "coset search " << z << "/" << d << " R" << R << ", " << k << " cosets, syndromes in 2^" << mb
-              << " x 3^" << mt << ": " << stats.binaryClasses << " binary and " << stats.ternaryClasses
-              << " ternary kernels, " << stats.placements << " placements, " << stats.nodes << " nodes, " << secs
-              << " s\n";
+    std::cerr << "coset search " << z << "/" << d << " R" << R << ", " << k << " cosets, syndromes in 2^"
+              << mb << " x 3^" << mt << ": " << stats.binaryClasses << " binary and " << stats.ternaryClasses
+              << " ternary kernels, " << stats.placements << " placements, " << stats.nodes << " nodes, "
+              << secs << " s\n";
     if (!code) {
         std::cout << "none\n";
         return 1;

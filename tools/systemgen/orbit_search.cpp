@@ -763,7 +763,8 @@ bool refineSearch(const Code& startCode, const RefineOptions& opt,
                 report, near);
             if (verbose)
                 std::cerr << "  group " << text << ": " << orbits.count() << " orbits, best " << best
-                          << " (union of cosets " << code.size() << "), " << left << " uncovered at best below it\n";
+                          << " (union of cosets " << code.size() << "), " << left
+                          << " uncovered at best below it\n";
             if (best <= opt.target) return true;
             if (improved) break;  // the new code may have fewer translations: start again from it
         }
@@ -783,7 +784,8 @@ std::vector<KeptTranslation> keptTranslations(const Code& code, std::size_t coun
     std::vector<std::uint32_t> order;
     for (std::uint32_t t = 1; t < S.N; ++t)
         if (kept[t] != 0 && minusWord(S, 0, t) >= t) order.push_back(t);  // −t is listed with t
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) { return kept[x] > kept[y]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t x, std::uint32_t y) { return kept[x] > kept[y]; });
     if (order.size() > count) order.resize(count);
     std::vector<KeptTranslation> out;
     for (std::uint32_t t : order) out.push_back({kept[t], translation(S, t).text(S.z)});

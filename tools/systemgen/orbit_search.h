@@ -42,7 +42,7 @@ struct OrbitOptions {
     std::string solver;
     std::size_t maxSatVariables = 20000000;
     bool plain = false;  // every weight kept at 1 in the local search
-    int tenure = -1;      // the tenure of the local search; drawn from 0 to 3 per group when negative
+    int tenure = -1;     // the tenure of the local search; drawn from 0 to 3 per group when negative
     // When set, the local search of every group starts from the orbits that meet these rows (the
     // code itself when it is a union of orbits of the group) instead of a greedy cover.
     const Code* start = nullptr;

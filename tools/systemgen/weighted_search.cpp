@@ -158,8 +158,8 @@ class WeightedCover {
         ball(u, [&](std::uint32_t x) {
             if (available(x) && x != removed) cand.push_back(x);
         });
-        const std::size_t limit = o.candidates > 0 ? static_cast<std::size_t>(o.candidates)
-                                                   : (ballSize > 400 ? 128 : cand.size());
+        const std::size_t limit =
+            o.candidates > 0 ? static_cast<std::size_t>(o.candidates) : (ballSize > 400 ? 128 : cand.size());
         if (cand.size() > limit) {
             for (std::size_t k = 0; k < limit; ++k) std::swap(cand[k], cand[k + rng() % (cand.size() - k)]);
             cand.resize(limit);
@@ -169,7 +169,8 @@ class WeightedCover {
         std::uint64_t bestSince = 0;
         for (auto x : cand) {
             const std::int64_t g = gain(x);
-            if (g > bestGain || (g == bestGain && since[x] < bestSince)) best = x, bestGain = g, bestSince = since[x];
+            if (g > bestGain || (g == bestGain && since[x] < bestSince))
+                best = x, bestGain = g, bestSince = since[x];
         }
         take(best, o);
     }
@@ -189,7 +190,8 @@ class WeightedCover {
             ball(code[i], [&](std::uint32_t y) {
                 if (c2[y] == 1) l += weight[y];
             });
-            if (l != loss[i]) std::fprintf(stderr, "loss mismatch %zu: %lld %lld\n", i, (long long)l, (long long)loss[i]);
+            if (l != loss[i])
+                std::fprintf(stderr, "loss mismatch %zu: %lld %lld\n", i, (long long)l, (long long)loss[i]);
         }
     }
 

@@ -29,7 +29,7 @@ struct WeightedOptions {
     double forgetAbove = 300;   // mean weight that triggers forgetting
     double forgetFactor = 0.3;  // weights are multiplied by this when forgetting
     MoveKind moves = MoveKind::Pair;
-    bool weighted = true;       // raise the weights of uncovered words (else plain tabu search)
+    bool weighted = true;  // raise the weights of uncovered words (else plain tabu search)
     // When set (one flag per word of the space): only these words may become codewords.
     const std::vector<std::uint8_t>* allowed = nullptr;
     std::uint64_t seed = 1;

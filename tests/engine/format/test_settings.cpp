@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/io/file_io.h"
 #include "engine/format/settings.h"
+#include "engine/io/file_io.h"
 #include "tests/support/temp_dir.h"
 
 using namespace velmora;
@@ -21,7 +21,9 @@ TEST(Settings, MissingFileGivesDefaultsAndReadingCreatesNothing) {
 
 TEST(Settings, SectionsAndKeysIgnoreCaseAndValuesKeepTheirText) {
     TempDir dir;
-    ASSERT_TRUE(saveFile(dir / "optionen.ini", std::string_view("[Spieltag]\r\nDTW=12,00\r\n[POSITION]\r\nfauswertung-LEFT=-30\r\n")));
+    ASSERT_TRUE(
+        saveFile(dir / "optionen.ini",
+                 std::string_view("[Spieltag]\r\nDTW=12,00\r\n[POSITION]\r\nfauswertung-LEFT=-30\r\n")));
     Settings s(dir / "optionen.ini");
     EXPECT_EQ(s.readString("spieltag", "dtw", ""), "12,00");
     EXPECT_EQ(s.readPosition("FAuswertung").left, -30);

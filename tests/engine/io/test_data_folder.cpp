@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/model/app_state.h"
 #include "engine/format/codepage.h"
 #include "engine/format/lists.h"
 #include "engine/io/server.h"
+#include "engine/model/app_state.h"
 #include "tests/support/temp_dir.h"
 
 using namespace velmora;
@@ -19,7 +19,8 @@ TEST(DataFolder, CreatesTheTwelveFoldersAndReusesOtherSpellings) {
                              "Tippstrukturen", "Grundtipps", "Systeme", "temp"})
         EXPECT_TRUE(fs::is_directory(dir / "daten" / name)) << name;
     EXPECT_EQ(paths.spieltage, dir / "daten" / "spieltage");
-    EXPECT_FALSE(fs::exists(dir / "daten" / "Spieltage") && !fs::equivalent(dir / "daten" / "Spieltage", paths.spieltage));
+    EXPECT_FALSE(fs::exists(dir / "daten" / "Spieltage") &&
+                 !fs::equivalent(dir / "daten" / "Spieltage", paths.spieltage));
     EXPECT_EQ(paths.ergebnisse, dir / "daten" / "spieltage" / "Ergebnisse");
     EXPECT_TRUE(fs::is_directory(paths.ergebnisse));
     // running again changes nothing
@@ -63,14 +64,16 @@ TEST(DataLists, LeagueAndTeamListsInWindows1252) {
     // "1. FC Köln" with ö as Windows-1252 byte 0xF6
     ASSERT_TRUE(saveFile(state.paths.einstellungen / "meineseine.dat",
                          listBytes({{"1. FC K\xF6ln", "Koeln"}, {"Bayern", "FC Bayern M\xFCnchen"}})));
-    ASSERT_TRUE(saveFile(state.paths.einstellungen / "ligen.dat", listBytes({{"Bundesliga", "1. Bundesliga"}})));
+    ASSERT_TRUE(
+        saveFile(state.paths.einstellungen / "ligen.dat", listBytes({{"Bundesliga", "1. Bundesliga"}})));
     bool missing = true;
     ASSERT_TRUE(readDataLists(state, missing));
     EXPECT_FALSE(missing);
     ASSERT_EQ(state.ligen.size(), 1u);
     EXPECT_FALSE(leagueSelectorsFilled(state.ligen));
     EXPECT_TRUE(state.teamBezDa);
-    EXPECT_EQ(state.teamPairs, (std::vector<std::string>{"1. FC Köln", "Koeln", "Bayern", "FC Bayern München"}));
+    EXPECT_EQ(state.teamPairs,
+              (std::vector<std::string>{"1. FC Köln", "Koeln", "Bayern", "FC Bayern München"}));
     EXPECT_EQ(encodeTeamName(state.teamBez[0]), listBytes({{"1. FC K\xF6ln", "Koeln"}}));
 }
 
@@ -103,13 +106,16 @@ TEST(MakerServer, AddressFromSettingsAndFixedPaths) {
     ASSERT_TRUE(s.writeString("server", "adresse", "http://127.0.0.1:8080/"));
     const MakerServer server = MakerServer::fromSettings(s);
     const TDate day = encodeDate(2026, 1, 3);
-    EXPECT_EQ(server.url(MakerServer::matchdayPath(day)), "http://127.0.0.1:8080/downloads/spieltage/03012026.sptag");
+    EXPECT_EQ(server.url(MakerServer::matchdayPath(day)),
+              "http://127.0.0.1:8080/downloads/spieltage/03012026.sptag");
     EXPECT_EQ(MakerServer::resultsPath(day), "/downloads/spieltage/ergebnisse/03.01.2026.erg");
     EXPECT_EQ(MakerServer::newsPath(), "/news/aktuell.php");
 }
 
 TEST(Codepage, Windows1252RoundTripAndUserText) {
-    const std::string cp = "Gr\xFC\xDF" "e \x80 \x84x\x93";
+    const std::string cp =
+        "Gr\xFC\xDF"
+        "e \x80 \x84x\x93";
     const std::string utf8 = cp1252ToUtf8(cp);
     EXPECT_EQ(utf8, "Grüße € „x“");
     EXPECT_EQ(utf8ToCp1252(utf8), cp);

@@ -27,7 +27,8 @@ TEST(HttpClient, FailuresAreNotSuccess) {
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.status, 404);
     EXPECT_FALSE(client.get(server.base() + "/broken").ok);
-    const HttpResponse refused = client.get("http://127.0.0.1:" + std::to_string(test_support::closedPort()) + "/x");
+    const HttpResponse refused =
+        client.get("http://127.0.0.1:" + std::to_string(test_support::closedPort()) + "/x");
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.status, 0);
     EXPECT_FALSE(refused.error.empty());

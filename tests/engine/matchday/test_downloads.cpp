@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/matchday/downloads.h"
-#include "engine/io/file_io.h"
 #include "engine/format/results_file.h"
+#include "engine/io/file_io.h"
+#include "engine/matchday/downloads.h"
 #include "tests/support/http_server.h"
 #include "tests/support/temp_dir.h"
 
@@ -62,7 +62,8 @@ TEST(Download, MatchdayFileIntoTheMatchdayFolder) {
     EXPECT_EQ(fs::file_size(d.file), 1648u);
 
     const MatchdayDownload offline = downloadMatchday(
-        f.http, MakerServer("http://127.0.0.1:" + std::to_string(test_support::closedPort())), f.paths, f.temp, day);
+        f.http, MakerServer("http://127.0.0.1:" + std::to_string(test_support::closedPort())), f.paths,
+        f.temp, day);
     EXPECT_FALSE(offline.connected);
     EXPECT_FALSE(offline.ok);
 }
@@ -80,11 +81,13 @@ TEST(Download, ResultsByDayAfterTheMatchday) {
     EXPECT_FALSE(two.downloaded);
     EXPECT_EQ(two.message, kResultsNotYetOnlineMessage);
     EXPECT_FALSE(two.results);
-    EXPECT_EQ(downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 5).message, kResultsNotOnlineMessage);
+    EXPECT_EQ(downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 5).message,
+              kResultsNotOnlineMessage);
 
     // on the Sunday the file is downloaded and read
     const Bytes bytes = resultsBytes(day, "1020111002221");
-    f.server.serve("/downloads/spieltage/ergebnisse/03.01.2026.erg", {200, std::string(bytes.begin(), bytes.end())});
+    f.server.serve("/downloads/spieltage/ergebnisse/03.01.2026.erg",
+                   {200, std::string(bytes.begin(), bytes.end())});
     ResultsDownload sunday = downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 1.2);
     EXPECT_TRUE(sunday.downloaded);
     ASSERT_TRUE(sunday.results);
@@ -117,14 +120,17 @@ TEST(OddsPage, StakeAndPayoutsFromTheBodyText) {
     ASSERT_TRUE(page.payouts);
     EXPECT_EQ(*page.payouts, (std::array<std::string, 4>{"unbesetzt", "12.345,60", "456,70", "23,40"}));
 
-    const OddsPage none = parseOddsPage(htmlToText("<body><p>Spieleinsatz: nicht verfügbar</p><p>Quote:</p><p>1</p></body>"));
+    const OddsPage none =
+        parseOddsPage(htmlToText("<body><p>Spieleinsatz: nicht verfügbar</p><p>Quote:</p><p>1</p></body>"));
     EXPECT_TRUE(none.stakeLineFound);
     EXPECT_FALSE(none.stakeAvailable);
     EXPECT_FALSE(none.payouts) << "fewer than four payouts keep the grid";
     EXPECT_FALSE(parseOddsPage("Keine Daten\n").stakeLineFound);
     EXPECT_EQ(lotteryPageUrl("https://lotto.example/", "03.01.2026"),
-              "https://lotto.example/portal/zahlen-quoten/gewinnzahlen/toto/zahlen-und-quoten.jsp?ziehungsDatum=03.01.2026");
-    EXPECT_EQ(lotteryPageUrl("http://h", "a&b=c"), std::string("http://h") + kLotteryPagePath + "?ziehungsDatum=a%26b%3Dc");
+              "https://lotto.example/portal/zahlen-quoten/gewinnzahlen/toto/"
+              "zahlen-und-quoten.jsp?ziehungsDatum=03.01.2026");
+    EXPECT_EQ(lotteryPageUrl("http://h", "a&b=c"),
+              std::string("http://h") + kLotteryPagePath + "?ziehungsDatum=a%26b%3Dc");
 }
 
 TEST(SaturdayLists, FromJuly2005UpToTwoDaysAgo) {

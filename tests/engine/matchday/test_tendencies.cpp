@@ -28,14 +28,11 @@ TEST(Grades, BeatsAndTiesAndTheDLimit) {
         const char* grades;  // for `1`, `0`, `2`
     };
     const Case cases[] = {
-        {40, 30, 30, 12, "ABC"},  // the draw wins the tie
-        {40, 30, 30, 30, "ABD"},  // 30 is not above the limit
-        {30, 30, 40, 12, "CBA"},
-        {20, 40, 40, 12, "CAB"},  // draw beats `2` on equal values
-        {50, 25, 25, 25, "ABD"},
-        {34, 33, 33, 12, "ABC"},
-        {33, 33, 34, 12, "CBA"},
-        {40, 20, 40, 12, "ACB"},  // `1` beats `2` on equal values
+        {40, 30, 30, 12, "ABC"},                           // the draw wins the tie
+        {40, 30, 30, 30, "ABD"},                           // 30 is not above the limit
+        {30, 30, 40, 12, "CBA"}, {20, 40, 40, 12, "CAB"},  // draw beats `2` on equal values
+        {50, 25, 25, 25, "ABD"}, {34, 33, 33, 12, "ABC"},
+        {33, 33, 34, 12, "CBA"}, {40, 20, 40, 12, "ACB"},  // `1` beats `2` on equal values
         {10, 80, 10, 12, "BAD"},  // the draw beats both, `1` beats `2` on the tie, `2` beats none
         {0, 0, 0, 12, "BAD"},
     };

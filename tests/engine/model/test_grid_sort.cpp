@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/model/grid_sort.h"
 #include "engine/io/matchday_finder.h"
+#include "engine/model/grid_sort.h"
 #include "tests/engine/model/fixture.h"
 
 using namespace velmora;

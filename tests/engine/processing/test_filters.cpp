@@ -2,12 +2,12 @@
 
 #include <random>
 
+#include "engine/format/filter_files.h"
+#include "engine/format/filter_text.h"
 #include "engine/model/quote_factor.h"
 #include "engine/model/records.h"
 #include "engine/processing/filter_chain.h"
 #include "engine/processing/filter_check.h"
-#include "engine/format/filter_files.h"
-#include "engine/format/filter_text.h"
 #include "engine/processing/special_filters.h"
 
 using namespace velmora;

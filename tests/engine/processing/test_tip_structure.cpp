@@ -6,7 +6,6 @@
 using namespace velmora;
 using velmora::test::rows;
 
-
 TEST(TipStructure, CountsKindsAndFrequencies) {
     const AnalysedStructure s = analyseStructure(rows({"1111111111111", "1100000000000", "1122222222220"}));
     EXPECT_EQ(s.rows, 3);

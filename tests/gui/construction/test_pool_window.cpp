@@ -150,7 +150,8 @@ TEST_F(PoolWindowTest, ClipboardRecountAndQuoteCheck) {
     auto* check = qobject_cast<TFQCheck*>(shell->windows().find("TFQCheck"));
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->isVisible());
-    EXPECT_EQ(check->G1()->cell(1, 4) + check->G1()->cell(2, 4), "00") << "the rows are in the quote check's grid";
+    EXPECT_EQ(check->G1()->cell(1, 4) + check->G1()->cell(2, 4), "00")
+        << "the rows are in the quote check's grid";
 }
 
 TEST_F(PoolWindowTest, EditingTheMemo) {

@@ -3,19 +3,19 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
 #include "engine/format/structure_file.h"
 #include "engine/format/tip_file.h"
+#include "engine/io/file_io.h"
 #include "gui/construction/pool_memo.h"
 #include "gui/construction/pool_window.h"
 #include "gui/output/picture_window.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
-#include "engine/io/file_io.h"
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QSlider>
 #include "tests/gui/construction/construction_fixture.h"
 
 using namespace velmora;

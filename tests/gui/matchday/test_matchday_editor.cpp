@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "engine/format/matchday_file.h"
+#include "engine/format/results_file.h"
 #include "engine/matchday/downloads.h"
 #include "engine/matchday/evaluation.h"
-#include "engine/format/matchday_file.h"
 #include "engine/model/numbers.h"
-#include "engine/format/results_file.h"
 #include "gui/matchday/game_line.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
@@ -26,7 +26,7 @@ using velmora::gui::test::ShellFixture;
 
 namespace {
 class EditorTest : public ShellFixture {
-protected:
+  protected:
     void SetUp() override {
         ShellFixture::SetUp();
         ASSERT_TRUE(start());
@@ -43,7 +43,9 @@ protected:
         }
     }
     void click(const char* name) { QTest::mouseClick(editor->button(name), Qt::LeftButton); }
-    QString shown(int game, int k) const { return editor->line(game)->eTend[static_cast<std::size_t>(k - 1)]->text(); }
+    QString shown(int game, int k) const {
+        return editor->line(game)->eTend[static_cast<std::size_t>(k - 1)]->text();
+    }
 
     TFspTagVerw* editor = nullptr;
     CountingSounds sounds;
@@ -151,7 +153,8 @@ TEST_F(EditorTest, FridayKickOffAndUnreadableTimes) {
     click("BSaveSpTag");
     TSpieltag saved;
     ASSERT_TRUE(readMatchdayFile(file.toStdString(), saved));
-    EXPECT_DOUBLE_EQ(saved.Anstoss[0], encodeDate(2026, 1, 9) + 15.5 / 24) << "not ticked: the following Friday";
+    EXPECT_DOUBLE_EQ(saved.Anstoss[0], encodeDate(2026, 1, 9) + 15.5 / 24)
+        << "not ticked: the following Friday";
     editor->cbFreitag()->setChecked(true);
     dialogs.fileNames.push_back(file);
     click("BSaveSpTag");
@@ -162,9 +165,10 @@ TEST_F(EditorTest, FridayKickOffAndUnreadableTimes) {
     dialogs.clear();
     click("BSaveSpTag");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Für die Anstoß-Zeit bei Spiel 7 wurde kein lesbares Format, wie z. B. \"15:30\", angegeben.\r\r"
-              "Ich breche erst einmal ab.");
+    EXPECT_EQ(
+        dialogs.messages[0].text,
+        "Für die Anstoß-Zeit bei Spiel 7 wurde kein lesbares Format, wie z. B. \"15:30\", angegeben.\r\r"
+        "Ich breche erst einmal ab.");
     EXPECT_TRUE(dialogs.fileRequests.empty()) << "nothing is asked or written";
 }
 
@@ -177,7 +181,8 @@ TEST_F(EditorTest, EvaluationWithoutTendenciesFillsCountsThenSaysSo) {
     EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(kNoTendenciesQuoteFactorMessage));
     EXPECT_TRUE(editor->LQf()->text().isEmpty());
     ASSERT_FALSE(editor->SpieltagEinlesen("/nicht/da.sptag"));
-    EXPECT_EQ(dialogs.lastText(), "Die Datei da.sptag wurde nicht gefunden, kann somit nicht eingelesen werden.");
+    EXPECT_EQ(dialogs.lastText(),
+              "Die Datei da.sptag wurde nicht gefunden, kann somit nicht eingelesen werden.");
 }
 
 TEST_F(EditorTest, DLimitIsKeptInTheSettings) {
@@ -246,16 +251,18 @@ TEST_F(EditorTest, OddsQueryReadsStakeAndPayouts) {
     test_support::HttpServer server;
     ASSERT_TRUE(settings().writeString("Server", "Lotterie", server.base()));
     const std::string path = kLotteryPagePath;
-    server.serve(path, {200,
-                        "<html><body><p>Spieleinsatz: 1.000.000,00 EUR</p><p>Quote:</p><p>unbesetzt</p><p>Quote:</p>"
-                        "<p>5.000,00 EUR</p><p>Quote:</p><p>200,00 EUR</p><p>Quote:</p><p>20,50 EUR</p></body></html>",
-                        "text/html"});
+    server.serve(
+        path, {200,
+               "<html><body><p>Spieleinsatz: 1.000.000,00 EUR</p><p>Quote:</p><p>unbesetzt</p><p>Quote:</p>"
+               "<p>5.000,00 EUR</p><p>Quote:</p><p>200,00 EUR</p><p>Quote:</p><p>20,50 EUR</p></body></html>",
+               "text/html"});
     click("BAbfrage");
     EXPECT_EQ(editor->eEinsatz()->text(), "1.000.000,00 ");
     EXPECT_EQ(editor->eTippreihen()->text(), "2.000.000 ");
     EXPECT_EQ(editor->GQuote()->cell(1, 1), "unbesetzt");
     EXPECT_EQ(editor->GQuote()->cell(4, 1), "20,50");
-    EXPECT_NE(server.requests().back().path.find("ziehungsDatum=" + editor->ComboDate()->currentText().toStdString()),
+    EXPECT_NE(server.requests().back().path.find("ziehungsDatum=" +
+                                                 editor->ComboDate()->currentText().toStdString()),
               std::string::npos);
 
     server.serve(path, {200, "<html><body><p>Spieleinsatz: nicht verfügbar</p></body></html>", "text/html"});
@@ -299,7 +306,8 @@ TEST_F(EditorTest, OddsConverterReadsConvertsAndHandsOver) {
 
     conv->M1()->setPlainText("2;3;4\n\n2;3;4\n");
     QTest::mouseClick(conv->button("BAuslesen"), Qt::LeftButton);
-    EXPECT_EQ(dialogs.lastText(), "Ich kann keine Angaben für 13 Spiele ausmachen.\r\rIch breche erst einmal ab.");
+    EXPECT_EQ(dialogs.lastText(),
+              "Ich kann keine Angaben für 13 Spiele ausmachen.\r\rIch breche erst einmal ab.");
     conv->G1()->setCell(2, 5, "x");
     QTest::mouseClick(conv->button("BRechnen"), Qt::LeftButton);
     EXPECT_TRUE(dialogs.lastText().startsWith("Die Quoten für Spiel 5 sind keine Zahlen"));

@@ -19,7 +19,6 @@ using velmora::gui::test::ShellFixture;
 
 namespace {
 
-
 // Banker `1` on games 1 and 2, a two-way 1/0 on game 13, three-ways elsewhere.
 const std::initializer_list<const char*> kTip{"1111111111111", "1100000000000", "1122222222220"};
 

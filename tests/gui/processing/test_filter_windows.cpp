@@ -7,9 +7,9 @@
 #include <QSlider>
 #include <QTest>
 
-#include "engine/matchday/tendencies.h"
-#include "engine/io/file_io.h"
 #include "engine/format/matchday_file.h"
+#include "engine/io/file_io.h"
+#include "engine/matchday/tendencies.h"
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
 #include "gui/processing/special_filter_window.h"
@@ -21,7 +21,7 @@ using velmora::gui::test::ShellFixture;
 
 namespace {
 class FilterTest : public ShellFixture {
-protected:
+  protected:
     void SetUp() override {
         ShellFixture::SetUp();
         ASSERT_TRUE(start());
@@ -40,7 +40,8 @@ protected:
             day.Proz[idx3(g, 1)] = 50;
             day.Proz[idx3(g, 2)] = 30;
             day.Proz[idx3(g, 3)] = 20;
-            day.Erg[static_cast<std::size_t>(g - 1)] = static_cast<std::uint8_t>(result[static_cast<std::size_t>(g - 1)] - '0');
+            day.Erg[static_cast<std::size_t>(g - 1)] =
+                static_cast<std::uint8_t>(result[static_cast<std::size_t>(g - 1)] - '0');
         }
         day.Grad = computeGrades(day.Proz, 12);
         day.GradAnz = {255, 255, 255, 255};
@@ -59,7 +60,8 @@ protected:
 }  // namespace
 
 TEST_F(FilterTest, TextPoolComesInAndEveryRowPasses) {
-    dialogs.fileNames.push_back(writeText("pool.txt", "1111111111111\r\n1;0;2;1;0;0;0;1;1;1;2;2;2\r\n10210001112220\r\n"));
+    dialogs.fileNames.push_back(
+        writeText("pool.txt", "1111111111111\r\n1;0;2;1;0;0;0;1;1;1;2;2;2\r\n10210001112220\r\n"));
     click("BOpen");
     EXPECT_EQ(dialogs.fileRequests[0].filter, "Text-Dateien|*.txt;*.csv");
     EXPECT_EQ(text("LStartPool"), "2");
@@ -86,7 +88,8 @@ TEST_F(FilterTest, TextPoolComesInAndEveryRowPasses) {
     f1->group(2)->setChecked(false);
     f1->group(3)->setChecked(false);
     click("bsSkinSpeedButton1");
-    EXPECT_EQ(dialogs.lastText(), "Es wurde kein Filter aktiv geschaltet. Somit wurde nichts herausgefiltert.");
+    EXPECT_EQ(dialogs.lastText(),
+              "Es wurde kein Filter aktiv geschaltet. Somit wurde nichts herausgefiltert.");
     EXPECT_EQ(&f1->rowsToPassOn(), &state.slot(1));
 
     // the rows passed on reach the quote check
@@ -99,19 +102,23 @@ TEST_F(FilterTest, TextPoolComesInAndEveryRowPasses) {
     dialogs.fileNames.push_back(writeText("leer.txt", "abc\n"));
     click("BOpen");
     EXPECT_EQ(dialogs.lastText(),
-              "Der Inhalt der Datei besteht nicht aus Reihen mit jeweils 13 Tippzeichen. Ich konnte daher nichts einlesen.");
+              "Der Inhalt der Datei besteht nicht aus Reihen mit jeweils 13 Tippzeichen. Ich konnte daher "
+              "nichts einlesen.");
     EXPECT_EQ(state.slot(1).size(), 2u) << "the pool stays";
 }
 
 TEST_F(FilterTest, TendencyAndQuoteGroupsNeedAMatchday) {
     f1->group(1)->setChecked(false);
     f1->group(1)->setChecked(true);
-    EXPECT_EQ(dialogs.lastText(), "Der Tendenz-Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
+    EXPECT_EQ(dialogs.lastText(),
+              "Der Tendenz-Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
     EXPECT_FALSE(f1->group(1)->isChecked());
     f1->group(4)->setChecked(true);
-    EXPECT_EQ(dialogs.lastText(), "Der Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
+    EXPECT_EQ(dialogs.lastText(),
+              "Der Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
     f1->cbSpezial()->setChecked(true);
-    EXPECT_EQ(dialogs.lastText(), "Die ABC-Filter können nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
+    EXPECT_EQ(dialogs.lastText(),
+              "Die ABC-Filter können nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
     EXPECT_FALSE(f1->cbSpezial()->isChecked());
 
     dialogs.fileNames.push_back(writeMatchday("a.sptag"));
@@ -128,7 +135,8 @@ TEST_F(FilterTest, TendencyAndQuoteGroupsNeedAMatchday) {
 TEST_F(FilterTest, SpecialFilterWithAMinimumOfOne) {
     dialogs.fileNames.push_back(writeMatchday("a.sptag"));
     QTest::mouseClick(f1->findChild<QWidget*>("BSpieltagEinlesen"), Qt::LeftButton);
-    dialogs.fileNames.push_back(writeText("pool.txt", "1111111111111\n2111111111111\n1121111111111\n0000000000000\n"));
+    dialogs.fileNames.push_back(
+        writeText("pool.txt", "1111111111111\n2111111111111\n1121111111111\n0000000000000\n"));
     click("BOpen");
     for (int g = 1; g <= 4; ++g) f1->group(g)->setChecked(false);
     f1->cbSpezial()->setChecked(true);

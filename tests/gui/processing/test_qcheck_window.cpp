@@ -22,7 +22,6 @@ using velmora::gui::test::ShellFixture;
 
 namespace {
 
-
 // 50 / 30 / 20 in every game: 1111111111111 is the most popular row, 2222222222222 the riskiest.
 TSpieltag matchday() {
     TSpieltag d;

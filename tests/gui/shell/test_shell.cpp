@@ -22,11 +22,11 @@ using velmora::gui::test::ShellFixture;
 namespace {
 // A tool window that records its close command, standing in for the windows that save state.
 class RecordingWindow : public ToolWindow {
-public:
+  public:
     RecordingWindow(Context& ctx, const QString& name, QStringList& log) : ToolWindow(ctx, name), log_(log) {}
     void closeCommand() override { log_ << registryName(); }
 
-private:
+  private:
     QStringList& log_;
 };
 }  // namespace
@@ -62,7 +62,8 @@ TEST_F(ShellFixture, WeiterAppearsAfterTheTimerAndFadesToTheMainWindow) {
     EXPECT_DOUBLE_EQ(main->windowOpacity(), 1.0);
     ToolWindow* menuBar = shell->windows().find("TFMenuleiste");
     EXPECT_TRUE(QTest::qWaitFor([&] { return menuBar->isVisible(); }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shell->startWindow() == nullptr; }, 2000)) << "the start window is freed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell->startWindow() == nullptr; }, 2000))
+        << "the start window is freed";
 }
 
 TEST_F(ShellFixture, OpeningTwiceGivesTheSameInstanceRestoredFromMinimised) {
@@ -136,7 +137,8 @@ TEST_F(ShellFixture, MenuAndButtonsOfMissingWindowsAreDisabled) {
     EXPECT_TRUE(nav->button("BFSpTagVerw")->isEnabled());
     EXPECT_TRUE(nav->button("BPosition")->isEnabled());
     // the main window hides its own button and a few others
-    for (const char* name : {"BFAuswertung", "BClose", "BFQuote", "BCalc", "BFAnalyse", "BFZeigen", "BFgarantieXL"})
+    for (const char* name :
+         {"BFAuswertung", "BClose", "BFQuote", "BCalc", "BFAnalyse", "BFZeigen", "BFgarantieXL"})
         EXPECT_TRUE(nav->button(name)->isHidden()) << name;
     EXPECT_FALSE(nav->button("BHilfe")->isHidden());
     auto* bar = shell->windows().find("TFMenuleiste");
@@ -198,7 +200,8 @@ TEST_F(ShellFixture, NewsPanelWithoutServerShowsTheMessageAndStaysEmpty) {
 
 TEST_F(ShellFixture, NewsPanelShowsTheServersPage) {
     test_support::HttpServer server;
-    server.serve("/news/aktuell.php", {200, "<html><body><p>Neue Version 2.3.0.1</p></body></html>", "text/html"});
+    server.serve("/news/aktuell.php",
+                 {200, "<html><body><p>Neue Version 2.3.0.1</p></body></html>", "text/html"});
     ASSERT_TRUE(start());
     ASSERT_TRUE(settings().writeString("Server", "Adresse", server.base()));
     TFAuswertung* main = shell->mainWindow();

@@ -1,9 +1,13 @@
 #pragma once
 // Blocking HTTP(S) requests on libcurl: user agent "Velmora", caches bypassed, timeouts.
 
+#include <cstddef>
 #include <string>
 
 namespace velmora {
+
+// The most a page or file from outside may hold; readers of downloaded text refuse more.
+inline constexpr std::size_t kMaxPageBytes = 4 * 1024 * 1024;
 
 struct HttpResponse {
     bool ok = false;  // a response arrived with status 200..299

@@ -8,6 +8,7 @@
 #include "engine/format/results_file.h"
 #include "engine/io/file_io.h"
 #include "engine/model/matchday_rules.h"
+#include "engine/model/numbers.h"
 
 namespace velmora {
 
@@ -109,11 +110,13 @@ std::string decodeEntities(std::string_view s) {
             out += s[i];
             continue;
         }
-        const std::size_t semi = s.find(';', i);
-        if (semi == std::string_view::npos || semi - i > 10) {
+        // An entity is short: look for its ';' only nearby, so a page of '&' is read in one pass.
+        const std::size_t near = s.substr(i, 11).find(';');
+        if (near == std::string_view::npos) {
             out += s[i];
             continue;
         }
+        const std::size_t semi = i + near;
         const std::string name(s.substr(i + 1, semi - i - 1));
         static const std::pair<const char*, const char*> named[] = {
             {"amp", "&"},  {"lt", "<"},   {"gt", ">"},   {"quot", "\""}, {"apos", "'"},
@@ -145,6 +148,7 @@ std::string decodeEntities(std::string_view s) {
 }  // namespace
 
 std::string htmlToText(std::string_view html) {
+    if (html.size() > kMaxPageBytes) return {};
     const std::string low = lower(html);
     std::size_t from = 0;
     if (const std::size_t body = low.find("<body"); body != std::string::npos) from = body;
@@ -164,7 +168,9 @@ std::string htmlToText(std::string_view html) {
         const std::string tagName = tag.substr(0, tag.find_first_of(" \t\r\n/"));
         if (!closing && (tagName == "script" || tagName == "style")) {
             const std::size_t close = low.find("</" + tagName, end);
-            i = close == std::string::npos ? html.size() : low.find('>', close) + 1;
+            const std::size_t closeEnd = close == std::string::npos ? close : low.find('>', close);
+            if (closeEnd == std::string::npos) break;  // the rest of the page is script or style
+            i = closeEnd + 1;
             continue;
         }
         static const char* blocks[] = {"br", "p",  "div",     "tr",      "li",     "h1",    "h2",
@@ -201,18 +207,17 @@ std::string htmlToText(std::string_view html) {
 }
 
 namespace {
-std::string removeAll(std::string s, std::string_view what) {
-    for (std::size_t p; (p = s.find(what)) != std::string::npos;) s.erase(p, what.size());
-    return s;
+std::string withoutAll(std::string_view s, std::string_view what) {
+    return replaceText(s, what, "", true);
 }
 std::string trimmed(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-    return std::string(s);
+    return std::string(stripped(s));
 }
 }  // namespace
 
 OddsPage parseOddsPage(std::string_view bodyText) {
+    OddsPage page;
+    if (bodyText.size() > kMaxPageBytes) return page;
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bodyText.size()) {
@@ -223,7 +228,6 @@ OddsPage parseOddsPage(std::string_view bodyText) {
         lines.push_back(std::move(line));
         start = nl + 1;
     }
-    OddsPage page;
     std::size_t stakeLine = lines.size();
     for (std::size_t i = 0; i < lines.size() && i < 1701; ++i)
         if (lines[i].find("Spieleinsatz:") != std::string::npos) {
@@ -232,7 +236,7 @@ OddsPage parseOddsPage(std::string_view bodyText) {
         }
     if (stakeLine == lines.size()) return page;
     page.stakeLineFound = true;
-    const std::string rest = trimmed(removeAll(removeAll(lines[stakeLine], "EUR"), "Spieleinsatz:"));
+    const std::string rest = trimmed(withoutAll(withoutAll(lines[stakeLine], "EUR"), "Spieleinsatz:"));
     if (!rest.empty() && rest.find("nicht") == std::string::npos) {
         page.stakeAvailable = true;
         page.stake = rest;
@@ -242,7 +246,7 @@ OddsPage parseOddsPage(std::string_view bodyText) {
     for (std::size_t i = stakeLine; i < lines.size() && found < 4; ++i) {
         if (found == 0 && i - stakeLine > 1000) break;
         if (lines[i].find("Quote:") == std::string::npos || i + 1 >= lines.size()) continue;
-        payouts[static_cast<std::size_t>(found++)] = trimmed(removeAll(lines[i + 1], "EUR"));
+        payouts[static_cast<std::size_t>(found++)] = trimmed(withoutAll(lines[i + 1], "EUR"));
     }
     if (found == 4) page.payouts = payouts;
     return page;

@@ -133,6 +133,43 @@ TEST(OddsPage, StakeAndPayoutsFromTheBodyText) {
               std::string("http://h") + kLotteryPagePath + "?ziehungsDatum=a%26b%3Dc");
 }
 
+// Pages that broke the text extraction: each must give an answer, and the text before the fault
+// must survive.
+TEST(OddsPage, HostilePagesEndTheParser) {
+    const std::string stake = "<body><p>Spieleinsatz: 5 EUR</p>";
+    const std::pair<std::string, std::string> cases[] = {
+        {stake + "<script>x</script", "Spieleinsatz: 5 EUR\n"},  // closing tag without '>'
+        {stake + "<style>a</style", "Spieleinsatz: 5 EUR\n"},
+        {stake + "<script>x", "Spieleinsatz: 5 EUR\n"},  // no closing tag at all
+        {stake + "<SCRIPT>x</SCRIPT>y", "Spieleinsatz: 5 EUR\ny\n"},
+        {stake + "<p", "Spieleinsatz: 5 EUR\n"},  // a tag cut off
+        {stake + "&amp&#;&#x;&#99999999999;", "Spieleinsatz: 5 EUR\n&amp&#;&#x;&#99999999999;\n"},
+    };
+    for (const auto& [html, text] : cases) {
+        EXPECT_EQ(htmlToText(html), text) << html;
+        EXPECT_EQ(parseOddsPage(htmlToText(html)).stake, "5") << html;
+    }
+}
+
+TEST(OddsPage, PagesAreBoundedAndScannedOnce) {
+    // Texts that a search from the start after every hit would take hours over.
+    const std::string ampersands = "<body>" + std::string(kMaxPageBytes - 6, '&');
+    EXPECT_EQ(htmlToText(ampersands).size(), kMaxPageBytes - 6 + 1);
+    std::string euros = "Spieleinsatz: ";
+    while (euros.size() < 3'000'000) euros += "EUR";
+    euros += "7\n";
+    const OddsPage page = parseOddsPage(euros);
+    EXPECT_TRUE(page.stakeAvailable);
+    EXPECT_EQ(page.stake, "7");
+    // nested "EUR" is removed once, from left to right
+    EXPECT_EQ(parseOddsPage("Spieleinsatz: EEURUR 3\n").stake, "EUR 3");
+
+    // A page beyond the limit is refused as a whole.
+    const std::string filler(kMaxPageBytes, 'x');
+    EXPECT_EQ(htmlToText("<body><p>Spieleinsatz: 5 EUR</p>" + filler), "");
+    EXPECT_FALSE(parseOddsPage("Spieleinsatz: 5\n" + filler).stakeLineFound);
+}
+
 TEST(SaturdayLists, FromJuly2005UpToTwoDaysAgo) {
     // Tuesday 13.01.2026: last Saturday on or before Sunday 11.01. is 10.01.
     const SaturdayLists tue = saturdayLists(encodeDate(2026, 1, 13) + 0.5);

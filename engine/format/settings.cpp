@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <system_error>
 #include <vector>
 #include "engine/model/strings.h"
 
@@ -22,11 +23,8 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-std::vector<std::string> readLines(const fs::path& file) {
+std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::string text;
-    if (!readTextFile(file, text)) return lines;
-    text = userTextToUtf8(text);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -36,6 +34,28 @@ std::vector<std::string> readLines(const fs::path& file) {
         lines.push_back(std::move(line));
         start = end + 1;
     }
+    return lines;
+}
+
+// The lines of the file; a missing file has none. Fails when the file is there but cannot be read.
+IoResult readLines(const fs::path& file, std::vector<std::string>& lines) {
+    lines.clear();
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (ec)
+        return IoResult::failure("Die Datei \"" + displayName(file) + "\" kann nicht gelesen werden (" +
+                                 ec.message() + ").");
+    std::string text;
+    if (IoResult r = readTextFile(file, text); !r) return r;
+    lines = splitLines(userTextToUtf8(text));
+    return {};
+}
+
+// For reading: an unreadable file reads as an empty one, so every key gives its default.
+std::vector<std::string> linesOrNone(const fs::path& file) {
+    std::vector<std::string> lines;
+    if (!readLines(file, lines)) lines.clear();
     return lines;
 }
 
@@ -57,17 +77,21 @@ std::optional<std::string> lookup(const std::vector<std::string>& lines, std::st
         if (!inSection) continue;
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
-        if (equalsNoCase(trim(std::string_view(line).substr(0, eq)), key)) return line.substr(eq + 1);
+        if (equalsNoCase(trim(std::string_view(line).substr(0, eq)), key))
+            return std::string(trim(std::string_view(line).substr(eq + 1)));
     }
     return std::nullopt;
 }
 
 std::optional<long long> parseInteger(std::string_view s) {
-    s = trim(s);
     long long v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return std::nullopt;
     return v;
+}
+
+bool holdsLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
 }  // namespace
@@ -77,32 +101,46 @@ bool Settings::exists() const {
     return fs::is_regular_file(file_, ec);
 }
 
-std::string Settings::readString(std::string_view section, std::string_view key, std::string_view def) const {
-    const auto v = lookup(readLines(file_), section, key);
-    return v ? *v : std::string(def);
+std::optional<std::string> Settings::value(std::string_view section, std::string_view key) const {
+    return lookup(linesOrNone(file_), section, key);
 }
 
-bool Settings::hasKey(std::string_view section, std::string_view key) const {
-    return lookup(readLines(file_), section, key).has_value();
+std::string Settings::read(const Setting<std::string>& setting) const {
+    const auto v = value(setting.section, setting.key);
+    return v ? *v : setting.fallback;
 }
 
-int Settings::readInt(std::string_view section, std::string_view key, int def) const {
-    const auto v = lookup(readLines(file_), section, key);
-    if (!v) return def;
+int Settings::read(const Setting<int>& setting) const {
+    const auto v = value(setting.section, setting.key);
+    if (!v) return setting.fallback;
     const auto n = parseInteger(*v);
-    return n ? static_cast<int>(*n) : def;
+    return n ? static_cast<int>(*n) : setting.fallback;
 }
 
-bool Settings::readBool(std::string_view section, std::string_view key, bool def) const {
-    const auto v = lookup(readLines(file_), section, key);
-    if (!v) return def;
+bool Settings::read(const Setting<bool>& setting) const {
+    const auto v = value(setting.section, setting.key);
+    if (!v) return setting.fallback;
     const auto n = parseInteger(*v);
-    return n ? *n != 0 : def;
+    return n ? *n != 0 : setting.fallback;
 }
 
-IoResult Settings::writeString(std::string_view section, std::string_view key, std::string_view value) const {
-    std::vector<std::string> lines = readLines(file_);
-    const std::string entry = std::string(key) + "=" + std::string(value);
+WindowPosition Settings::read(const PositionSetting& position) const {
+    return {read(position.left), read(position.top)};
+}
+
+IoResult Settings::writeText(std::string_view section, std::string_view key, std::string_view text) const {
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(text))
+        return IoResult::failure(
+            "Die Einstellung \"" + std::string(key) + "\" im Abschnitt \"" + std::string(section) +
+            "\" enthält einen Zeilenumbruch und wird nicht in \"" + displayName(file_) + "\" gespeichert.");
+    std::vector<std::string> lines;
+    if (IoResult r = readLines(file_, lines); !r)
+        return IoResult::failure(
+            "Die Einstellung \"" + std::string(key) +
+            "\" wird nicht gespeichert, da die vorhandene Einstellungsdatei nicht gelesen "
+            "werden kann; sie bleibt, wie sie war. " +
+            r.error);
+    const std::string entry = std::string(key) + "=" + std::string(text);
     bool inSection = false;
     std::optional<std::size_t> sectionEnd;  // index after the last line of the section
     bool written = false;
@@ -130,33 +168,19 @@ IoResult Settings::writeString(std::string_view section, std::string_view key, s
             lines.push_back(entry);
         }
     }
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return saveFile(file_, text);
+    std::string out;
+    for (const std::string& line : lines) out += line + "\r\n";
+    return saveFile(file_, out);
 }
 
-IoResult Settings::writeInt(std::string_view section, std::string_view key, int value) const {
-    return writeString(section, key, std::to_string(value));
-}
-
-IoResult Settings::writeBool(std::string_view section, std::string_view key, bool value) const {
-    return writeString(section, key, value ? "1" : "0");
-}
-
-WindowPosition Settings::readPosition(std::string_view windowName, WindowPosition def) const {
-    const std::string name(windowName);
-    return {readInt("Position", name + "-left", def.left), readInt("Position", name + "-top", def.top)};
-}
-
-IoResult Settings::writePosition(std::string_view windowName, WindowPosition pos) const {
-    const std::string name(windowName);
-    if (IoResult r = writeInt("Position", name + "-left", pos.left); !r) return r;
-    return writeInt("Position", name + "-top", pos.top);
+IoResult Settings::write(const PositionSetting& position, WindowPosition pos) const {
+    if (IoResult r = write(position.left, pos.left); !r) return r;
+    return write(position.top, pos.top);
 }
 
 bool Settings::readDebugMode() const {
-    const bool debug = readBool("Support", "Debug", false);
-    if (!debug) writeBool("Support", "Debug", false);
+    const bool debug = read(kDebugMode);
+    if (!debug) write(kDebugMode, false);
     return debug;
 }
 

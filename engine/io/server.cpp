@@ -7,7 +7,7 @@ MakerServer::MakerServer(std::string baseAddress) : base_(std::move(baseAddress)
 }
 
 MakerServer MakerServer::fromSettings(const Settings& settings) {
-    return MakerServer(settings.readString(kServerSection, kServerAddressKey, kDefaultServerAddress));
+    return MakerServer(settings.read(kServerAddress));
 }
 
 std::string MakerServer::matchdayPath(TDate matchday) {

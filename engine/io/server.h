@@ -8,10 +8,6 @@
 
 namespace velmora {
 
-inline constexpr const char* kServerSection = "Server";
-inline constexpr const char* kServerAddressKey = "Adresse";
-inline constexpr const char* kDefaultServerAddress = "https://www.velmora.de";
-
 class MakerServer {
   public:
     explicit MakerServer(std::string baseAddress);

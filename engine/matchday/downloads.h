@@ -52,10 +52,7 @@ struct ResultsDownload {
 ResultsDownload downloadResults(HttpClient& http, const MakerServer& server, const DataPaths& paths,
                                 const std::filesystem::path& tempFile, TDate matchday, TDate now);
 
-// The lottery operator's results page: its address is a setting.
-inline constexpr const char* kLotterySection = "Server";
-inline constexpr const char* kLotteryAddressKey = "Lotterie";
-inline constexpr const char* kDefaultLotteryAddress = "https://www.toto-lotterie.de";
+// The lottery operator's results page below its address, the setting kLotteryAddress.
 inline constexpr const char* kLotteryPagePath =
     "/portal/zahlen-quoten/gewinnzahlen/toto/zahlen-und-quoten.jsp";
 std::string lotteryPageUrl(const std::string& baseAddress, const std::string& dateText);

@@ -143,12 +143,12 @@ void TFPool::showEvent(QShowEvent* event) {
 }
 
 void TFPool::readSettings() {
-    const int index = ctx_.settings().readInt("Pool", "TextTrenner", 0);
+    const int index = ctx_.settings().read(kPoolSeparator);
     setSeparatorIndex(index >= 0 && index <= 3 ? index : 0);
 }
 
 void TFPool::writeSettings() {
-    const IoResult r = ctx_.settings().writeInt("Pool", "TextTrenner", separatorIndex());
+    const IoResult r = ctx_.settings().write(kPoolSeparator, separatorIndex());
     if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
 }
 

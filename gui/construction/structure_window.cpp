@@ -144,9 +144,8 @@ QWidget* TFBaukasten::buildLeft() {
     cbSpTagAuto_ = new QCheckBox(QStringLiteral("Mit Programmstart einlesen (Häkchen vorher setzen)"), this);
     cbSpTagAuto_->setObjectName(QStringLiteral("cbSpTagAuto"));
     connect(cbSpTagAuto_, &QCheckBox::clicked, this, [this](bool on) {
-        writeSetting("SpieltagEinlesen", "BaukastenJa", on ? "1" : "0");
-        if (on && !matchdayFile_.isEmpty())
-            writeSetting("SpieltagEinlesen", "Baukasten", matchdayFile_.toStdString());
+        writeSetting(kStructureMatchdayAtStart, on);
+        if (on && !matchdayFile_.isEmpty()) writeSetting(kStructureMatchdayFile, matchdayFile_.toStdString());
     });
     v->addWidget(cbSpTagAuto_);
 
@@ -439,34 +438,34 @@ void TFBaukasten::showEvent(QShowEvent* event) {
 
 // ---- Settings ------------------------------------------------------------------------------
 
-void TFBaukasten::writeSetting(const char* section, const char* key, const std::string& value) {
-    const IoResult r = ctx_.settings().writeString(section, key, value);
+template <typename T, typename V>
+void TFBaukasten::writeSetting(const Setting<T>& setting, const V& value) {
+    const IoResult r = ctx_.settings().write(setting, value);
     if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
 }
 
 void TFBaukasten::readSettings() {
     const Settings s = ctx_.settings();
-    eAnzahl_->setText(QString::fromStdString(s.readString("Tippreihen", "Anzahl", "12")));
-    cbAuto_->setChecked(s.readBool("Struktur", "Transfer", true));
-    cbStrukturAuto_->setChecked(s.readBool("Struktur", "Einlesen", false));
-    cbSpTagAuto_->setChecked(s.readBool("SpieltagEinlesen", "BaukastenJa", false));
+    eAnzahl_->setText(QString::fromStdString(s.read(kWantedRows)));
+    cbAuto_->setChecked(s.read(kStructureApplyOnRead));
+    cbStrukturAuto_->setChecked(s.read(kStructureFileAtStart));
+    cbSpTagAuto_->setChecked(s.read(kStructureMatchdayAtStart));
     if (cbSpTagAuto_->isChecked()) {
-        const QString day = QString::fromStdString(s.readString("SpieltagEinlesen", "Baukasten", ""));
+        const QString day = QString::fromStdString(s.read(kStructureMatchdayFile));
         if (!fileExists(day))
-            writeSetting("SpieltagEinlesen", "Baukasten", "");
+            writeSetting(kStructureMatchdayFile, "");
         else
             SpieltagEinlesen(day);
     }
-    if (cbStrukturAuto_->isChecked())
-        StrukturEinlesen(QString::fromStdString(s.readString("StrukturEinlesen", "Baukasten", "")));
+    if (cbStrukturAuto_->isChecked()) StrukturEinlesen(QString::fromStdString(s.read(kStructureFile)));
 }
 
 void TFBaukasten::writeSettings() {
     const Settings s = ctx_.settings();
-    IoResult r = s.writeString("Tippreihen", "Anzahl", eAnzahl_->text().toStdString());
-    if (r) r = s.writeBool("Struktur", "Transfer", cbAuto_->isChecked());
-    if (r) r = s.writeBool("SpieltagEinlesen", "BaukastenJa", cbSpTagAuto_->isChecked());
-    if (r) r = s.writeBool("Struktur", "Einlesen", cbStrukturAuto_->isChecked());
+    IoResult r = s.write(kWantedRows, eAnzahl_->text().toStdString());
+    if (r) r = s.write(kStructureApplyOnRead, cbAuto_->isChecked());
+    if (r) r = s.write(kStructureMatchdayAtStart, cbSpTagAuto_->isChecked());
+    if (r) r = s.write(kStructureFileAtStart, cbStrukturAuto_->isChecked());
     if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
 }
 
@@ -510,7 +509,7 @@ bool TFBaukasten::SpieltagEinlesen(const QString& file) {
         filters->rebuildClassMasks();
     else
         rebuildClassMasks(ctx_.state);
-    if (cbSpTagAuto_->isChecked()) writeSetting("SpieltagEinlesen", "Baukasten", file.toStdString());
+    if (cbSpTagAuto_->isChecked()) writeSetting(kStructureMatchdayFile, file.toStdString());
     return true;
 }
 
@@ -689,7 +688,7 @@ void TFBaukasten::StrukturEinlesen(const QString& file) {
     setPercentTable(table);
     lDatei0_->setText(QStringLiteral("Datei: ") + fileNameOf(file));
     if (cbAuto_->isChecked() && !percentTableEmpty()) BTippBasisClick();
-    if (cbStrukturAuto_->isChecked()) writeSetting("StrukturEinlesen", "Baukasten", file.toStdString());
+    if (cbStrukturAuto_->isChecked()) writeSetting(kStructureFile, file.toStdString());
 }
 
 void TFBaukasten::BSaveClick() {

@@ -111,7 +111,8 @@ class TFBaukasten : public ToolWindow {
     bool checkWantedRowsAndFirstGame();
     void handOverPool();
     bool percentTableEmpty() const;
-    void writeSetting(const char* section, const char* key, const std::string& value);
+    template <typename T, typename V>
+    void writeSetting(const Setting<T>& setting, const V& value);
 
     std::array<TFfrEinzel*, kGames> frames_{};
     StringGrid* g1_ = nullptr;

@@ -319,14 +319,14 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
 }
 
 void TFspTagVerw::readSettings() {
-    eLimitD_->setText(q(ctx_.settings().readString("Spieltag", "DTW", "12")));
+    eLimitD_->setText(q(ctx_.settings().read(kDLimit)));
     loadLeagueList(ctx_);
     fillLeagueSelectors();
     startBlink();
 }
 
 void TFspTagVerw::writeSettings() {
-    const IoResult r = ctx_.settings().writeString("Spieltag", "DTW", s(eLimitD_->text()));
+    const IoResult r = ctx_.settings().write(kDLimit, s(eLimitD_->text()));
     if (!r) ctx_.dialogs.error(q(r.error));
 }
 
@@ -618,8 +618,7 @@ void TFspTagVerw::downloadResultsClick() {
 }
 
 void TFspTagVerw::oddsQueryClick() {
-    const std::string base =
-        ctx_.settings().readString(kLotterySection, kLotteryAddressKey, kDefaultLotteryAddress);
+    const std::string base = ctx_.settings().read(kLotteryAddress);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const HttpResponse page = ctx_.http.get(lotteryPageUrl(base, s(comboDate_->currentText())));
     QApplication::restoreOverrideCursor();

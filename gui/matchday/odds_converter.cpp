@@ -120,8 +120,7 @@ TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString
     auto* bookmaker =
         addButton(this, QStringLiteral("Image1"), QStringLiteral("Buchmacher"), [this] { openBookmaker(); });
     bookmaker->setToolTip(QStringLiteral("Zum Buchmacher: ") +
-                          QString::fromStdString(ctx_.settings().readString(kBookmakerSection, kBookmakerKey,
-                                                                            kDefaultBookmaker)));
+                          QString::fromStdString(ctx_.settings().read(kBookmakerAddress)));
     grid->addWidget(bookmaker, 3, 0);
     contentLayout()->addLayout(grid);
     setClientSize(753, 388);
@@ -195,8 +194,7 @@ void TFToolQuoZuProz::loadText() {
 }
 
 void TFToolQuoZuProz::openBookmaker() {
-    const std::string address =
-        ctx_.settings().readString(kBookmakerSection, kBookmakerKey, kDefaultBookmaker);
+    const std::string address = ctx_.settings().read(kBookmakerAddress);
     if (!serverReachable(ctx_.http, address)) {
         ctx_.dialogs.info(QStringLiteral(
             "Um die Seite des Buchmachers zu öffnen, muss eine Verbindung zum Internet bestehen."));

@@ -11,10 +11,6 @@ namespace velmora::gui {
 
 class StringGrid;
 
-inline constexpr const char* kBookmakerSection = "Server";
-inline constexpr const char* kBookmakerKey = "Buchmacher";
-inline constexpr const char* kDefaultBookmaker = "https://www.wettquoten-vergleich.de";
-
 class TFToolQuoZuProz : public ToolWindow {
     Q_OBJECT
   public:

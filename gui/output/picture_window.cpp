@@ -113,7 +113,7 @@ TFAbbild::TFAbbild(Context& ctx, PictureWindows& shelf, int number)
 
 void TFAbbild::readSettings() {
     const Settings s = ctx_.settings();
-    if (s.exists()) shelf_.saveFolder = QString::fromStdString(s.readString("Abbild", "Pfad", ""));
+    if (s.exists()) shelf_.saveFolder = QString::fromStdString(s.read(kPictureFolder));
     if (shelf_.saveFolder.isEmpty()) {
         shelf_.saveFolder = QString::fromStdString(ctx_.state.paths.shots.string());
         QDir().mkpath(shelf_.saveFolder);
@@ -166,7 +166,7 @@ void TFAbbild::saveClick() {
         return;
     }
     shelf_.saveFolder = QFileInfo(target).absolutePath();
-    const IoResult w = ctx_.settings().writeString("Abbild", "Pfad", shelf_.saveFolder.toStdString());
+    const IoResult w = ctx_.settings().write(kPictureFolder, shelf_.saveFolder.toStdString());
     if (!w) ctx_.dialogs.error(QString::fromStdString(w.error));
 }
 

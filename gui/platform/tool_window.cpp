@@ -38,7 +38,8 @@ QString ToolWindow::positionName() const {
 
 void ToolWindow::initialise() {
     if (ctx_.state.debugModus) ctx_.dialogs.info(QStringLiteral("Baue jetzt Modul ") + positionName());
-    const WindowPosition pos = ctx_.settings().readPosition(positionName().toStdString(), defaultPosition());
+    const WindowPosition pos =
+        ctx_.settings().read(windowPosition(positionName().toStdString(), defaultPosition()));
     move(pos.left, pos.top);
     readSettings();
 }
@@ -70,7 +71,7 @@ QPushButton* ToolWindow::button(const QString& name) const {
 }
 
 void ToolWindow::storePosition() {
-    const IoResult r = ctx_.settings().writePosition(positionName().toStdString(), {x(), y()});
+    const IoResult r = ctx_.settings().write(windowPosition(positionName().toStdString()), {x(), y()});
     if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
 }
 

@@ -29,7 +29,7 @@ class ToolWindow : public QWidget {
     // The name without its leading "T": the position keys and the debug announcement use it.
     virtual QString positionName() const;
     virtual int helpContext() const { return 1010; }
-    virtual WindowPosition defaultPosition() const { return {}; }
+    virtual WindowPosition defaultPosition() const { return kDefaultWindowPosition; }
 
     // Runs once after construction: debug announcement, position, settings. Factories call it.
     void initialise();

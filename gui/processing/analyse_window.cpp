@@ -34,8 +34,6 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-constexpr const char* kSection = "Analyse";
-
 QPixmap resultPicture(TFAnalyse::Picture picture) {
     return statusPicture(picture == TFAnalyse::Picture::Passed   ? StatusMark::Good
                          : picture == TFAnalyse::Picture::Failed ? StatusMark::Bad
@@ -271,15 +269,15 @@ QPushButton* TFAnalyse::button(const QString& name) const {
 
 void TFAnalyse::readSettings() {
     const Settings st = ctx_.settings();
-    cbAlles_->setChecked(st.readBool(kSection, "Alles", true));
-    const int g = st.readInt(kSection, "Garantie", 0);
+    cbAlles_->setChecked(st.read(kAnalyseAll));
+    const int g = st.read(kAnalyseGuarantee);
     rgGarantie_->button(g >= 0 && g <= 2 ? g : 0)->setChecked(true);
 }
 
 void TFAnalyse::writeSettings() {
     const Settings st = ctx_.settings();
-    IoResult r = st.writeBool(kSection, "Alles", cbAlles_->isChecked());
-    if (r) r = st.writeInt(kSection, "Garantie", std::max(0, rgGarantie_->checkedId()));
+    IoResult r = st.write(kAnalyseAll, cbAlles_->isChecked());
+    if (r) r = st.write(kAnalyseGuarantee, std::max(0, rgGarantie_->checkedId()));
     if (!r) ctx_.dialogs.error(q(r.error));
 }
 

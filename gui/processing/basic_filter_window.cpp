@@ -414,20 +414,14 @@ void TFFilter1::groupToggled(int g, bool on) {
 void TFFilter1::readSettings() {
     const Settings s = ctx_.settings();
     if (s.exists()) {
-        const SliderValues defaults = defaultSliderValues();
         for (int c = 1; c <= 9; ++c)
             for (int w = 1; w <= 2; ++w) {
-                const std::string key = "sl" + std::to_string(c) + std::to_string(w);
-                const int def = defaults[static_cast<std::size_t>(2 * (c - 1) + w - 1)];
-                if (c == 9)
-                    slider(c, w)->setMaximum(
-                        std::max(slider(c, w)->maximum(), s.readInt("Filter", key, def)));
-                slider(c, w)->setValue(s.readInt("Filter", key, def));
+                const int value = s.read(filterSlider(c, w));
+                if (c == 9) slider(c, w)->setMaximum(std::max(slider(c, w)->maximum(), value));
+                slider(c, w)->setValue(value);
             }
-        const bool defaultsActive[] = {true, true, true, false};
         for (int g = 1; g <= 4; ++g)
-            groups_[static_cast<std::size_t>(g - 1)]->setChecked(
-                s.readBool("Filter", "aktiv" + std::to_string(g), defaultsActive[g - 1]));
+            groups_[static_cast<std::size_t>(g - 1)]->setChecked(s.read(filterGroupActive(g)));
     }
     for (int slot = 1; slot <= 3; ++slot)
         button(QStringLiteral("BQuickOpen%1").arg(slot))
@@ -441,15 +435,16 @@ void TFFilter1::writeSettings() {
     const Settings s = ctx_.settings();
     for (int c = 1; c <= 9; ++c)
         for (int w = 1; w <= 2; ++w)
-            if (IoResult r =
-                    s.writeInt("Filter", "sl" + std::to_string(c) + std::to_string(w), slider(c, w)->value());
-                !r) {
+            if (IoResult r = s.write(filterSlider(c, w), slider(c, w)->value()); !r) {
                 ctx_.dialogs.error(q(r.error));
                 return;
             }
     for (int g = 1; g <= 4; ++g)
-        s.writeBool("Filter", "aktiv" + std::to_string(g),
-                    groups_[static_cast<std::size_t>(g - 1)]->isChecked());
+        if (IoResult r = s.write(filterGroupActive(g), groups_[static_cast<std::size_t>(g - 1)]->isChecked());
+            !r) {
+            ctx_.dialogs.error(q(r.error));
+            return;
+        }
 }
 
 void TFFilter1::rebuildClassMasks() {
@@ -699,7 +694,7 @@ void TFFilter1::showStage(int stage) {
 
 std::string TFFilter1::poolViewSeparator() const {
     // The separator chosen in the pool view: its window when it exists, else its stored choice.
-    int index = ctx_.settings().readInt("Pool", "TextTrenner", 0);
+    int index = ctx_.settings().read(kPoolSeparator);
     if (auto* pool = qobject_cast<TFPool*>(ctx_.windows.find(QStringLiteral("TFPool"))))
         index = pool->separatorIndex();
     return std::string(separatorText(separatorOfIndex(index).value_or(TextSeparator::Komma)));

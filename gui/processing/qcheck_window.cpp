@@ -36,7 +36,6 @@ std::string s(const QString& q) {
     return q.toStdString();
 }
 
-constexpr const char* kSection = "SpieltagEinlesen";
 constexpr int kPanelWidth = 157;
 
 bool fileExists(const std::string& path) {
@@ -132,7 +131,7 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCh
     cbSpTagAuto_->setObjectName(QStringLiteral("cbSpTagAuto"));
     connect(cbSpTagAuto_, &QCheckBox::toggled, this, [this](bool on) {
         if (loadingSettings_) return;
-        const IoResult r = ctx_.settings().writeBool(kSection, "QCheckJa", on);
+        const IoResult r = ctx_.settings().write(kQuoteCheckMatchdayAtStart, on);
         if (!r) ctx_.dialogs.error(q(r.error));
     });
     right->addWidget(cbSpTagAuto_);
@@ -287,21 +286,20 @@ void TFQCheck::setLabel(const QString& name, const QString& text) {
 void TFQCheck::readSettings() {
     const Settings st = ctx_.settings();
     loadingSettings_ = true;
-    cbSpTagAuto_->setChecked(st.readBool(kSection, "QCheckJa", false));
+    cbSpTagAuto_->setChecked(st.read(kQuoteCheckMatchdayAtStart));
     loadingSettings_ = false;
-    const std::string named = st.readString(kSection, "QCheck", "");
+    const std::string named = st.read(kQuoteCheckMatchdayFile);
     if (cbSpTagAuto_->isChecked() && fileExists(named)) {
         SpieltagEinlesen(q(named));
         return;
     }
     if (!named.empty() && !fileExists(named)) {
-        const IoResult r = st.writeString(kSection, "QCheck", "");
+        const IoResult r = st.write(kQuoteCheckMatchdayFile, "");
         if (!r) ctx_.dialogs.error(q(r.error));
     }
     // The matchday the structure window loads at start.
-    const std::string structureDay = st.readString(kSection, "Baukasten", "");
-    if (st.readBool(kSection, "BaukastenJa", false) && fileExists(structureDay))
-        SpieltagEinlesen(q(structureDay));
+    const std::string structureDay = st.read(kStructureMatchdayFile);
+    if (st.read(kStructureMatchdayAtStart) && fileExists(structureDay)) SpieltagEinlesen(q(structureDay));
 }
 
 void TFQCheck::BOpenClick() {
@@ -312,8 +310,8 @@ void TFQCheck::BOpenClick() {
     if (!SpieltagEinlesen(file)) return;
     if (cbSpTagAuto_->isChecked()) {
         const Settings st = ctx_.settings();
-        IoResult r = st.writeString(kSection, "QCheck", s(file));
-        if (r) r = st.writeBool(kSection, "QCheckJa", true);
+        IoResult r = st.write(kQuoteCheckMatchdayFile, s(file));
+        if (r) r = st.write(kQuoteCheckMatchdayAtStart, true);
         if (!r) ctx_.dialogs.error(q(r.error));
     }
     if (hasFirstTendency(day_.Proz) && hasRow()) BCheckstartClick();

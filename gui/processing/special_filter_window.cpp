@@ -361,7 +361,7 @@ QString TFFilter2::quickieFile() const {
 }
 
 void TFFilter2::readSettings() {
-    cbInfos_->setChecked(ctx_.settings().readBool("FilterSpezial", "Spielinfos", true));
+    cbInfos_->setChecked(ctx_.settings().read(kSpecialFilterGameInfos));
     if (QFileInfo::exists(quickieFile())) {
         Quickies q;
         const IoResult r = readQuickieFile(quickieFile().toStdString(), q);
@@ -376,7 +376,7 @@ void TFFilter2::readSettings() {
 }
 
 void TFFilter2::writeSettings() {
-    const IoResult r = ctx_.settings().writeBool("FilterSpezial", "Spielinfos", cbInfos_->isChecked());
+    const IoResult r = ctx_.settings().write(kSpecialFilterGameInfos, cbInfos_->isChecked());
     if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
 }
 

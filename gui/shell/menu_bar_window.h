@@ -11,7 +11,7 @@ class TFMenuleiste : public ToolWindow {
     Q_OBJECT
   public:
     explicit TFMenuleiste(Context& context);
-    WindowPosition defaultPosition() const override { return {0, 0}; }
+    WindowPosition defaultPosition() const override { return kMenuBarDefaultPosition; }
     QToolButton* terminateButton() const { return terminate_; }
     QToolButton* helpButton() const { return help_; }
 

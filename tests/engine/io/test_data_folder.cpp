@@ -4,9 +4,11 @@
 #include "engine/format/lists.h"
 #include "engine/io/server.h"
 #include "engine/model/app_state.h"
+#include "tests/support/settings_text.h"
 #include "tests/support/temp_dir.h"
 
 using namespace velmora;
+using velmora::test_support::asText;
 using velmora::test_support::TempDir;
 namespace fs = std::filesystem;
 
@@ -35,7 +37,7 @@ TEST(DataFolder, InitialiseSetsPathsAndDebugMode) {
     ASSERT_TRUE(initialiseAppState(state, dir / "v", "/opt/velmora"));
     EXPECT_FALSE(state.debugModus);
     EXPECT_EQ(state.tempDatei.filename(), "tmp.tmp");
-    EXPECT_EQ(state.settings().readString("Support", "Debug", "x"), "0");
+    EXPECT_EQ(state.settings().read(asText(kDebugMode, "x")), "0");
     state.buildAllRows();
     EXPECT_EQ(state.slot(0).size(), 1594323u);
     EXPECT_EQ(state.currentSlot, 0);
@@ -102,8 +104,8 @@ TEST(DataLists, MissingEmptyAndTruncatedLists) {
 TEST(MakerServer, AddressFromSettingsAndFixedPaths) {
     TempDir dir;
     Settings s(dir / "optionen.ini");
-    EXPECT_EQ(MakerServer::fromSettings(s).baseAddress(), kDefaultServerAddress);
-    ASSERT_TRUE(s.writeString("server", "adresse", "http://127.0.0.1:8080/"));
+    EXPECT_EQ(MakerServer::fromSettings(s).baseAddress(), kServerAddress.fallback);
+    ASSERT_TRUE(s.write(Setting<std::string>{"server", "adresse", ""}, "http://127.0.0.1:8080/"));
     const MakerServer server = MakerServer::fromSettings(s);
     const TDate day = encodeDate(2026, 1, 3);
     EXPECT_EQ(server.url(MakerServer::matchdayPath(day)),

@@ -78,7 +78,7 @@ TEST_F(PoolWindowTest, TheSeparatorIsASetting) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pool.isNull()) << "freed when closed";
     EXPECT_EQ(shell->windows().find("TFPool"), nullptr);
-    EXPECT_EQ(settings().readInt("Pool", "TextTrenner", -1), 2);
+    EXPECT_EQ(settings().read(kPoolSeparator), 2);
     pool = qobject_cast<TFPool*>(shell->windows().open("TFPool"));
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->separatorIndex(), 2);
@@ -86,7 +86,7 @@ TEST_F(PoolWindowTest, TheSeparatorIsASetting) {
     // The position button stores the window's place.
     pool->move(40, 90);
     tool("bsSkinSpeedButton13")->click();
-    EXPECT_EQ(settings().readPosition("FPool").left, pool->x());
+    EXPECT_EQ(settings().read(windowPosition("FPool")).left, pool->x());
 }
 
 TEST_F(PoolWindowTest, SavingAsTextFile) {

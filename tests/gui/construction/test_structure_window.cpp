@@ -17,8 +17,10 @@
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
 #include "tests/gui/construction/construction_fixture.h"
+#include "tests/support/settings_text.h"
 
 using namespace velmora;
+using velmora::test_support::asText;
 using namespace velmora::gui;
 using velmora::gui::test::ConstructionFixture;
 
@@ -264,7 +266,7 @@ TEST_F(ConstructionFixture, StructureFilesAreWrittenAndRead) {
     EXPECT_EQ(dialogs.fileRequests.back().title, "Tippstruktur einlesen");
     EXPECT_EQ(baukasten->GProz()->cell(1, 13), "33,34");
     EXPECT_EQ(fieldsOf(13), (std::array<QString, 3>{"4", "4", "4"}));
-    EXPECT_EQ(settings().readString("StrukturEinlesen", "Baukasten", ""), file.string());
+    EXPECT_EQ(settings().read(kStructureFile), file.string());
 
     // A missing file is ignored without message.
     dialogs.clear();
@@ -285,14 +287,15 @@ TEST_F(ConstructionFixture, SettingsAreWrittenOnCloseAndReadAtStart) {
     baukasten->cbAuto()->setChecked(true);
     baukasten->cbStrukturAuto()->setChecked(true);
     baukasten->cbSpTagAuto()->click();
-    EXPECT_EQ(settings().readString("SpieltagEinlesen", "BaukastenJa", ""), "1") << "written at once";
+    EXPECT_EQ(settings().read(asText(kStructureMatchdayAtStart)), "1") << "written at once";
     baukasten->SpieltagEinlesen(QString::fromStdString(day.string()));
-    EXPECT_EQ(settings().readString("SpieltagEinlesen", "Baukasten", ""), day.string());
+    EXPECT_EQ(settings().read(kStructureMatchdayFile), day.string());
     baukasten->StrukturEinlesen(QString::fromStdString(structure.string()));
     baukasten->closeCommand();
-    EXPECT_EQ(settings().readString("Tippreihen", "Anzahl", ""), "20");
-    EXPECT_TRUE(settings().readBool("Struktur", "Transfer", false));
-    EXPECT_TRUE(settings().readBool("Struktur", "Einlesen", false));
+    EXPECT_EQ(settings().read(kWantedRows), "20");
+    EXPECT_TRUE(settings().has(kStructureApplyOnRead));
+    EXPECT_TRUE(settings().read(kStructureApplyOnRead));
+    EXPECT_TRUE(settings().read(kStructureFileAtStart));
 
     // A new start reads the matchday and the structure and applies it.
     state.aktSpieltag = {};
@@ -310,7 +313,7 @@ TEST_F(ConstructionFixture, SettingsAreWrittenOnCloseAndReadAtStart) {
     dialogs.clear();
     auto* third = new TFBaukasten(shell->context());
     third->initialise();
-    EXPECT_EQ(settings().readString("SpieltagEinlesen", "Baukasten", "x"), "");
+    EXPECT_EQ(settings().read(asText(kStructureMatchdayFile, "x")), "");
     EXPECT_TRUE(third->LDatei()->text().isEmpty());
     delete third;
 }

@@ -188,7 +188,7 @@ TEST_F(EditorTest, EvaluationWithoutTendenciesFillsCountsThenSaysSo) {
 TEST_F(EditorTest, DLimitIsKeptInTheSettings) {
     editor->eLimitD()->setText("15,5");
     editor->close();
-    EXPECT_EQ(settings().readString("Spieltag", "DTW", ""), "15,5");
+    EXPECT_EQ(settings().read(kDLimit), "15,5");
 }
 
 namespace {
@@ -204,7 +204,7 @@ std::string matchdayBytes(TDate day, const std::string& team) {
 
 TEST_F(EditorTest, DownloadsFromTheServer) {
     test_support::HttpServer server;
-    ASSERT_TRUE(settings().writeString("Server", "Adresse", server.base()));
+    ASSERT_TRUE(settings().write(kServerAddress, server.base()));
     const TDate day = encodeDate(2026, 1, 3);
     selectDate(editor->ComboDate2(), day);
     server.serve("/downloads/spieltage/03012026.sptag", {200, matchdayBytes(day, "Hertha BSC")});
@@ -249,7 +249,7 @@ TEST_F(EditorTest, DownloadsFromTheServer) {
 
 TEST_F(EditorTest, OddsQueryReadsStakeAndPayouts) {
     test_support::HttpServer server;
-    ASSERT_TRUE(settings().writeString("Server", "Lotterie", server.base()));
+    ASSERT_TRUE(settings().write(kLotteryAddress, server.base()));
     const std::string path = kLotteryPagePath;
     server.serve(
         path, {200,
@@ -276,8 +276,8 @@ TEST_F(EditorTest, OddsQueryReadsStakeAndPayouts) {
 }
 
 TEST_F(EditorTest, DownloadWithoutConnectionSaysSo) {
-    ASSERT_TRUE(settings().writeString("Server", "Adresse",
-                                       "http://127.0.0.1:" + std::to_string(test_support::closedPort())));
+    ASSERT_TRUE(
+        settings().write(kServerAddress, "http://127.0.0.1:" + std::to_string(test_support::closedPort())));
     click("bsSkinSpeedButton2");
     EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(kNoConnectionMessage));
 }

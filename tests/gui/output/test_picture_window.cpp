@@ -57,7 +57,7 @@ TEST_F(ShellFixture, SnapshotIsSavedAsJpegOfTheGrabbedSize) {
     EXPECT_EQ(reader.format(), "jpeg");
     const QImage back = reader.read();
     EXPECT_EQ(back.size(), QSize(320, 160));
-    EXPECT_EQ(settings().readString("Abbild", "Pfad", ""), shots.toStdString());
+    EXPECT_EQ(settings().read(kPictureFolder), shots.toStdString());
 }
 
 TEST_F(ShellFixture, PictureWindowsAreNumberedAndNamesBecomeJpg) {

@@ -159,8 +159,8 @@ TEST_F(AnalyseWindowTest, OpensATipFileAndRefusesWithoutRows) {
 
 TEST_F(AnalyseWindowTest, SettingsAreReadAtCreationAndWrittenOnClose) {
     std::filesystem::create_directories(dir.path() / "daten" / "Einstellungen");
-    settings().writeBool("Analyse", "Alles", false);
-    settings().writeInt("Analyse", "Garantie", 1);
+    settings().write(kAnalyseAll, false);
+    settings().write(kAnalyseGuarantee, 1);
     TFAnalyse* w = window();
     EXPECT_FALSE(w->cbAlles()->isChecked());
     EXPECT_EQ(w->RGGarantie()->checkedId(), 1);
@@ -168,8 +168,9 @@ TEST_F(AnalyseWindowTest, SettingsAreReadAtCreationAndWrittenOnClose) {
     w->RGGarantie()->button(2)->setChecked(true);
     w->show();
     w->close();
-    EXPECT_TRUE(settings().readBool("Analyse", "Alles", false));
-    EXPECT_EQ(settings().readInt("Analyse", "Garantie", 0), 2);
+    EXPECT_TRUE(settings().has(kAnalyseAll));
+    EXPECT_TRUE(settings().read(kAnalyseAll));
+    EXPECT_EQ(settings().read(kAnalyseGuarantee), 2);
 }
 
 TEST_F(AnalyseWindowTest, StructureGoesToTheFilterStages) {

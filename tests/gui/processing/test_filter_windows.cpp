@@ -216,9 +216,10 @@ TEST_F(FilterTest, SlidersAndGroupsAreKeptInTheSettings) {
     f1->slider(7, 2)->setValue(5);
     f1->group(3)->setChecked(false);
     f1->close();
-    EXPECT_EQ(settings().readInt("Filter", "sl72", -1), 5);
-    EXPECT_FALSE(settings().readBool("Filter", "aktiv3", true));
-    EXPECT_EQ(settings().readInt("Filter", "sl41", -1), 3);
+    EXPECT_EQ(settings().read(filterSlider(7, 2)), 5);
+    EXPECT_FALSE(settings().read(filterGroupActive(3)));
+    EXPECT_TRUE(settings().has(filterSlider(4, 1)));
+    EXPECT_EQ(settings().read(filterSlider(4, 1)), 3);
 }
 
 TEST_F(FilterTest, QuickieFillsAFreeBundleAndReportsWhenNoneIsLeft) {

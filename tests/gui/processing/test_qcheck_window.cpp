@@ -14,9 +14,11 @@
 #include "gui/processing/qcheck_window.h"
 #include "tests/engine/model/fixture.h"
 #include "tests/gui/shell_fixture.h"
+#include "tests/support/settings_text.h"
 
 using namespace velmora;
 using velmora::test::rows;
+using velmora::test_support::asText;
 using namespace velmora::gui;
 using velmora::gui::test::ShellFixture;
 
@@ -218,8 +220,8 @@ TEST_F(QCheckWindowTest, MatchdayAtStartFollowsTheSetting) {
     std::filesystem::create_directories(dir.path() / "daten" / "Einstellungen");
     const auto file = dir.path() / "daten" / "Spieltage" / "03012026.sptag";
     ASSERT_TRUE(writeMatchdayFile(file, matchday()));
-    settings().writeBool("SpieltagEinlesen", "QCheckJa", true);
-    settings().writeString("SpieltagEinlesen", "QCheck", file.string());
+    settings().write(kQuoteCheckMatchdayAtStart, true);
+    settings().write(kQuoteCheckMatchdayFile, file.string());
     TFQCheck* w = window(false);
     EXPECT_TRUE(w->cbSpTagAuto()->isChecked());
     EXPECT_EQ(text(w, "LTag"), "03.01.2026");
@@ -227,11 +229,11 @@ TEST_F(QCheckWindowTest, MatchdayAtStartFollowsTheSetting) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(shell->windows().find("TFQCheck"), nullptr);
 
-    settings().writeString("SpieltagEinlesen", "QCheck", (file.parent_path() / "weg.sptag").string());
+    settings().write(kQuoteCheckMatchdayFile, (file.parent_path() / "weg.sptag").string());
     auto* again = qobject_cast<TFQCheck*>(shell->windows().open("TFQCheck"));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->label("LTag")->text(), "");
-    EXPECT_EQ(settings().readString("SpieltagEinlesen", "QCheck", "?"), "")
+    EXPECT_EQ(settings().read(asText(kQuoteCheckMatchdayFile, "?")), "")
         << "a file that is gone is forgotten";
 }
 

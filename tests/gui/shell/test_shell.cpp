@@ -14,8 +14,10 @@
 #include "gui/shell/start_window.h"
 #include "tests/gui/shell_fixture.h"
 #include "tests/support/http_server.h"
+#include "tests/support/settings_text.h"
 
 using namespace velmora;
+using velmora::test_support::asText;
 using namespace velmora::gui;
 using velmora::gui::test::ShellFixture;
 
@@ -38,7 +40,7 @@ TEST_F(ShellFixture, StartCreatesFoldersMainWindowAndRowTable) {
     ASSERT_NE(shell->mainWindow(), nullptr);
     EXPECT_NE(shell->windows().find("TFMenuleiste"), nullptr) << "the menu bar is in the start list";
     EXPECT_EQ(shell->windows().find("TFInfo"), nullptr) << "created on first use";
-    EXPECT_EQ(settings().readString("Support", "Debug", ""), "0");
+    EXPECT_EQ(settings().read(asText(kDebugMode)), "0");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -158,10 +160,10 @@ TEST_F(ShellFixture, WindowPositionsComeFromSettingsAndThePositionButtonStoresTh
     TFAuswertung* main = shell->mainWindow();
     main->move(120, 95);
     QTest::mouseClick(main->navigation()->button("BPosition"), Qt::LeftButton);
-    EXPECT_EQ(settings().readInt("Position", "FAuswertung-left", -1), 120);
-    EXPECT_EQ(settings().readInt("Position", "FAuswertung-top", -1), 95);
+    EXPECT_EQ(settings().read(windowPosition("FAuswertung").left), 120);
+    EXPECT_EQ(settings().read(windowPosition("FAuswertung").top), 95);
 
-    ASSERT_TRUE(settings().writePosition("FInfo", {33, 44}));
+    ASSERT_TRUE(settings().write(windowPosition("FInfo"), {33, 44}));
     shell = std::make_unique<Shell>(state, dialogs, http, clock, desktop, [this] { ++quitCalls; });
     ASSERT_TRUE(start());
     EXPECT_EQ(shell->mainWindow()->pos(), QPoint(120, 95));
@@ -170,7 +172,7 @@ TEST_F(ShellFixture, WindowPositionsComeFromSettingsAndThePositionButtonStoresTh
 
 TEST_F(ShellFixture, DebugModeAnnouncesEveryWindow) {
     std::filesystem::create_directories(dir.path() / "daten" / "Einstellungen");
-    ASSERT_TRUE(settings().writeString("Support", "Debug", "2"));
+    ASSERT_TRUE(settings().write(asText(kDebugMode), "2"));
     ASSERT_TRUE(start());
     EXPECT_TRUE(state.debugModus);
     QStringList texts;
@@ -186,8 +188,8 @@ TEST_F(ShellFixture, DebugModeAnnouncesEveryWindow) {
 
 TEST_F(ShellFixture, NewsPanelWithoutServerShowsTheMessageAndStaysEmpty) {
     ASSERT_TRUE(start());
-    ASSERT_TRUE(settings().writeString("Server", "Adresse",
-                                       "http://127.0.0.1:" + std::to_string(test_support::closedPort())));
+    ASSERT_TRUE(
+        settings().write(kServerAddress, "http://127.0.0.1:" + std::to_string(test_support::closedPort())));
     TFAuswertung* main = shell->mainWindow();
     EXPECT_FALSE(main->newsExpanded()) << "rolled up at start";
     QTest::mouseClick(main->newsToggle(), Qt::LeftButton);
@@ -203,7 +205,7 @@ TEST_F(ShellFixture, NewsPanelShowsTheServersPage) {
     server.serve("/news/aktuell.php",
                  {200, "<html><body><p>Neue Version 2.3.0.1</p></body></html>", "text/html"});
     ASSERT_TRUE(start());
-    ASSERT_TRUE(settings().writeString("Server", "Adresse", server.base()));
+    ASSERT_TRUE(settings().write(kServerAddress, server.base()));
     TFAuswertung* main = shell->mainWindow();
     main->setNewsExpanded(true);
     EXPECT_TRUE(dialogs.messages.empty());

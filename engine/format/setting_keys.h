@@ -1,0 +1,119 @@
+#pragma once
+// Every key of the settings file, each declared once with its section, its type and the value a
+// missing key reads as. Windows and the engine read and write settings only through these.
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// One key: section, key name and the value a missing (or unreadable) key gives. T is int, bool
+// or std::string.
+template <typename T>
+struct Setting {
+    std::string section;
+    std::string key;
+    T fallback;
+};
+
+// Keys made of a fixed stem, a variable part and a fixed suffix: "aktiv" + group number, a
+// window's name + "-left". Each member gets its default where the family's keys are formed below.
+template <typename T>
+struct SettingFamily {
+    std::string section;
+    std::string stem;
+    std::string suffix;
+    Setting<T> member(std::string_view part, T fallback) const {
+        return {section, stem + std::string(part) + suffix, std::move(fallback)};
+    }
+};
+
+// ---- Program ----------------------------------------------------------------------------------
+
+// Shows "Baue jetzt Modul …" when each window is created; written back as false at start.
+inline const Setting<bool> kDebugMode{"Support", "Debug", false};
+
+// ---- Web addresses ----------------------------------------------------------------------------
+
+// The maker's server: matchday, results and data files, the news page.
+inline const Setting<std::string> kServerAddress{"Server", "Adresse", "https://www.velmora.de"};
+// The lottery operator's results page with stake and payouts.
+inline const Setting<std::string> kLotteryAddress{"Server", "Lotterie", "https://www.toto-lotterie.de"};
+// The bookmakers' odds page the odds converter links to.
+inline const Setting<std::string> kBookmakerAddress{"Server", "Buchmacher", "https://www.wettquoten-vergleich.de"};
+
+// ---- Window positions -------------------------------------------------------------------------
+
+struct WindowPosition {
+    int left = 0;
+    int top = 0;
+};
+
+inline const SettingFamily<int> kWindowLeftKeys{"Position", "", "-left"};
+inline const SettingFamily<int> kWindowTopKeys{"Position", "", "-top"};
+inline constexpr WindowPosition kDefaultWindowPosition{0, 70};
+inline constexpr WindowPosition kMenuBarDefaultPosition{0, 0};
+
+// Both keys of a window's position: its name followed by "-left" and "-top".
+struct PositionSetting {
+    Setting<int> left;
+    Setting<int> top;
+};
+inline PositionSetting windowPosition(std::string_view windowName,
+                                      WindowPosition fallback = kDefaultWindowPosition) {
+    return {kWindowLeftKeys.member(windowName, fallback.left), kWindowTopKeys.member(windowName, fallback.top)};
+}
+
+// ---- Matchday editor --------------------------------------------------------------------------
+
+// Threshold in percent for grade "D", as typed ("12,00").
+inline const Setting<std::string> kDLimit{"Spieltag", "DTW", "12"};
+
+// ---- Structure window -------------------------------------------------------------------------
+
+inline const Setting<std::string> kWantedRows{"Tippreihen", "Anzahl", "12"};
+// Apply a structure file's table when it is read.
+inline const Setting<bool> kStructureApplyOnRead{"Struktur", "Transfer", true};
+// Read the remembered structure file at start, and the file itself.
+inline const Setting<bool> kStructureFileAtStart{"Struktur", "Einlesen", false};
+inline const Setting<std::string> kStructureFile{"StrukturEinlesen", "Baukasten", ""};
+// Read the remembered matchday at start, and the file itself (the quote check reads it as well).
+inline const Setting<bool> kStructureMatchdayAtStart{"SpieltagEinlesen", "BaukastenJa", false};
+inline const Setting<std::string> kStructureMatchdayFile{"SpieltagEinlesen", "Baukasten", ""};
+
+// ---- Pool view --------------------------------------------------------------------------------
+
+// The separator choice of the row text (index into the separator list).
+inline const Setting<int> kPoolSeparator{"Pool", "TextTrenner", 0};
+
+// ---- Basic and special filters ----------------------------------------------------------------
+
+inline const SettingFamily<int> kFilterSliderKeys{"Filter", "sl", ""};
+inline const SettingFamily<bool> kFilterGroupKeys{"Filter", "aktiv", ""};
+
+// "sl11" … "sl92": criterion 1–9's lower (bound 1) or upper (bound 2) slider; the default is the
+// fresh installation's value.
+Setting<int> filterSlider(int criterion, int bound);
+// "aktiv1" … "aktiv4": whether filter group 1–4 is switched on; groups 1 to 3 are by default.
+Setting<bool> filterGroupActive(int group);
+
+// Show the pairing of the game under the mouse.
+inline const Setting<bool> kSpecialFilterGameInfos{"FilterSpezial", "Spielinfos", true};
+
+// ---- Quote check ------------------------------------------------------------------------------
+
+inline const Setting<bool> kQuoteCheckMatchdayAtStart{"SpieltagEinlesen", "QCheckJa", false};
+inline const Setting<std::string> kQuoteCheckMatchdayFile{"SpieltagEinlesen", "QCheck", ""};
+
+// ---- Analysis ---------------------------------------------------------------------------------
+
+// Check all guarantees ("cbAlles"), else the item 0–2 of "RGGarantie".
+inline const Setting<bool> kAnalyseAll{"Analyse", "Alles", true};
+inline const Setting<int> kAnalyseGuarantee{"Analyse", "Garantie", 0};
+
+// ---- Picture window ---------------------------------------------------------------------------
+
+// The folder pictures were last saved to.
+inline const Setting<std::string> kPictureFolder{"Abbild", "Pfad", ""};
+
+}  // namespace velmora

@@ -40,7 +40,8 @@ inline const Setting<std::string> kServerAddress{"Server", "Adresse", "https://w
 // The lottery operator's results page with stake and payouts.
 inline const Setting<std::string> kLotteryAddress{"Server", "Lotterie", "https://www.toto-lotterie.de"};
 // The bookmakers' odds page the odds converter links to.
-inline const Setting<std::string> kBookmakerAddress{"Server", "Buchmacher", "https://www.wettquoten-vergleich.de"};
+inline const Setting<std::string> kBookmakerAddress{"Server", "Buchmacher",
+                                                    "https://www.wettquoten-vergleich.de"};
 
 // ---- Window positions -------------------------------------------------------------------------
 
@@ -61,7 +62,8 @@ struct PositionSetting {
 };
 inline PositionSetting windowPosition(std::string_view windowName,
                                       WindowPosition fallback = kDefaultWindowPosition) {
-    return {kWindowLeftKeys.member(windowName, fallback.left), kWindowTopKeys.member(windowName, fallback.top)};
+    return {kWindowLeftKeys.member(windowName, fallback.left),
+            kWindowTopKeys.member(windowName, fallback.top)};
 }
 
 // ---- Matchday editor --------------------------------------------------------------------------

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     velmora::CurlHttpClient http;
     velmora::SystemClock clock;
     velmora::gui::SystemDesktop desktop;
-    velmora::gui::Shell shell(state, dialogs, http, clock, desktop, [] { QApplication::quit(); });
+    velmora::gui::Shell shell(state, dialogs, http, clock, desktop, velmora::gui::endApplication);
     const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
     if (!shell.start(velmora::defaultDataFolder(), programFolder)) return 1;
     return QApplication::exec();

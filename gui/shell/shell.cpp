@@ -42,6 +42,12 @@ const QStringList& closeCommandOrder() {
     return order;
 }
 
+void endApplication() {
+    // Not QApplication::quit(): that asks every window to close first, and the main window and the
+    // menu bar refuse, so the program would run on.
+    QCoreApplication::exit(0);
+}
+
 namespace {
 template <typename W>
 WindowRegistry::Factory factory(Context& ctx) {

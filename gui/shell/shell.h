@@ -22,6 +22,8 @@ class TFAuswertung;
 const QStringList& startWindowOrder();
 // Windows whose close command runs when the program ends, in this order.
 const QStringList& closeCommandOrder();
+// Leaves the application's event loop: what the program passes as the shell's `quit`.
+void endApplication();
 
 class Shell : public QObject {
     Q_OBJECT

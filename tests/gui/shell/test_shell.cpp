@@ -2,6 +2,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 
 #include "engine/io/news.h"
@@ -122,6 +123,44 @@ TEST_F(ShellFixture, ClosingTheMenuBarOrBeendenEndsTheProgram) {
     ASSERT_TRUE(start());
     shell->mainWindow()->action("&Beenden")->trigger();
     EXPECT_EQ(quitCalls, 2);
+}
+
+TEST_F(ShellFixture, EveryEndingLeavesTheEventLoopOnceAfterTheCloseCommands) {
+    // The real program: the shell ends the application's event loop, although the main window and
+    // the menu bar refuse to close.
+    const std::vector<std::pair<const char*, std::function<void()>>> entries{
+        {"Programm schließen",
+         [this] {
+             QTest::mouseClick(
+                 qobject_cast<TFMenuleiste*>(shell->windows().find("TFMenuleiste"))->terminateButton(),
+                 Qt::LeftButton);
+         }},
+        {"closing the menu bar", [this] { shell->windows().find("TFMenuleiste")->close(); }},
+        {"Datei, Beenden", [this] { shell->mainWindow()->action("&Beenden")->trigger(); }},
+    };
+    for (const auto& [entry, end] : entries) {
+        SCOPED_TRACE(entry);
+        QStringList log;
+        shell = std::make_unique<Shell>(state, dialogs, http, clock, desktop, endApplication);
+        shell->windows().add("TFFilter1", [this, &log]() -> ToolWindow* {
+            auto* w = new RecordingWindow(shell->context(), "TFFilter1", log);
+            w->initialise();
+            return w;
+        });
+        ASSERT_TRUE(start());
+        shell->windows().open("TFMenuleiste");
+        shell->mainWindow()->show();
+        QTimer::singleShot(0, end);
+        // A second try while ending must not run the close commands again.
+        QTimer::singleShot(0, end);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        watchdog.start(5000);
+        EXPECT_EQ(QApplication::exec(), 0) << "the event loop went on after the end of the program";
+        watchdog.stop();
+        EXPECT_EQ(log, QStringList{"TFFilter1"});
+    }
 }
 
 TEST_F(ShellFixture, MenuAndButtonsOfMissingWindowsAreDisabled) {

@@ -49,7 +49,7 @@ class BusyCursor {
 };
 }  // namespace
 
-TFPool::TFPool(Context& context) : ToolWindow(context, QStringLiteral("TFPool")) {
+TFPool::TFPool(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     setAttribute(Qt::WA_DeleteOnClose);  // freed when closed, created anew on demand
     auto* title = new QLabel(QStringLiteral("Tippreihen-Pool"), this);
     QFont f = title->font();
@@ -133,12 +133,12 @@ TFPool::TFPool(Context& context) : ToolWindow(context, QStringLiteral("TFPool"))
     side->addWidget(lDatei_);
     side->addStretch(1);
 
-    bQuoteCheck_->setEnabled(ctx_.windows.available(QStringLiteral("TFQCheck")));
+    bQuoteCheck_->setEnabled(ctx_.windows.available<TFQCheck>());
     setClientSize(560, 620);
 }
 
 void TFPool::showEvent(QShowEvent* event) {
-    bQuoteCheck_->setEnabled(ctx_.windows.available(QStringLiteral("TFQCheck")));
+    bQuoteCheck_->setEnabled(ctx_.windows.available<TFQCheck>());
     ToolWindow::showEvent(event);
 }
 
@@ -258,8 +258,7 @@ void TFPool::bsSkinSpeedButton5Click() {
     }
     // The quote check takes the rows one window hands to another.
     ctx_.state.reihen = std::move(rows);
-    if (auto* check = qobject_cast<TFQCheck*>(ctx_.windows.instance(QStringLiteral("TFQCheck"))))
-        check->takeRows(ctx_.state.reihen);
+    if (auto* check = ctx_.windows.get<TFQCheck>()) check->takeRows(ctx_.state.reihen);
 }
 
 }  // namespace velmora::gui

@@ -16,6 +16,7 @@ class PoolMemo;
 class TFPool : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFPool";
     explicit TFPool(Context& context);
 
     // Fills the memo from pool slot `slot` with the chosen separator, in one go.

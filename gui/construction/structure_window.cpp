@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "engine/format/matchday_file.h"
 #include "engine/format/structure_file.h"
 #include "engine/model/coding.h"
 #include "engine/model/dates.h"
@@ -23,12 +22,14 @@
 #include "engine/model/numbers.h"
 #include "gui/construction/game_frame.h"
 #include "gui/construction/pool_window.h"
+#include "gui/matchday/matchday_editor.h"
 #include "gui/platform/icons.h"
+#include "gui/platform/matchday_reading.h"
+#include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/basic_filter_window.h"
-#include "gui/processing/special_filter_window.h"
 
 namespace velmora::gui {
 
@@ -54,13 +55,13 @@ struct HandOverTarget {
     const char* window;
 };
 constexpr HandOverTarget kTargets[] = {
-    {"BGT", "TFGT"},
-    {"BGenauso", "TFGuru"},
-    {"BZurOptimierung", "TFOptimier"},
-    {"BOptimier", "TFFilter1"},
-    {"bsSkinSpeedButton1", "TFFlexi"},
-    {"bsSkinSpeedButton3", "TFspTagVerw"},
-    {"BPool", "TFPool"},
+    {"BGT", planned::TFGT},
+    {"BGenauso", planned::TFGuru},
+    {"BZurOptimierung", planned::TFOptimier},
+    {"BOptimier", TFFilter1::kName},
+    {"bsSkinSpeedButton1", planned::TFFlexi},
+    {"bsSkinSpeedButton3", TFspTagVerw::kName},
+    {"BPool", TFPool::kName},
 };
 
 constexpr int kRowHeight = 17;
@@ -80,7 +81,7 @@ const QString kHelpText = QStringLiteral(
 
 }  // namespace
 
-TFBaukasten::TFBaukasten(Context& context) : ToolWindow(context, QStringLiteral("TFBaukasten")) {
+TFBaukasten::TFBaukasten(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({});
     auto* title = new QLabel(QStringLiteral("Tipp-Konstruktion"), this);
     title->setObjectName(QStringLiteral("LTitel"));
@@ -100,12 +101,8 @@ TFBaukasten::TFBaukasten(Context& context) : ToolWindow(context, QStringLiteral(
     refreshHandOverButtons();
     setClientSize(1107, 716);
 
-    // Other windows read a matchday through this window, so that its table and frames follow.
-    Context* ctx = &ctx_;
-    ctx_.loadMatchday = [ctx](const QString& file) {
-        auto* w = qobject_cast<TFBaukasten*>(ctx->windows.instance(QStringLiteral("TFBaukasten")));
-        return w && w->SpieltagEinlesen(file);
-    };
+    // Whichever window reads the current matchday, the table and the frames follow it.
+    connect(&ctx_.notifier, &Notifier::matchdayLoaded, this, &TFBaukasten::showMatchday);
 }
 
 QPushButton* TFBaukasten::addButton(const char* name, const QString& caption) {
@@ -455,7 +452,7 @@ void TFBaukasten::readSettings() {
         if (!fileExists(day))
             writeSetting(kStructureMatchdayFile, "");
         else
-            SpieltagEinlesen(day);
+            loadMatchday(ctx_, day);
     }
     if (cbStrukturAuto_->isChecked()) StrukturEinlesen(QString::fromStdString(s.read(kStructureFile)));
 }
@@ -475,22 +472,11 @@ void TFBaukasten::BSpieltagEinlesenClick() {
     const QString file = ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"),
                                                QString::fromStdString(ctx_.state.paths.spieltage.string()),
                                                QStringLiteral("Spieltag-Datei|*.sptag"));
-    if (!file.isEmpty()) SpieltagEinlesen(file);
+    if (!file.isEmpty()) loadMatchday(ctx_, file);
 }
 
-bool TFBaukasten::SpieltagEinlesen(const QString& file) {
-    if (!fileExists(file)) {
-        ctx_.dialogs.error(QString::fromStdString(matchdayNotFoundMessage(fileNameOf(file).toStdString())));
-        return false;
-    }
-    for (int r = 1; r <= kGames; ++r)
-        for (int c = 8; c <= 11; ++c) g1_->setCell(c, r, {});
-    TSpieltag day;
-    if (const IoResult r = readMatchdayFile(file.toStdString(), day); !r) {
-        ctx_.dialogs.error(QString::fromStdString(r.error));
-        return false;
-    }
-    ctx_.state.aktSpieltag = day;
+void TFBaukasten::showMatchday(const QString& file) {
+    const TSpieltag& day = ctx_.state.aktSpieltag;
     matchdayFile_ = file;
     lDatei_->setText(fileNameOf(file));
     g1_->setCell(1, 0, QStringLiteral("Spieltag: ") + QString::fromStdString(formatDate(day.Datum)));
@@ -503,18 +489,11 @@ bool TFBaukasten::SpieltagEinlesen(const QString& file) {
     }
     g1_->viewport()->update();
     button(QStringLiteral("BTendenz"))->setEnabled(tendencyAsStructureOffered(day));
-    if (auto* special = qobject_cast<TFFilter2*>(ctx_.windows.find(QStringLiteral("TFFilter2"))))
-        special->fillGameInfo(day);
-    if (auto* filters = qobject_cast<TFFilter1*>(ctx_.windows.find(QStringLiteral("TFFilter1"))))
-        filters->rebuildClassMasks();
-    else
-        rebuildClassMasks(ctx_.state);
     if (cbSpTagAuto_->isChecked()) writeSetting(kStructureMatchdayFile, file.toStdString());
-    return true;
 }
 
 void TFBaukasten::bsSkinSpeedButton3Click() {
-    ctx_.windows.open(QStringLiteral("TFspTagVerw"));
+    ctx_.windows.open<TFspTagVerw>();
 }
 
 // ---- Percentage table ----------------------------------------------------------------------
@@ -645,8 +624,7 @@ void TFBaukasten::BAnalyse1Click() {
     }
     const TErg excluded = excludedElements(counts_);
     excludedByGrade_ = velmora::excludedByGrade(excluded, ctx_.state.aktSpieltag.Grad);
-    if (auto* special = qobject_cast<TFFilter2*>(ctx_.windows.find(QStringLiteral("TFFilter2"))))
-        special->setExcluded(excluded);
+    emit ctx_.notifier.excludedOutcomesChanged(excluded);
 }
 
 void TFBaukasten::BQFSpanneClick() {
@@ -691,6 +669,10 @@ void TFBaukasten::StrukturEinlesen(const QString& file) {
     if (cbStrukturAuto_->isChecked()) writeSetting(kStructureFile, file.toStdString());
 }
 
+void TFBaukasten::showStructureSource(const QString& text) {
+    lDatei0_->setText(text);
+}
+
 void TFBaukasten::BSaveClick() {
     QString file = ctx_.dialogs.saveFile(QStringLiteral("Tippstruktur speichern"),
                                          QString::fromStdString(ctx_.state.paths.tippstrukturen.string()),
@@ -726,7 +708,7 @@ void TFBaukasten::handOverPool() {
 void TFBaukasten::BZurOptimierungClick() {
     if (!anzRTest()) return;
     handOverPool();
-    ctx_.windows.open(QStringLiteral("TFOptimier"));
+    ctx_.windows.open(planned::TFOptimier);
 }
 
 void TFBaukasten::BOptimierClick() {
@@ -734,8 +716,7 @@ void TFBaukasten::BOptimierClick() {
     handOverPool();
     filterDescription_ = QString::fromStdString(
         poolExclusionText(summariseStructure(counts_), handOver_.poolSize, !handOver_.excluded.empty()));
-    if (auto* f1 = qobject_cast<TFFilter1*>(ctx_.windows.instance(QStringLiteral("TFFilter1"))))
-        f1->poolHandedIn(filterDescription_);
+    if (auto* f1 = ctx_.windows.get<TFFilter1>()) f1->poolHandedIn(filterDescription_);
 }
 
 void TFBaukasten::BPoolClick() {
@@ -743,20 +724,20 @@ void TFBaukasten::BPoolClick() {
     handOverPool();
     filterDescription_ = QString::fromStdString(
         poolExclusionText(summariseStructure(counts_), handOver_.poolSize, !handOver_.excluded.empty()));
-    if (auto* pool = qobject_cast<TFPool*>(ctx_.windows.open(QStringLiteral("TFPool")))) pool->PoolZeigen(1);
+    if (auto* pool = ctx_.windows.open<TFPool>()) pool->PoolZeigen(1);
 }
 
 void TFBaukasten::BGenausoClick() {
     if (!anzRTest()) return;
-    ctx_.windows.open(QStringLiteral("TFGuru"));
+    ctx_.windows.open(planned::TFGuru);
 }
 
 void TFBaukasten::BGTClick() {
-    ctx_.windows.open(QStringLiteral("TFGT"));
+    ctx_.windows.open(planned::TFGT);
 }
 
 void TFBaukasten::bsSkinSpeedButton1Click() {
-    ctx_.windows.open(QStringLiteral("TFFlexi"));
+    ctx_.windows.open(planned::TFFlexi);
 }
 
 }  // namespace velmora::gui

@@ -26,17 +26,18 @@ class TFfrEinzel;
 class TFBaukasten : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFBaukasten";
     explicit TFBaukasten(Context& context);
 
     // ---- Operations other windows call ----------------------------------------------------
-    // Reads a matchday file into G1, the frames and the program's current matchday.
-    bool SpieltagEinlesen(const QString& file);
     // "Tippstruktur übernehmen": accepts the counts of the frames.
     void BStrukturNeuClick();
     // Pool and hand-over to the row creation workbench.
     void BZurOptimierungClick();
     // Reads a structure file into the percentage table; a missing file is ignored.
     void StrukturEinlesen(const QString& file);
+    // Where the structure in the frames came from (the file label above the percentage table).
+    void showStructureSource(const QString& text);
 
     // ---- Actions --------------------------------------------------------------------------
     void BSpieltagEinlesenClick();
@@ -103,6 +104,8 @@ class TFBaukasten : public ToolWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The current matchday into G1 and the frames (whichever window read it).
+    void showMatchday(const QString& file);
     QWidget* buildLeft();
     QWidget* buildRight();
     QPushButton* addButton(const char* name, const QString& caption);

@@ -20,6 +20,7 @@
 #include "engine/model/matchday_rules.h"
 #include "engine/model/numbers.h"
 #include "gui/matchday/game_line.h"
+#include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
 #include "gui/platform/data_lists.h"
 #include "gui/platform/grid_export.h"
@@ -76,7 +77,7 @@ StringGrid* smallGrid(QWidget* parent, const QString& name, int cols, int rows) 
 }
 }  // namespace
 
-TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral("TFspTagVerw")) {
+TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({QStringLiteral("BFQuote"), QStringLiteral("BFAnalyse"), QStringLiteral("BFGewTabelle"),
                      QStringLiteral("BFZeigen")});
     const auto addButton = [this](QWidget* parent, const QString& name, const QString& caption,
@@ -188,7 +189,7 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QStringLiteral(
                   call(&TFspTagVerw::updateTendencies)));
     auto* converter =
         put(addButton(this, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Quoten in Prozente"),
-                      [this] { ctx_.windows.open(QStringLiteral("TFToolQuoZuProz")); }));
+                      [this] { ctx_.windows.open<TFToolQuoZuProz>(); }));
     converter->setToolTip(QStringLiteral("Buchmacherquoten in Tendenzprozente umrechnen"));
     put(addButton(this, QStringLiteral("bsSkinSpeedButton9"), QStringLiteral("Spieltag- Abbild"), [this] {
         if (ctx_.pictures)
@@ -372,8 +373,17 @@ QLineEdit* TFspTagVerw::tendencyField(int game, int position) const {
     return lines_[static_cast<std::size_t>(game - 1)]->eProz[static_cast<std::size_t>(position - 1)];
 }
 
-void TFspTagVerw::setWorkingTendency(int game, int position, double value) {
-    work_[idx3(game, position)] = value;
+void TFspTagVerw::takeTendencies(const std::array<QString, 39>& texts, bool onlyEmptyFields) {
+    for (int g = 1; g <= kGames; ++g)
+        for (int k = 1; k <= 3; ++k) {
+            QLineEdit* field = tendencyField(g, k);
+            const QString& text = texts[static_cast<std::size_t>(idx3(g, k))];
+            const bool writable =
+                !onlyEmptyFields || field->text().isEmpty() || field->text() == QLatin1String("0,00");
+            if (!writable || text.isEmpty()) continue;
+            field->setText(text);
+            work_[idx3(g, k)] = readDecimalDotsRemoved(field->text().toStdString());
+        }
 }
 
 bool TFspTagVerw::hasTendencyText() const {

@@ -23,6 +23,7 @@ class TFfrspVerw;
 class TFspTagVerw : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFspTagVerw";
     explicit TFspTagVerw(Context& context);
 
     // Reads a matchday file into the editor and the shared matchday.
@@ -38,9 +39,11 @@ class TFspTagVerw : public ToolWindow {
     void downloadResultsClick();   // "Ergebnisse abfragen"
     void oddsQueryClick();         // "Quoten- Abfrage"
 
-    // The odds converter writes a tendency into field (game, position) and the working copy.
+    // Tendencies handed in (the odds converter), by element: each non-empty text goes into its
+    // field and, read back, into the working copy; with `onlyEmptyFields` only where the field is
+    // empty or shows "0,00".
+    void takeTendencies(const std::array<QString, 39>& texts, bool onlyEmptyFields);
     QLineEdit* tendencyField(int game, int position) const;
-    void setWorkingTendency(int game, int position, double value);
     const Tendencies& workingCopy() const { return work_; }
 
     TFfrspVerw* line(int game) const { return lines_[static_cast<std::size_t>(game - 1)]; }

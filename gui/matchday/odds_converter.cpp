@@ -57,7 +57,7 @@ StringGrid* oddsGrid(QWidget* parent, const QString& name) {
 }
 }  // namespace
 
-TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QStringLiteral("TFToolQuoZuProz")) {
+TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({QStringLiteral("BFQuote"), QStringLiteral("BFDruck"), QStringLiteral("BFUpdate"),
                      QStringLiteral("BFZeigen"), QStringLiteral("BFGewTabelle"), QStringLiteral("BFQcheck"),
                      QStringLiteral("BFStatistik")});
@@ -157,19 +157,13 @@ void TFToolQuoZuProz::BRechnenClick() {
 }
 
 void TFToolQuoZuProz::handOver() {
-    auto* editor = qobject_cast<TFspTagVerw*>(ctx_.windows.instance(QStringLiteral("TFspTagVerw")));
+    auto* editor = ctx_.windows.get<TFspTagVerw>();
     if (!editor) return;
+    std::array<QString, 39> texts;
     for (int g = 1; g <= kGames; ++g)
-        for (int k = 1; k <= 3; ++k) {
-            QLineEdit* field = editor->tendencyField(g, k);
-            const QString cell = g2_->cell(k, g);
-            const bool writable =
-                !cbleer_->isChecked() || field->text().isEmpty() || field->text() == QLatin1String("0,00");
-            if (!writable || cell.isEmpty()) continue;
-            field->setText(cell);
-            editor->setWorkingTendency(g, k, readDecimalDotsRemoved(field->text().toStdString()));
-        }
-    ctx_.windows.open(QStringLiteral("TFspTagVerw"));
+        for (int k = 1; k <= 3; ++k) texts[static_cast<std::size_t>(idx3(g, k))] = g2_->cell(k, g);
+    editor->takeTendencies(texts, cbleer_->isChecked());
+    ctx_.windows.open<TFspTagVerw>();
 }
 
 QString TFToolQuoZuProz::bufferFile() const {

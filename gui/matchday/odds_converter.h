@@ -14,6 +14,7 @@ class StringGrid;
 class TFToolQuoZuProz : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFToolQuoZuProz";
     explicit TFToolQuoZuProz(Context& context);
 
     void BAuslesenClick();  // "Auslesen"

@@ -42,7 +42,7 @@ TFAbbild* PictureWindows::open(const QImage& picture, const QString& title,
 }
 
 TFAbbild::TFAbbild(Context& ctx, PictureWindows& shelf, int number)
-    : ToolWindow(ctx, QStringLiteral("TFAbbild")), shelf_(shelf) {
+    : ToolWindow(ctx, QString::fromLatin1(kName)), shelf_(shelf) {
     setObjectName(QStringLiteral("FAbbild") + QString::number(number));
     auto* bar1 = new QWidget(this);
     bar1->setFixedHeight(40);

@@ -40,6 +40,7 @@ class PictureWindows {
 class TFAbbild : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFAbbild";
     TFAbbild(Context& ctx, PictureWindows& shelf, int number);
 
     QString positionName() const override { return QStringLiteral("FAbbild"); }

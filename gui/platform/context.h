@@ -9,6 +9,7 @@
 #include "engine/model/dates.h"
 #include "gui/platform/desktop.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/notifier.h"
 
 namespace velmora::gui {
 
@@ -23,13 +24,12 @@ struct Context {
     const Clock& clock;
     Desktop& desktop;
     WindowRegistry& windows;
+    Notifier& notifier;                       // program-wide changes as signals
     std::function<void()> endProgram;         // set by the shell
     std::function<void(int topic)> showHelp;  // set by the shell
     std::function<void()> showHelpSearch;     // set by the shell
     PictureWindows* pictures = nullptr;       // the picture windows, set by the shell
     Sounds* sounds = nullptr;                 // the program's sounds, set by the shell
-    // Reads a matchday file through the structure window's loader when the program has it.
-    std::function<bool(const QString& file)> loadMatchday;
 
     Settings settings() const { return state.settings(); }
 };

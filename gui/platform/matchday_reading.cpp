@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "engine/construction/pool.h"
 #include "engine/format/matchday_file.h"
 
 namespace velmora::gui {
@@ -18,6 +19,15 @@ bool readMatchdayReporting(Context& ctx, const QString& file, TSpieltag& out) {
         return false;
     }
     out = record;
+    return true;
+}
+
+bool loadMatchday(Context& ctx, const QString& file) {
+    TSpieltag day;
+    if (!readMatchdayReporting(ctx, file, day)) return false;
+    ctx.state.aktSpieltag = day;
+    rebuildClassMasks(ctx.state);
+    emit ctx.notifier.matchdayLoaded(file);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Reading a matchday file for a window, with the program's messages.
+// Reading a matchday file for a window, with the program's messages. Every window reads matchdays
+// through these two: a copy of its own, or the program's current matchday.
 
 #include <QString>
 
@@ -10,5 +11,10 @@ namespace velmora::gui {
 
 // A missing file gives the not-found message, an unreadable one its error; `out` changes only on success.
 bool readMatchdayReporting(Context& ctx, const QString& file, TSpieltag& out);
+
+// Reads `file` as the program's current matchday: on success AppState::aktSpieltag holds it, the
+// class masks follow it and the notifier announces matchdayLoaded; on failure the message is shown
+// and nothing changes.
+bool loadMatchday(Context& ctx, const QString& file);
 
 }  // namespace velmora::gui

@@ -8,42 +8,9 @@
 
 namespace velmora::gui {
 
-const std::vector<NavigationButton>& navigationButtons() {
-    static const std::vector<NavigationButton> list{
-        {"BClose", "Das Programm schließen", "", "X"},
-        {"BFAuswertung", "", "TFAuswertung", "H"},
-        {"BFSpTagVerw", "", "TFspTagVerw", "ST"},
-        {"BFGewonnen", "", "TFGewonnen", "GP"},
-        {"BFBaukasten", "Zum Bereich für die Tippgrunddaten", "TFBaukasten", "TS"},
-        {"BFGT", "Tipp entsprechend Buchmacher-Quoten erstellen", "TFGT", "GTS"},
-        {"BFGuru", "Tipp entsprechend Buchmacher-Quoten erstellen", "TFGuru", "GT"},
-        {"BFFlexi", "Tipp entsprechend Buchmacher-Quoten erstellen", "TFFlexi", "FX"},
-        {"BFgtImport", "", "TFGTImport", "IM"},
-        {"BFFilter1", "", "TFFilter1", "F1"},
-        {"BFFilter2", "", "TFFilter2", "F2"},
-        {"BFTippVerw", "", "TFTippverw", "TZ"},
-        {"BFOptimier", "Hier geht es zur Optimierung", "TFOptimier", "OP"},
-        {"BFQcheck", "", "TFQCheck", "QC"},
-        {"BFDruck", "", "TFDruck", "DR"},
-        {"BFLive", "", "TFLive", "LV"},
-        {"BFEingabe", "", "TFEingabe", "CP"},
-        {"BFAnalyse", "", "TFAnalyse", "AN"},
-        {"BFStatistik", "", "TFStatistik", "SX"},
-        {"BFZeigen", "", "TFZeigen", "AB"},
-        {"BCalc", "", "", "RE"},
-        {"BFQuote", "", "TFTool2", "PQ"},
-        {"BFGewTabelle", "", "TFgewtabelle", "GW"},
-        {"BFgarantieXL", "", "TFgarantieXL", "XL"},
-        {"BFUpdate", "", "TFUpdate", "UP"},
-        {"BPosition", "", "", "PO"},
-        {"BHilfe", "Inhalt der Hilfe", "", "?"},
-    };
-    return list;
-}
-
 NavigationFrame::NavigationFrame(Context& context, ToolWindow* owner, QWidget* parent)
     : QWidget(parent), ctx_(context), owner_(owner) {
-    setObjectName(QStringLiteral("TFfrMenu"));
+    setObjectName(QString::fromLatin1(kName));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);

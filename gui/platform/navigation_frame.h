@@ -20,12 +20,13 @@ struct NavigationButton {
     const char* label;   // short text on the tile
 };
 
-// Every button, left to right.
+// Every button, left to right (with the windows, in gui/shell).
 const std::vector<NavigationButton>& navigationButtons();
 
 class NavigationFrame : public QWidget {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFfrMenu";
     NavigationFrame(Context& context, ToolWindow* owner, QWidget* parent);
 
     // Names compared without regard to case.

@@ -22,7 +22,7 @@ class NavigationFrame;
 class ToolWindow : public QWidget {
     Q_OBJECT
   public:
-    // `name` is the window's registry name, for example "TFspTagVerw".
+    // `name` is the window's registry name, its class's kName (for example "TFspTagVerw").
     ToolWindow(Context& context, const QString& name, QWidget* parent = nullptr);
 
     const QString& registryName() const { return name_; }

@@ -20,12 +20,12 @@
 #include "gui/construction/structure_window.h"
 #include "gui/platform/grid_export.h"
 #include "gui/platform/icons.h"
+#include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/basic_filter_window.h"
 #include "gui/processing/gauge_progress.h"
-#include "gui/processing/special_filter_window.h"
 
 namespace velmora::gui {
 
@@ -69,7 +69,7 @@ void fillGrid(StringGrid* g, const TextGrid& text) {
 }
 }  // namespace
 
-TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QStringLiteral("TFAnalyse")) {
+TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({QStringLiteral("BFDruck"), QStringLiteral("BFUpdate"), QStringLiteral("BFQuote"),
                      QStringLiteral("BFGarantieXL"), QStringLiteral("BFLive")});
     const auto addButton = [this](QWidget* parent, const char* name, const QString& caption,
@@ -287,11 +287,9 @@ void TFAnalyse::showEvent(QShowEvent* event) {
 }
 
 void TFAnalyse::refreshHandOverButtons() {
-    button(QStringLiteral("BZudenFiltern"))
-        ->setEnabled(ctx_.windows.available(QStringLiteral("TFBaukasten")));
-    button(QStringLiteral("BFilter"))->setEnabled(ctx_.windows.available(QStringLiteral("TFFilter1")));
-    button(QStringLiteral("BZurOptimierung"))
-        ->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
+    button(QStringLiteral("BZudenFiltern"))->setEnabled(ctx_.windows.available<TFBaukasten>());
+    button(QStringLiteral("BFilter"))->setEnabled(ctx_.windows.available<TFFilter1>());
+    button(QStringLiteral("BZurOptimierung"))->setEnabled(ctx_.windows.available(planned::TFOptimier));
 }
 
 void TFAnalyse::setPicture(Picture p) {
@@ -417,30 +415,27 @@ bool TFAnalyse::prepareHandOver() {
     }
     if (!structureDone_) TippStruktur();
     handOver_ = handOverStructure(ctx_.state, structure_);
-    if (ToolWindow* tool = ctx_.windows.find(QStringLiteral("TFBaukasten")); tool && tool->isVisible())
-        if (auto* label = tool->findChild<QLabel*>(QStringLiteral("LDatei0")))
-            label->setText(lDatei_->text());
+    if (TFBaukasten* tool = ctx_.windows.find<TFBaukasten>(); tool && tool->isVisible())
+        tool->showStructureSource(lDatei_->text());
     return true;
 }
 
 void TFAnalyse::BFilterClick() {
-    if (!ctx_.windows.available(QStringLiteral("TFFilter1")) || !prepareHandOver()) return;
-    auto* filters = qobject_cast<TFFilter1*>(ctx_.windows.instance(QStringLiteral("TFFilter1")));
+    if (!ctx_.windows.available<TFFilter1>() || !prepareHandOver()) return;
+    auto* filters = ctx_.windows.get<TFFilter1>();
     if (!filters) return;
-    if (!structure_.excluded.empty())
-        if (auto* specials = qobject_cast<TFFilter2*>(ctx_.windows.instance(QStringLiteral("TFFilter2"))))
-            specials->setExcluded(structure_.excluded);
+    if (!structure_.excluded.empty()) emit ctx_.notifier.excludedOutcomesChanged(structure_.excluded);
     filters->rebuildClassMasks();
     filters->handPoolIn(ctx_.state.slot(1), filterDescription());
 }
 
 void TFAnalyse::BZurOptimierungClick() {
-    if (!ctx_.windows.available(QStringLiteral("TFOptimier")) || !prepareHandOver()) return;
-    ctx_.windows.open(QStringLiteral("TFOptimier"));
+    if (!ctx_.windows.available(planned::TFOptimier) || !prepareHandOver()) return;
+    ctx_.windows.open(planned::TFOptimier);
 }
 
 void TFAnalyse::BZudenFilternClick() {
-    auto* tool = qobject_cast<TFBaukasten*>(ctx_.windows.instance(QStringLiteral("TFBaukasten")));
+    auto* tool = ctx_.windows.get<TFBaukasten>();
     if (!tool) return;
     if (!structureDone_) TippStruktur();
     TTippVerteilung counts{};
@@ -449,7 +444,7 @@ void TFAnalyse::BZudenFilternClick() {
     tool->writeCounts(counts);
     tool->setWantedRows(structure_.rows);
     tool->BStrukturNeuClick();
-    ctx_.windows.open(QStringLiteral("TFBaukasten"));
+    ctx_.windows.open<TFBaukasten>();
 }
 
 // ---- Outputs --------------------------------------------------------------------------------

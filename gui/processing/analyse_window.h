@@ -24,6 +24,7 @@ class StringGrid;
 class TFAnalyse : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFAnalyse";
     enum class Picture { Neutral, Failed, Passed };
 
     explicit TFAnalyse(Context& context);

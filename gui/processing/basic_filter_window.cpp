@@ -14,7 +14,6 @@
 
 #include "engine/construction/pool.h"
 #include "engine/format/filter_text.h"
-#include "engine/format/matchday_file.h"
 #include "engine/format/row_export.h"
 #include "engine/io/file_io.h"
 #include "engine/matchday/tendencies.h"
@@ -25,6 +24,8 @@
 #include "gui/matchday/game_line.h"
 #include "gui/output/picture_window.h"
 #include "gui/platform/icons.h"
+#include "gui/platform/matchday_reading.h"
+#include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/qcheck_window.h"
@@ -57,7 +58,7 @@ const QString kDescriptionText =
     QStringLiteral("Es wurde ein Tippreihen- Pool aus der Text-Datei %1 eingelesen.");
 }  // namespace
 
-TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFFilter1")) {
+TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({});
     const auto addButton = [this](QWidget* parent, const QString& name, const QString& caption,
                                   std::function<void()> action) {
@@ -226,7 +227,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     actions->addWidget(cbUngefiltert_, 0, 1);
     actions->addWidget(
         addButton(page, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Reihen-Pool anpassen..."),
-                  [this] { ctx_.windows.open(QStringLiteral("TFOptimier")); }),
+                  [this] { ctx_.windows.open(planned::TFOptimier); }),
         1, 0);
     actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton8"),
                                  QStringLiteral("Quoten- Check..."), [this] { toQuoteCheck(); }),
@@ -327,6 +328,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QStringLiteral("TFF
     contentLayout()->addWidget(tabs_);
     setClientSize(545, 765);
     updatePassOnButtons();
+    connect(&ctx_.notifier, &Notifier::matchdayLoaded, this, &TFFilter1::rebuildClassMasks);
 }
 
 void TFFilter1::addSliderRow(QWidget* parent, QGridLayout* grid, int row, int criterion,
@@ -371,7 +373,7 @@ QLabel* TFFilter1::label(const QString& name) const {
 }
 
 TFFilter2* TFFilter1::specialWindow() const {
-    return qobject_cast<TFFilter2*>(ctx_.windows.instance(QStringLiteral("TFFilter2")));
+    return ctx_.windows.get<TFFilter2>();
 }
 
 StageTable& TFFilter1::stages() {
@@ -391,13 +393,10 @@ void TFFilter1::setCount(const QString& labelName, long long n) {
 }
 
 void TFFilter1::updatePassOnButtons() {
-    button(QStringLiteral("bsSkinSpeedButton6"))
-        ->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
-    button(QStringLiteral("bsSkinSpeedButton8"))
-        ->setEnabled(ctx_.windows.available(QStringLiteral("TFQCheck")));
-    button(QStringLiteral("bsSkinSpeedButton4"))
-        ->setEnabled(ctx_.windows.available(QStringLiteral("TFPool")));
-    vorFilterPool_->setEnabled(ctx_.windows.available(QStringLiteral("TFPool")));
+    button(QStringLiteral("bsSkinSpeedButton6"))->setEnabled(ctx_.windows.available(planned::TFOptimier));
+    button(QStringLiteral("bsSkinSpeedButton8"))->setEnabled(ctx_.windows.available<TFQCheck>());
+    button(QStringLiteral("bsSkinSpeedButton4"))->setEnabled(ctx_.windows.available<TFPool>());
+    vorFilterPool_->setEnabled(ctx_.windows.available<TFPool>());
 }
 
 void TFFilter1::groupToggled(int g, bool on) {
@@ -662,19 +661,7 @@ void TFFilter1::matchdayClick() {
     const QString file =
         ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
                               QStringLiteral("Spieltag-Datei|*.sptag"));
-    if (file.isEmpty()) return;
-    if (ctx_.loadMatchday) {
-        ctx_.loadMatchday(file);
-    } else {
-        TSpieltag day;
-        if (IoResult r = readMatchdayFile(file.toStdString(), day); !r) {
-            ctx_.dialogs.error(q(r.error));
-            return;
-        }
-        ctx_.state.aktSpieltag = day;
-    }
-    rebuildClassMasks();
-    if (TFFilter2* f2 = specialWindow()) f2->fillGameInfo(ctx_.state.aktSpieltag);
+    if (!file.isEmpty()) loadMatchday(ctx_, file);
 }
 
 void TFFilter1::toQuoteCheck() {
@@ -683,20 +670,17 @@ void TFFilter1::toQuoteCheck() {
     for (const TErg row : rowsToPassOn())
         if (const auto a = ergToAnalyse(row)) rows.push_back(*a);
     ctx_.state.reihen = std::move(rows);
-    if (auto* check = qobject_cast<TFQCheck*>(ctx_.windows.instance(QStringLiteral("TFQCheck"))))
-        check->takeRows(ctx_.state.reihen);
+    if (auto* check = ctx_.windows.get<TFQCheck>()) check->takeRows(ctx_.state.reihen);
 }
 
 void TFFilter1::showStage(int stage) {
-    if (auto* pool = qobject_cast<TFPool*>(ctx_.windows.open(QStringLiteral("TFPool"))))
-        pool->PoolZeigen(stage);
+    if (auto* pool = ctx_.windows.open<TFPool>()) pool->PoolZeigen(stage);
 }
 
 std::string TFFilter1::poolViewSeparator() const {
     // The separator chosen in the pool view: its window when it exists, else its stored choice.
     int index = ctx_.settings().read(kPoolSeparator);
-    if (auto* pool = qobject_cast<TFPool*>(ctx_.windows.find(QStringLiteral("TFPool"))))
-        index = pool->separatorIndex();
+    if (auto* pool = ctx_.windows.find<TFPool>()) index = pool->separatorIndex();
     return std::string(separatorText(separatorOfIndex(index).value_or(TextSeparator::Komma)));
 }
 
@@ -707,7 +691,7 @@ void TFFilter1::openSpecialFilters() {
         f2->setExcluded(TErg{});
         poolSizeAtSpecial_ = ctx_.state.slot(1).size();
     }
-    ctx_.windows.open(QStringLiteral("TFFilter2"));
+    ctx_.windows.open<TFFilter2>();
 }
 
 void TFFilter1::checkMatchdayClick() {
@@ -716,10 +700,7 @@ void TFFilter1::checkMatchdayClick() {
                                                QStringLiteral("Spieltag-Datei|*.sptag"));
     if (file.isEmpty()) return;
     TSpieltag day;
-    if (IoResult r = readMatchdayFile(file.toStdString(), day); !r) {
-        ctx_.dialogs.error(q(r.error));
-        return;
-    }
+    if (!readMatchdayReporting(ctx_, file, day)) return;
     checkDay_ = day;
     checkDayLoaded_ = true;
     button(QStringLiteral("BOpenSpTag"))->setText(QStringLiteral("Spieltag ") + q(formatDate(day.Datum)));
@@ -742,13 +723,7 @@ void TFFilter1::filterCheckClick() {
             paintPanel(sliderPanel(c, w), r.boundPasses[static_cast<std::size_t>(2 * (c - 1) + w - 1)]
                                               ? QColor(0x00, 0xC0, 0x00)
                                               : QColor(0xE0, 0x00, 0x00));
-    if (f2)
-        for (const SpecialCheck& sc : r.specials) {
-            f2->minEdit(sc.filter)->setStyleSheet(
-                QStringLiteral("QLineEdit { background: %1; }").arg(sc.minHolds ? "#71FF71" : "#FF9595"));
-            f2->maxEdit(sc.filter)->setStyleSheet(
-                QStringLiteral("QLineEdit { background: %1; }").arg(sc.maxHolds ? "#71FF71" : "#FF9595"));
-        }
+    if (f2) f2->showCheckResult(r.specials);
     label(QStringLiteral("PFilterNe"))->setText(QString::number(r.failed));
     label(QStringLiteral("PFilterOk"))->setText(QString::number(r.passed));
 }
@@ -758,11 +733,7 @@ void TFFilter1::hideCheckClick() {
         for (int w = 1; w <= 2; ++w) paintPanel(sliderPanel(c, w), QColor());
     label(QStringLiteral("PFilterOk"))->clear();
     label(QStringLiteral("PFilterNe"))->clear();
-    if (TFFilter2* f2 = specialWindow())
-        for (int i = 1; i <= 27; ++i) {
-            f2->minEdit(i)->setStyleSheet(QStringLiteral("QLineEdit { background: #F9F8F2; }"));
-            f2->maxEdit(i)->setStyleSheet(QStringLiteral("QLineEdit { background: #F9F8F2; }"));
-        }
+    if (TFFilter2* f2 = specialWindow()) f2->clearCheckResult();
 }
 
 }  // namespace velmora::gui

@@ -27,6 +27,7 @@ class TFFilter2;
 class TFFilter1 : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFFilter1";
     explicit TFFilter1(Context& context);
 
     // Operations for other windows.

@@ -35,7 +35,7 @@ void paint(QLabel* panel, const QColor& colour) {
 }
 }  // namespace
 
-TFTool2::TFTool2(Context& context) : ToolWindow(context, QStringLiteral("TFTool2")) {
+TFTool2::TFTool2(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({QStringLiteral("BFQuote")});
     setWindowTitle(QStringLiteral("Permutationen einer Tippreihe mit deren Quoten-Faktoren"));
     const auto addButton = [this](QWidget* parent, const char* name, const QString& caption, auto action) {
@@ -146,13 +146,13 @@ QPushButton* TFTool2::button(const QString& name) const {
 
 const std::array<double, 39>& TFTool2::tendencies() const {
     // The quote check's matchday where that window has one, else the program's current matchday.
-    if (auto* check = qobject_cast<TFQCheck*>(ctx_.windows.find(QStringLiteral("TFQCheck"))))
+    if (auto* check = ctx_.windows.find<TFQCheck>())
         if (hasFirstTendency(check->matchday().Proz)) return check->matchday().Proz;
     return ctx_.state.aktSpieltag.Proz;
 }
 
 void TFTool2::readStructureClick() {
-    auto* analysis = qobject_cast<TFAnalyse*>(ctx_.windows.find(QStringLiteral("TFAnalyse")));
+    auto* analysis = ctx_.windows.find<TFAnalyse>();
     if (!analysis || analysis->analysisRows().empty()) {
         ctx_.dialogs.info(QString::fromUtf8(kNoStructureRowsMessage));
         return;
@@ -174,7 +174,7 @@ void TFTool2::evaluateClick() {
     }
     // The structure of the analysed tip; without one every outcome is allowed.
     TErg excluded;
-    if (auto* analysis = qobject_cast<TFAnalyse*>(ctx_.windows.find(QStringLiteral("TFAnalyse"))))
+    if (auto* analysis = ctx_.windows.find<TFAnalyse>())
         if (!analysis->analysisRows().empty()) excluded = analyseStructure(analysis->analysisRows()).excluded;
     shown_ = permutationsOf(*given, excluded, &tendencies());
     smallest_ = shown_.smallest;

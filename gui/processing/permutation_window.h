@@ -20,6 +20,7 @@ class StringGrid;
 class TFTool2 : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFTool2";
     explicit TFTool2(Context& context);
 
     void evaluateClick();       // "Auswerten"

@@ -21,6 +21,7 @@
 #include "engine/format/tip_file.h"
 #include "engine/model/numbers.h"
 #include "gui/platform/matchday_reading.h"
+#include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
@@ -44,7 +45,7 @@ bool fileExists(const std::string& path) {
 }
 }  // namespace
 
-TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCheck")) {
+TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     setAttribute(Qt::WA_DeleteOnClose);
     placeNavigation({QStringLiteral("BFQuote"), QStringLiteral("BFZeigen"), QStringLiteral("BFSpTagVerw"),
                      QStringLiteral("BFQcheck"), QStringLiteral("BFEingabe"), QStringLiteral("BFUpdate"),
@@ -257,8 +258,7 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QStringLiteral("TFQCh
                        2, 1);
     outputs->addWidget(
         addButton(this, "BAnalyse", QStringLiteral("Tippreihen- Analyse"), &TFQCheck::BAnalyseClick), 2, 2);
-    button(QStringLiteral("bsSkinSpeedButton5"))
-        ->setEnabled(ctx_.windows.available(QStringLiteral("TFOptimier")));
+    button(QStringLiteral("bsSkinSpeedButton5"))->setEnabled(ctx_.windows.available(planned::TFOptimier));
     right->addLayout(outputs);
     right->addStretch(1);
 
@@ -564,26 +564,16 @@ void TFQCheck::BCopy2Click() {
 }
 
 void TFQCheck::toWorkbenchClick() {
-    if (!ctx_.windows.available(QStringLiteral("TFOptimier"))) return;
+    if (!ctx_.windows.available(planned::TFOptimier)) return;
+    // The rows go to the workbench in state.reihen; taking them into its adjustment grid is the
+    // workbench's own operation, to be called here once that window is built.
     ctx_.state.reihen = rows();
-    ToolWindow* bench = ctx_.windows.open(QStringLiteral("TFOptimier"));
-    if (!bench) return;
-    if (auto* grid = bench->findChild<StringGrid*>(QStringLiteral("GSys2"))) {
-        const TextGrid g = rowGrid(ctx_.state.reihen);
-        grid->setRowCount(std::max<int>(2, static_cast<int>(g.size())));
-        grid->clearDataCells();
-        for (std::size_t r = 1; r < g.size(); ++r)
-            for (std::size_t c = 0; c < g[r].size(); ++c)
-                grid->setCell(static_cast<int>(c), static_cast<int>(r), q(g[r][c]));
-    }
-    if (auto* l = bench->findChild<QLabel*>(QStringLiteral("LReihen2")))
-        l->setText(QString::number(ctx_.state.reihen.size()));
-    bench->showPage(2);
+    if (ToolWindow* bench = ctx_.windows.open(planned::TFOptimier)) bench->showPage(2);
 }
 
 void TFQCheck::BAnalyseClick() {
     ctx_.state.reihen = rows();
-    if (auto* analysis = qobject_cast<TFAnalyse*>(ctx_.windows.instance(QStringLiteral("TFAnalyse"))))
+    if (auto* analysis = ctx_.windows.get<TFAnalyse>())
         analysis->takeRows(ctx_.state.reihen, label(QStringLiteral("LDatei"))->text());
 }
 

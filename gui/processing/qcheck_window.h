@@ -28,6 +28,7 @@ class StringGrid;
 class TFQCheck : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFQCheck";
     explicit TFQCheck(Context& context);
 
     // ---- Operations other windows call ----------------------------------------------------

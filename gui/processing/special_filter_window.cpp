@@ -126,7 +126,7 @@ void TFfrBund::clearFrame() {
     for (QCheckBox* c : cbWatt) c->setChecked(false);
 }
 
-TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QStringLiteral("TFFilter2")) {
+TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({QStringLiteral("BFQuote"), QStringLiteral("BFDruck"), QStringLiteral("BFSpTagVerw"),
                      QStringLiteral("BFUpdate"), QStringLiteral("BFZeigen"), QStringLiteral("BFQcheck"),
                      QStringLiteral("BFFlexi")});
@@ -354,6 +354,10 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QStringLiteral("TFF
         resize(width(), 562);
     });
     setClientSize(std::max(762, grid_->width() + 20), 562);
+
+    connect(&ctx_.notifier, &Notifier::matchdayLoaded, this,
+            [this] { fillGameInfo(ctx_.state.aktSpieltag); });
+    connect(&ctx_.notifier, &Notifier::excludedOutcomesChanged, this, &TFFilter2::setExcluded);
 }
 
 QString TFFilter2::quickieFile() const {
@@ -461,6 +465,22 @@ void TFFilter2::fillGameInfo(const TSpieltag& day) {
 void TFFilter2::setExcluded(TErg excluded) {
     excluded_ = excluded;
     grid_->viewport()->update();
+}
+
+void TFFilter2::showCheckResult(const std::vector<SpecialCheck>& checks) {
+    for (const SpecialCheck& sc : checks) {
+        minEdit(sc.filter)->setStyleSheet(
+            QStringLiteral("QLineEdit { background: %1; }").arg(sc.minHolds ? "#71FF71" : "#FF9595"));
+        maxEdit(sc.filter)->setStyleSheet(
+            QStringLiteral("QLineEdit { background: %1; }").arg(sc.maxHolds ? "#71FF71" : "#FF9595"));
+    }
+}
+
+void TFFilter2::clearCheckResult() {
+    for (int i = 1; i <= 27; ++i) {
+        minEdit(i)->setStyleSheet(QStringLiteral("QLineEdit { background: #F9F8F2; }"));
+        maxEdit(i)->setStyleSheet(QStringLiteral("QLineEdit { background: #F9F8F2; }"));
+    }
 }
 
 void TFFilter2::toggleCell(int game, int filter) {

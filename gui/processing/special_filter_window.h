@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/format/filter_files.h"
+#include "engine/processing/filter_check.h"
 #include "engine/processing/special_filters.h"
 #include "gui/platform/tool_window.h"
 
@@ -41,6 +42,7 @@ class TFfrBund : public QWidget {
 class TFFilter2 : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFFilter2";
     explicit TFFilter2(Context& context);
 
     // The entries as the window holds them, and putting entries back (reading a .fil file).
@@ -54,6 +56,10 @@ class TFFilter2 : public ToolWindow {
     void fillGameInfo(const TSpieltag& day);
     // Elements a structure excludes (the hit analysis hands them over); member cells of those are dark blue.
     void setExcluded(TErg excluded);
+    // The filter check's verdict on the minimum and maximum fields: green where a bound holds, red
+    // where it fails; and the fields back in their own colour.
+    void showCheckResult(const std::vector<SpecialCheck>& checks);
+    void clearCheckResult();
     void toggleCell(int game, int filter);
     void applyQuickie(int n);  // BFQ1..BFQ9
     void saveQuickies();

@@ -6,7 +6,7 @@
 
 namespace velmora::gui {
 
-TFInfo::TFInfo(Context& context) : ToolWindow(context, QStringLiteral("TFInfo")) {
+TFInfo::TFInfo(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     auto* caption = new QLabel(QStringLiteral("Programm-Info"), this);
     QFont f = caption->font();
     f.setBold(true);

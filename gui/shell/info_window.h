@@ -12,6 +12,7 @@ inline constexpr const char* kServiceMailAddress = "service@velmora.de";
 class TFInfo : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFInfo";
     explicit TFInfo(Context& context);
     int helpContext() const override { return 1011; }
     QLabel* mailLabel() const { return mail_; }

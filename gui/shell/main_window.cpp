@@ -12,9 +12,19 @@
 
 #include "engine/io/news.h"
 #include "engine/io/server.h"
+#include "gui/construction/structure_window.h"
+#include "gui/matchday/matchday_editor.h"
+#include "gui/matchday/odds_converter.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/navigation_frame.h"
+#include "gui/platform/planned_windows.h"
 #include "gui/platform/window_registry.h"
+#include "gui/processing/analyse_window.h"
+#include "gui/processing/basic_filter_window.h"
+#include "gui/processing/permutation_window.h"
+#include "gui/processing/qcheck_window.h"
+#include "gui/processing/special_filter_window.h"
+#include "gui/shell/info_window.h"
 
 namespace velmora::gui {
 
@@ -44,7 +54,7 @@ class ClickLabel : public QLabel {
 };
 }  // namespace
 
-TFAuswertung::TFAuswertung(Context& context) : ToolWindow(context, QStringLiteral("TFAuswertung")) {
+TFAuswertung::TFAuswertung(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({QStringLiteral("Bclose"), QStringLiteral("BFQuote"), QStringLiteral("BCalc"),
                      QStringLiteral("BFAnalyse"), QStringLiteral("BFZeigen"),
                      QStringLiteral("BFGarantieXL")});
@@ -82,47 +92,45 @@ void TFAuswertung::buildMenu() {
     addEntry(datei, QStringLiteral("&Beenden"), kEnd);
 
     QMenu* spieltag = menu_->addMenu(QStringLiteral("Spieltag"));
-    addEntry(spieltag, QStringLiteral("Spieltag &anlegen und verwalten"), QStringLiteral("TFspTagVerw"));
-    addEntry(spieltag, QStringLiteral("Spieltag &live verfolgen"), QStringLiteral("TFLive"));
+    addEntry(spieltag, QStringLiteral("Spieltag &anlegen und verwalten"), TFspTagVerw::kName);
+    addEntry(spieltag, QStringLiteral("Spieltag &live verfolgen"), planned::TFLive);
 
     QMenu* konstruktion = menu_->addMenu(QStringLiteral("Tipp-Konstruktion"));
-    addEntry(konstruktion, QStringLiteral("&Baukasten - Tippstruktur"), QStringLiteral("TFBaukasten"));
-    addEntry(konstruktion, QStringLiteral("Tippreihen-&Erstellung"), QStringLiteral("TFOptimier"));
-    addEntry(konstruktion, QStringLiteral("&Teil- und Vollsysteme"), QStringLiteral("TFOptimier"), 0);
-    addEntry(konstruktion, QStringLiteral("&Rang-Kürzungen"), QStringLiteral("TFOptimier"), 1);
-    addEntry(konstruktion, QStringLiteral("&ABC-Grundtipp"), QStringLiteral("TFOptimier"), 2);
-    addEntry(konstruktion, QStringLiteral("Genaus&o-Tipp"), QStringLiteral("TFGuru"));
-    addEntry(konstruktion, QStringLiteral("&Grundtipp-Systeme"), QStringLiteral("TFGT"));
-    addEntry(konstruktion, QStringLiteral("Flexi-Tipp"), QStringLiteral("TFFlexi"));
+    addEntry(konstruktion, QStringLiteral("&Baukasten - Tippstruktur"), TFBaukasten::kName);
+    addEntry(konstruktion, QStringLiteral("Tippreihen-&Erstellung"), planned::TFOptimier);
+    addEntry(konstruktion, QStringLiteral("&Teil- und Vollsysteme"), planned::TFOptimier, 0);
+    addEntry(konstruktion, QStringLiteral("&Rang-Kürzungen"), planned::TFOptimier, 1);
+    addEntry(konstruktion, QStringLiteral("&ABC-Grundtipp"), planned::TFOptimier, 2);
+    addEntry(konstruktion, QStringLiteral("Genaus&o-Tipp"), planned::TFGuru);
+    addEntry(konstruktion, QStringLiteral("&Grundtipp-Systeme"), planned::TFGT);
+    addEntry(konstruktion, QStringLiteral("Flexi-Tipp"), planned::TFFlexi);
 
     QMenu* bearbeitung = menu_->addMenu(QStringLiteral("Tipp-Bearbeitung"));
-    addEntry(bearbeitung, QStringLiteral("&Grund-Filter"), QStringLiteral("TFFilter1"));
-    addEntry(bearbeitung, QStringLiteral("S&pezial-Filter"), QStringLiteral("TFFilter2"));
-    addEntry(bearbeitung, QStringLiteral("&Quoten-Schere"), QStringLiteral("TFQCheck"));
-    addEntry(bearbeitung, QStringLiteral("Tipps &zusammenführen"), QStringLiteral("TFTippverw"));
-    addEntry(bearbeitung, QStringLiteral("&Copy && Paste"), QStringLiteral("TFEingabe"));
+    addEntry(bearbeitung, QStringLiteral("&Grund-Filter"), TFFilter1::kName);
+    addEntry(bearbeitung, QStringLiteral("S&pezial-Filter"), TFFilter2::kName);
+    addEntry(bearbeitung, QStringLiteral("&Quoten-Schere"), TFQCheck::kName);
+    addEntry(bearbeitung, QStringLiteral("Tipps &zusammenführen"), planned::TFTippverw);
+    addEntry(bearbeitung, QStringLiteral("&Copy && Paste"), planned::TFEingabe);
 
     QMenu* analysen = menu_->addMenu(QStringLiteral("Tipp-Analysen"));
-    addEntry(analysen, QStringLiteral("Struktur und Trefferanalyse"), QStringLiteral("TFAnalyse"));
-    addEntry(analysen, QStringLiteral("&Quotencheck"), QStringLiteral("TFQCheck"));
-    addEntry(analysen, QStringLiteral("Gewinnprüfung"), QStringLiteral("TFGewonnen"));
-    addEntry(analysen, QStringLiteral("&Gewinntabelle"), QStringLiteral("TFgewtabelle"));
-    addEntry(analysen, QStringLiteral("Gewinntabelle XL"), QStringLiteral("TFgarantieXL"));
+    addEntry(analysen, QStringLiteral("Struktur und Trefferanalyse"), TFAnalyse::kName);
+    addEntry(analysen, QStringLiteral("&Quotencheck"), TFQCheck::kName);
+    addEntry(analysen, QStringLiteral("Gewinnprüfung"), planned::TFGewonnen);
+    addEntry(analysen, QStringLiteral("&Gewinntabelle"), planned::TFgewtabelle);
+    addEntry(analysen, QStringLiteral("Gewinntabelle XL"), planned::TFgarantieXL);
 
     QMenu* extras = menu_->addMenu(QStringLiteral("Extras"));
-    addEntry(extras, QStringLiteral("&Buchmacherquoten in Tendenzprozente wandeln"),
-             QStringLiteral("TFToolQuoZuProz"));
+    addEntry(extras, QStringLiteral("&Buchmacherquoten in Tendenzprozente wandeln"), TFToolQuoZuProz::kName);
     addEntry(extras, QStringLiteral("Taschenrechner von Windows"), kCalculator);
-    addEntry(extras, QStringLiteral("&Permutation einer Tippreihe mit Quotenfaktoren"),
-             QStringLiteral("TFTool2"));
-    addEntry(extras, QStringLiteral("&Druck in Tippscheine"), QStringLiteral("TFDruck"));
-    addEntry(extras, QStringLiteral("Programm auf Aktualität prüfen"), QStringLiteral("TFUpdate"));
+    addEntry(extras, QStringLiteral("&Permutation einer Tippreihe mit Quotenfaktoren"), TFTool2::kName);
+    addEntry(extras, QStringLiteral("&Druck in Tippscheine"), planned::TFDruck);
+    addEntry(extras, QStringLiteral("Programm auf Aktualität prüfen"), planned::TFUpdate);
 
     QMenu* hilfe = menu_->addMenu(QStringLiteral("Hilfe"));
     addEntry(hilfe, QStringLiteral("&Inhalt"), kHelp);
     addEntry(hilfe, QStringLiteral("&Suchen..."), kHelpSearch);
-    addEntry(hilfe, QStringLiteral("Programm auf Aktualität prüfen"), QStringLiteral("TFUpdate"));
-    addEntry(hilfe, QStringLiteral("In&fo..."), QStringLiteral("TFInfo"));
+    addEntry(hilfe, QStringLiteral("Programm auf Aktualität prüfen"), planned::TFUpdate);
+    addEntry(hilfe, QStringLiteral("In&fo..."), TFInfo::kName);
 }
 
 void TFAuswertung::buildPage(QWidget* page) {
@@ -201,12 +209,12 @@ void TFAuswertung::buildPage(QWidget* page) {
             "Alternativ besteht die Möglichkeit den Tipp mit System-Unterstützung oder Rang-Kürzung oder als "
             "ABC-Grundtipp zu erstellen und anschließend filtern und auf Quoten checken zu lassen.")};
     const std::vector<std::vector<Entry>> stepButtons{
-        {{QStringLiteral("Spieltag"), QStringLiteral("TFspTagVerw"), QStringLiteral("ST"), green}},
-        {{QStringLiteral("Tippstruktur"), QStringLiteral("TFBaukasten"), QStringLiteral("TS"), green}},
-        {{QStringLiteral("Grund-Filter"), QStringLiteral("TFFilter1"), QStringLiteral("F1"), green},
-         {QStringLiteral("Spezial-Filter"), QStringLiteral("TFFilter2"), QStringLiteral("F2"), green}},
-        {{QStringLiteral("Tippreihen-Erstellung"), QStringLiteral("TFOptimier"), QStringLiteral("OP"), green},
-         {QStringLiteral("Quotencheck"), QStringLiteral("TFQCheck"), QStringLiteral("QC"), green}},
+        {{QStringLiteral("Spieltag"), TFspTagVerw::kName, QStringLiteral("ST"), green}},
+        {{QStringLiteral("Tippstruktur"), TFBaukasten::kName, QStringLiteral("TS"), green}},
+        {{QStringLiteral("Grund-Filter"), TFFilter1::kName, QStringLiteral("F1"), green},
+         {QStringLiteral("Spezial-Filter"), TFFilter2::kName, QStringLiteral("F2"), green}},
+        {{QStringLiteral("Tippreihen-Erstellung"), planned::TFOptimier, QStringLiteral("OP"), green},
+         {QStringLiteral("Quotencheck"), TFQCheck::kName, QStringLiteral("QC"), green}},
     };
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(QString::number(i + 1) + QStringLiteral(". ") + texts[i], page);
@@ -229,32 +237,32 @@ void TFAuswertung::buildPage(QWidget* page) {
         {QStringLiteral(
              "Verfolgen Sie den Spieltag und sehen Sie Treffer und Chancen Ihrer Tipps mit jeder Spiel- "
              "standsveränderung."),
-         QStringLiteral("TFLive"), QStringLiteral("LV"), blue},
+         planned::TFLive, QStringLiteral("LV"), blue},
         {QStringLiteral("Wollen Sie Tipp und dessen Struktur mit anderen teilen, machen Sie ein Abbild."),
-         QStringLiteral("TFZeigen"), QStringLiteral("AB"), blue, -1, QStringLiteral("Ab Version 1.4.0.0")},
-        {QStringLiteral("Fügen Sie Tippreihen über copy && paste ein."), QStringLiteral("TFEingabe"),
+         planned::TFZeigen, QStringLiteral("AB"), blue, -1, QStringLiteral("Ab Version 1.4.0.0")},
+        {QStringLiteral("Fügen Sie Tippreihen über copy && paste ein."), planned::TFEingabe,
          QStringLiteral("CP"), blue},
-        {QStringLiteral("Analysieren Sie die Tipp-\nstruktur."), QStringLiteral("TFAnalyse"),
-         QStringLiteral("AN"), blue},
-        {QStringLiteral("Lassen Sie die Gewinn-\ntabelle für Ihren Tipp erstellen."),
-         QStringLiteral("TFgewtabelle"), QStringLiteral("GW"), blue},
-        {QStringLiteral("Bringen Sie beliebige Tippreihen- Pools auf Wunschgröße"),
-         QStringLiteral("TFOptimier"), QStringLiteral("RK"), blue, 1},
-        {QStringLiteral("Drucken Sie Ihre Tippreihen in Spielscheine."), QStringLiteral("TFDruck"),
+        {QStringLiteral("Analysieren Sie die Tipp-\nstruktur."), TFAnalyse::kName, QStringLiteral("AN"),
+         blue},
+        {QStringLiteral("Lassen Sie die Gewinn-\ntabelle für Ihren Tipp erstellen."), planned::TFgewtabelle,
+         QStringLiteral("GW"), blue},
+        {QStringLiteral("Bringen Sie beliebige Tippreihen- Pools auf Wunschgröße"), planned::TFOptimier,
+         QStringLiteral("RK"), blue, 1},
+        {QStringLiteral("Drucken Sie Ihre Tippreihen in Spielscheine."), planned::TFDruck,
          QStringLiteral("DR"), blue},
-        {QStringLiteral("Führen Sie einfach zwei Tipps zusammen."), QStringLiteral("TFTippverw"),
-         QStringLiteral("TZ"), blue},
-        {QStringLiteral("Werten Sie Gewinn- \nreihen sta- tistisch aus."), QStringLiteral("TFStatistik"),
+        {QStringLiteral("Führen Sie einfach zwei Tipps zusammen."), planned::TFTippverw, QStringLiteral("TZ"),
+         blue},
+        {QStringLiteral("Werten Sie Gewinn- \nreihen sta- tistisch aus."), planned::TFStatistik,
          QStringLiteral("SX"), blue},
-        {QStringLiteral("Der Tipp kann exakt nach Buchmacher- Quoten erstellt werden."),
-         QStringLiteral("TFGuru"), QStringLiteral("GT"), orange},
-        {QStringLiteral("Grundtippsysteme - mit Fehlern zum Gewinn\nGTS"), QStringLiteral("TFGT"),
+        {QStringLiteral("Der Tipp kann exakt nach Buchmacher- Quoten erstellt werden."), planned::TFGuru,
+         QStringLiteral("GT"), orange},
+        {QStringLiteral("Grundtippsysteme - mit Fehlern zum Gewinn\nGTS"), planned::TFGT,
          QStringLiteral("GTS"), orange, -1, QStringLiteral("Ab Version 1.4.1.0")},
-        {QStringLiteral("Tippreihen in ein System wandeln"), QStringLiteral("TFGTImport"),
-         QStringLiteral("IM"), orange, -1, QStringLiteral("Ab Version 1.7.2.0")},
+        {QStringLiteral("Tippreihen in ein System wandeln"), planned::TFGTImport, QStringLiteral("IM"),
+         orange, -1, QStringLiteral("Ab Version 1.7.2.0")},
         {QStringLiteral("Konstruieren Sie Ihren Tipp flexibel mit verschiedenen Instrumenten.\nFlexi-Tipp"),
-         QStringLiteral("TFFlexi"), QStringLiteral("FX"), orange, -1, QStringLiteral("Ab Version 1.6.0.0")},
-        {QStringLiteral("VEW-Systeme-Abwicklung und Gewinnprüfung"), QStringLiteral("TFGewonnen"),
+         planned::TFFlexi, QStringLiteral("FX"), orange, -1, QStringLiteral("Ab Version 1.6.0.0")},
+        {QStringLiteral("VEW-Systeme-Abwicklung und Gewinnprüfung"), planned::TFGewonnen,
          QStringLiteral("GP"), orange},
     };
     for (std::size_t i = 0; i < features.size(); ++i)

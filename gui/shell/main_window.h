@@ -15,6 +15,7 @@ namespace velmora::gui {
 class TFAuswertung : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFAuswertung";
     explicit TFAuswertung(Context& context);
 
     // Builds the table of all rows, letting the interface process pending messages around it.

@@ -7,7 +7,7 @@
 
 namespace velmora::gui {
 
-TFMenuleiste::TFMenuleiste(Context& context) : ToolWindow(context, QStringLiteral("TFMenuleiste")) {
+TFMenuleiste::TFMenuleiste(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     placeNavigation({QStringLiteral("BClose"), QStringLiteral("BHilfe")});
     terminate_ = new QToolButton(this);

@@ -10,6 +10,7 @@ namespace velmora::gui {
 class TFMenuleiste : public ToolWindow {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFMenuleiste";
     explicit TFMenuleiste(Context& context);
     WindowPosition defaultPosition() const override { return kMenuBarDefaultPosition; }
     QToolButton* terminateButton() const { return terminate_; }

@@ -10,6 +10,7 @@
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
+#include "gui/platform/planned_windows.h"
 #include "gui/platform/sound.h"
 #include "gui/processing/analyse_window.h"
 #include "gui/processing/basic_filter_window.h"
@@ -25,20 +26,18 @@
 namespace velmora::gui {
 
 const QStringList& startWindowOrder() {
-    static const QStringList order{
-        QStringLiteral("TFAuswertung"),    QStringLiteral("TFOptimier"), QStringLiteral("TFAnalyse"),
-        QStringLiteral("TFFilter2"),       QStringLiteral("TFFilter1"),  QStringLiteral("TFspTagVerw"),
-        QStringLiteral("TFTool2"),         QStringLiteral("TFStruktur"), QStringLiteral("TFMenuleiste"),
-        QStringLiteral("TFGuru"),          QStringLiteral("TFFlexi"),    QStringLiteral("TFBaukasten"),
-        QStringLiteral("TFToolQuoZuProz"), QStringLiteral("TFTippverw"), QStringLiteral("TFZeigen"),
-        QStringLiteral("TFGarantie"),      QStringLiteral("TFGTImport"), QStringLiteral("TFgarantieXL")};
+    static const QStringList order{TFAuswertung::kName,    planned::TFOptimier, TFAnalyse::kName,
+                                   TFFilter2::kName,       TFFilter1::kName,    TFspTagVerw::kName,
+                                   TFTool2::kName,         planned::TFStruktur, TFMenuleiste::kName,
+                                   planned::TFGuru,        planned::TFFlexi,    TFBaukasten::kName,
+                                   TFToolQuoZuProz::kName, planned::TFTippverw, planned::TFZeigen,
+                                   planned::TFGarantie,    planned::TFGTImport, planned::TFgarantieXL};
     return order;
 }
 
 const QStringList& closeCommandOrder() {
-    static const QStringList order{QStringLiteral("TFFilter1"), QStringLiteral("TFBaukasten"),
-                                   QStringLiteral("TFLive"), QStringLiteral("TFOptimier"),
-                                   QStringLiteral("TFGuru")};
+    static const QStringList order{TFFilter1::kName, TFBaukasten::kName, planned::TFLive, planned::TFOptimier,
+                                   planned::TFGuru};
     return order;
 }
 
@@ -49,19 +48,20 @@ void endApplication() {
 }
 
 namespace {
+// Window W becomes available: created on first use (or at start), then initialised.
 template <typename W>
-WindowRegistry::Factory factory(Context& ctx) {
-    return [&ctx]() -> ToolWindow* {
+void registerWindow(WindowRegistry& windows, Context& ctx) {
+    windows.add<W>([&ctx]() -> ToolWindow* {
         auto* w = new W(ctx);
         w->initialise();
         return w;
-    };
+    });
 }
 }  // namespace
 
 Shell::Shell(AppState& state, Dialogs& dialogs, HttpClient& http, const Clock& clock, Desktop& desktop,
              std::function<void()> quit)
-    : ctx_{state, dialogs, http, clock, desktop, windows_, {}, {}, {}, nullptr, nullptr, {}},
+    : ctx_{state, dialogs, http, clock, desktop, windows_, notifier_, {}, {}, {}, nullptr, nullptr},
       quit_(std::move(quit)),
       pictures_(std::make_unique<PictureWindows>(ctx_)),
       sounds_(std::make_unique<QtSounds>(QDir::tempPath())) {
@@ -70,10 +70,6 @@ Shell::Shell(AppState& state, Dialogs& dialogs, HttpClient& http, const Clock& c
     ctx_.endProgram = [this] { endProgram(); };
     ctx_.showHelp = [this](int topic) { showHelp(topic); };
     ctx_.showHelpSearch = [this] { showHelpSearch(); };
-    ctx_.loadMatchday = [this](const QString& file) {
-        auto* structure = qobject_cast<TFBaukasten*>(windows_.instance(QStringLiteral("TFBaukasten")));
-        return structure && structure->SpieltagEinlesen(file);
-    };
     registerWindows();
 }
 
@@ -83,18 +79,18 @@ Shell::~Shell() {
 }
 
 void Shell::registerWindows() {
-    windows_.add(QStringLiteral("TFAuswertung"), factory<TFAuswertung>(ctx_));
-    windows_.add(QStringLiteral("TFMenuleiste"), factory<TFMenuleiste>(ctx_));
-    windows_.add(QStringLiteral("TFInfo"), factory<TFInfo>(ctx_));
-    windows_.add(QStringLiteral("TFspTagVerw"), factory<TFspTagVerw>(ctx_));
-    windows_.add(QStringLiteral("TFToolQuoZuProz"), factory<TFToolQuoZuProz>(ctx_));
-    windows_.add(QStringLiteral("TFFilter2"), factory<TFFilter2>(ctx_));
-    windows_.add(QStringLiteral("TFFilter1"), factory<TFFilter1>(ctx_));
-    windows_.add(QStringLiteral("TFBaukasten"), factory<TFBaukasten>(ctx_));
-    windows_.add(QStringLiteral("TFPool"), factory<TFPool>(ctx_));
-    windows_.add(QStringLiteral("TFAnalyse"), factory<TFAnalyse>(ctx_));
-    windows_.add(QStringLiteral("TFQCheck"), factory<TFQCheck>(ctx_));
-    windows_.add(QStringLiteral("TFTool2"), factory<TFTool2>(ctx_));
+    registerWindow<TFAuswertung>(windows_, ctx_);
+    registerWindow<TFMenuleiste>(windows_, ctx_);
+    registerWindow<TFInfo>(windows_, ctx_);
+    registerWindow<TFspTagVerw>(windows_, ctx_);
+    registerWindow<TFToolQuoZuProz>(windows_, ctx_);
+    registerWindow<TFFilter2>(windows_, ctx_);
+    registerWindow<TFFilter1>(windows_, ctx_);
+    registerWindow<TFBaukasten>(windows_, ctx_);
+    registerWindow<TFPool>(windows_, ctx_);
+    registerWindow<TFAnalyse>(windows_, ctx_);
+    registerWindow<TFQCheck>(windows_, ctx_);
+    registerWindow<TFTool2>(windows_, ctx_);
 }
 
 StartWindow* Shell::startWindow() const {
@@ -102,7 +98,7 @@ StartWindow* Shell::startWindow() const {
 }
 
 TFAuswertung* Shell::mainWindow() const {
-    return qobject_cast<TFAuswertung*>(windows_.find(QStringLiteral("TFAuswertung")));
+    return windows_.find<TFAuswertung>();
 }
 
 bool Shell::start(const std::filesystem::path& dataFolder, const std::filesystem::path& programFolder) {
@@ -139,7 +135,7 @@ bool Shell::start(const std::filesystem::path& dataFolder, const std::filesystem
     if (main) {
         connect(main->showMenuBarTimer(), &QTimer::timeout, this, [this, main] {
             main->showMenuBarTimer()->stop();
-            windows_.open(QStringLiteral("TFMenuleiste"));
+            windows_.open<TFMenuleiste>();
         });
     }
     startWindow->onContinue = [main] {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "gui/platform/context.h"
+#include "gui/platform/notifier.h"
 #include "gui/platform/window_registry.h"
 
 namespace velmora::gui {
@@ -57,6 +58,7 @@ class Shell : public QObject {
     void registerWindows();
 
     WindowRegistry windows_;
+    Notifier notifier_;
     Context ctx_;
     std::function<void()> quit_;
     std::unique_ptr<HelpViewer> help_;

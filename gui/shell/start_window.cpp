@@ -14,7 +14,7 @@
 namespace velmora::gui {
 
 StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
-    setObjectName(QStringLiteral("TFStart"));
+    setObjectName(QString::fromLatin1(kName));
     setWindowTitle(programTitle());
     setFixedSize(400, 300);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

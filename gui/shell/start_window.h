@@ -13,6 +13,7 @@ namespace velmora::gui {
 class StartWindow : public QWidget {
     Q_OBJECT
   public:
+    static constexpr const char* kName = "TFStart";
     explicit StartWindow(QWidget* parent = nullptr);
 
     // Initialisation is done (also after an error): "Weiter" becomes usable.

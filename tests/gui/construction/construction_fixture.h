@@ -9,6 +9,7 @@
 #include "engine/format/matchday_file.h"
 #include "gui/construction/game_frame.h"
 #include "gui/construction/structure_window.h"
+#include "gui/platform/matchday_reading.h"
 #include "gui/platform/window_registry.h"
 #include "tests/gui/shell_fixture.h"
 
@@ -19,7 +20,7 @@ class ConstructionFixture : public ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         ASSERT_TRUE(start());
-        baukasten = qobject_cast<TFBaukasten*>(shell->windows().find("TFBaukasten"));
+        baukasten = shell->windows().find<TFBaukasten>();
         ASSERT_NE(baukasten, nullptr) << "created at start";
         dialogs.clear();
     }
@@ -56,6 +57,11 @@ class ConstructionFixture : public ShellFixture {
         const auto path = dataFolder() / "Spieltage" / name;
         EXPECT_TRUE(writeMatchdayFile(path, day));
         return path;
+    }
+
+    // Reads the file as the program's current matchday, as every window reads one.
+    bool readMatchday(const std::filesystem::path& file) {
+        return loadMatchday(shell->context(), QString::fromStdString(file.string()));
     }
 
     QPushButton* button(const char* name) const {

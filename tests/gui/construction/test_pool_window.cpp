@@ -25,7 +25,7 @@ class PoolWindowTest : public ConstructionFixture {
         ConstructionFixture::SetUp();
         state.slot(1) = buildStructurePool(state.allRows,
                                            kAllElements - *parseOutcomeGroups("10,10,1,1,1,1,1,1,1,1,1,1,1"));
-        pool = qobject_cast<TFPool*>(shell->windows().open("TFPool"));
+        pool = shell->windows().open<TFPool>();
         ASSERT_NE(pool, nullptr);
     }
     void TearDown() override {
@@ -77,9 +77,9 @@ TEST_F(PoolWindowTest, TheSeparatorIsASetting) {
     pool->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pool.isNull()) << "freed when closed";
-    EXPECT_EQ(shell->windows().find("TFPool"), nullptr);
+    EXPECT_EQ(shell->windows().find<TFPool>(), nullptr);
     EXPECT_EQ(settings().read(kPoolSeparator), 2);
-    pool = qobject_cast<TFPool*>(shell->windows().open("TFPool"));
+    pool = shell->windows().open<TFPool>();
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->separatorIndex(), 2);
 
@@ -147,7 +147,7 @@ TEST_F(PoolWindowTest, ClipboardRecountAndQuoteCheck) {
     EXPECT_EQ(pool->separatorIndex(), 0);
     ASSERT_EQ(state.reihen.size(), 4u);
     EXPECT_EQ(analyseToText(state.reihen[3]), "0011111111111");
-    auto* check = qobject_cast<TFQCheck*>(shell->windows().find("TFQCheck"));
+    auto* check = shell->windows().find<TFQCheck>();
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->isVisible());
     EXPECT_EQ(check->G1()->cell(1, 4) + check->G1()->cell(2, 4), "00")

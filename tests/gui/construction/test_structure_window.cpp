@@ -16,6 +16,7 @@
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
+#include "gui/processing/special_filter_window.h"
 #include "tests/gui/construction/construction_fixture.h"
 #include "tests/support/settings_text.h"
 
@@ -59,8 +60,7 @@ TEST_F(ConstructionFixture, ReadingAMatchdayFillsTheTableAndTheFrames) {
 }
 
 TEST_F(ConstructionFixture, AMissingMatchdayFileIsReported) {
-    EXPECT_FALSE(baukasten->SpieltagEinlesen(
-        QString::fromStdString((dataFolder() / "Spieltage" / "fehlt.sptag").string())));
+    EXPECT_FALSE(readMatchday(dataFolder() / "Spieltage" / "fehlt.sptag"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(dialogs.messages[0].text,
@@ -68,7 +68,7 @@ TEST_F(ConstructionFixture, AMissingMatchdayFileIsReported) {
 }
 
 TEST_F(ConstructionFixture, TendencyAsStructureAppliedAtOnce) {
-    baukasten->SpieltagEinlesen(QString::fromStdString(writeMatchday().string()));
+    readMatchday(writeMatchday());
     baukasten->cbAuto()->setChecked(true);
     setN(10);
     click("BTendenz");
@@ -121,7 +121,7 @@ TEST_F(ConstructionFixture, ApplyingATableInTenthsAndItsMessages) {
 }
 
 TEST_F(ConstructionFixture, TheFavouriteAbsorbsTheRoundingDifference) {
-    baukasten->SpieltagEinlesen(QString::fromStdString(writeMatchday().string()));
+    readMatchday(writeMatchday());
     TTendenz table;
     for (int g = 1; g <= kGames; ++g) {
         table.pz[idx3(g, 1)] = "33,33";
@@ -229,7 +229,7 @@ TEST_F(ConstructionFixture, TheSpanNeedsTendencies) {
     EXPECT_TRUE(baukasten->LLach()->text().isEmpty());
     EXPECT_TRUE(baukasten->LTrau()->text().isEmpty());
 
-    baukasten->SpieltagEinlesen(QString::fromStdString(writeMatchday().string()));
+    readMatchday(writeMatchday());
     dialogs.clear();
     baukasten->frame(2)->setCounts({0, 0, 12});  // the favourite of game 2
     click("BQFSpanne");
@@ -288,7 +288,7 @@ TEST_F(ConstructionFixture, SettingsAreWrittenOnCloseAndReadAtStart) {
     baukasten->cbStrukturAuto()->setChecked(true);
     baukasten->cbSpTagAuto()->click();
     EXPECT_EQ(settings().read(asText(kStructureMatchdayAtStart)), "1") << "written at once";
-    baukasten->SpieltagEinlesen(QString::fromStdString(day.string()));
+    readMatchday(day);
     EXPECT_EQ(settings().read(kStructureMatchdayFile), day.string());
     baukasten->StrukturEinlesen(QString::fromStdString(structure.string()));
     baukasten->closeCommand();
@@ -333,7 +333,7 @@ TEST_F(ConstructionFixture, HandOverButtonsWorkOnceTheirWindowExists) {
 }
 
 TEST_F(ConstructionFixture, TheCountCheckTakesTheTendencyForUnbalancedGames) {
-    baukasten->SpieltagEinlesen(QString::fromStdString(writeMatchday().string()));
+    readMatchday(writeMatchday());
     baukasten->cbAuto()->setChecked(true);
     setN(0);
     EXPECT_FALSE(baukasten->anzRTest());
@@ -352,7 +352,7 @@ TEST_F(ConstructionFixture, TheCountCheckTakesTheTendencyForUnbalancedGames) {
 }
 
 TEST_F(ConstructionFixture, FromAMatchdayToAPoolAndATipFile) {
-    baukasten->SpieltagEinlesen(QString::fromStdString(writeMatchday().string()));
+    readMatchday(writeMatchday());
     setN(4);
     setAllGames({4, 0, 0});
     baukasten->frame(1)->setCounts({2, 2, 0});
@@ -363,7 +363,7 @@ TEST_F(ConstructionFixture, FromAMatchdayToAPoolAndATipFile) {
     EXPECT_EQ(state.slot(1).size(), 4u);
     EXPECT_EQ(baukasten->filterDescription(),
               q("Ihre Tippstruktur mit 11 Bänken und 2 Zweiwegen nimmt 1.594.319 Reihen aus dem Pool."));
-    auto* pool = qobject_cast<TFPool*>(shell->windows().find("TFPool"));
+    auto* pool = shell->windows().find<TFPool>();
     ASSERT_NE(pool, nullptr);
     EXPECT_TRUE(pool->isVisible());
     pool->setSeparatorIndex(3);
@@ -390,7 +390,7 @@ TEST_F(ConstructionFixture, OnlyThreeWaysExcludeNothing) {
     EXPECT_EQ(state.slot(1).size(), 1594323u);
     EXPECT_EQ(baukasten->filterDescription(),
               q("Ihre Tippstruktur enthält ausschließlich Dreiwege, schließt somit keine Tippreihen aus."));
-    auto* pool = qobject_cast<TFPool*>(shell->windows().find("TFPool"));
+    auto* pool = shell->windows().find<TFPool>();
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->countLabel()->text(), "1.594.323");
     EXPECT_EQ(pool->memo()->lineCount(), 1594323);
@@ -405,12 +405,12 @@ TEST_F(ConstructionFixture, ThePoolButtonChecksNAndTheFirstGame) {
     setN(5);
     click("BPool");
     EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Error);
-    EXPECT_EQ(shell->windows().find("TFPool"), nullptr);
+    EXPECT_EQ(shell->windows().find<TFPool>(), nullptr);
 }
 
 TEST_F(ConstructionFixture, TheMainMenuOpensTheStructureWindow) {
-    EXPECT_TRUE(shell->windows().available("TFBaukasten"));
-    EXPECT_EQ(shell->windows().open("TFBaukasten"), baukasten);
+    EXPECT_TRUE(shell->windows().available<TFBaukasten>());
+    EXPECT_EQ(shell->windows().open<TFBaukasten>(), baukasten);
     EXPECT_TRUE(baukasten->isVisible());
     EXPECT_EQ(baukasten->navigation()->button("BFBaukasten")->isHidden(), true);
     // The picture button shows the frames in a picture window.
@@ -424,14 +424,14 @@ TEST_F(ConstructionFixture, TheMainMenuOpensTheStructureWindow) {
 }
 
 TEST_F(ConstructionFixture, TheStructureGoesToTheFilters) {
-    baukasten->SpieltagEinlesen(QString::fromStdString(writeMatchday().string()));
+    readMatchday(writeMatchday());
     setN(4);
     setAllGames({4, 0, 0});
     baukasten->frame(1)->setCounts({2, 2, 0});
     baukasten->frame(2)->setCounts({2, 2, 0});
     ASSERT_TRUE(button("BOptimier")->isEnabled());
     click("BOptimier");
-    auto* filters = qobject_cast<TFFilter1*>(shell->windows().find("TFFilter1"));
+    auto* filters = shell->windows().find<TFFilter1>();
     ASSERT_NE(filters, nullptr);
     EXPECT_TRUE(filters->isVisible());
     EXPECT_EQ(filters->label("LAusgang")->text(),
@@ -443,18 +443,55 @@ TEST_F(ConstructionFixture, TheStructureGoesToTheFilters) {
     filters->hide();
 }
 
-TEST_F(ConstructionFixture, TheFiltersReadTheirMatchdayThroughThisWindow) {
-    auto* filters = qobject_cast<TFFilter1*>(shell->windows().find("TFFilter1"));
+TEST_F(ConstructionFixture, AMatchdayTheFiltersReadShowsHereAndInTheSpecialFilters) {
+    auto* filters = shell->windows().find<TFFilter1>();
     ASSERT_NE(filters, nullptr);
     dialogs.fileNames.push_back(QString::fromStdString(writeMatchday().string()));
     filters->matchdayClick();
     EXPECT_EQ(baukasten->LDatei()->text(), "03012026.sptag");
     EXPECT_EQ(baukasten->G1()->cell(1, 1), "Heim 1 - Gast 1");
     EXPECT_EQ(state.aktSpieltag, sampleMatchday());
+    EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 12, 1}));
+    EXPECT_EQ(filters->label("L4max")->text(), "1") << "the basic filters follow the class counts";
+    auto* specials = shell->windows().find<TFFilter2>();
+    ASSERT_NE(specials, nullptr);
+    EXPECT_EQ(specials->findChild<StringGrid*>("GFilter")->cell(1, 2), "1") << "rank of game 1's A outcome";
+
+    // A file that cannot be read changes nothing anywhere.
+    const auto broken = dataFolder() / "Spieltage" / "kaputt.sptag";
+    ASSERT_TRUE(saveFile(broken, std::string(10, 'x')));
+    dialogs.clear();
+    dialogs.fileNames.push_back(QString::fromStdString(broken.string()));
+    filters->matchdayClick();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(dialogs.messages[0].text.contains("kaputt.sptag"));
+    EXPECT_EQ(baukasten->LDatei()->text(), "03012026.sptag");
+    EXPECT_EQ(state.aktSpieltag, sampleMatchday());
+}
+
+TEST_F(ConstructionFixture, TheSpecialFiltersMarkWhatTheStructureExcludes) {
+    readMatchday(writeMatchday());
+    auto* specials = shell->windows().find<TFFilter2>();
+    ASSERT_NE(specials, nullptr);
+    // game 1: `1` is A, `0` B, `2` C; filter 1 is bundle 1's A filter, filter 3 its C filter
+    specials->toggleCell(1, 1);
+    specials->toggleCell(1, 3);
+    auto* grid = specials->findChild<StringGrid*>("GFilter");
+    const QColor excludedBlue(0x00, 0x40, 0x82);
+    EXPECT_NE(grid->styleOf(10, 2).background, excludedBlue);
+    setN(4);
+    setAllGames({4, 0, 0});
+    click("BStrukturNeu");
+    EXPECT_EQ(grid->styleOf(10, 2).background, excludedBlue) << "game 1 leaves `2` out";
+    EXPECT_NE(grid->styleOf(8, 2).background, excludedBlue) << "game 1 plays `1`";
+    setAllGames({2, 1, 1});
+    click("BStrukturNeu");
+    EXPECT_NE(grid->styleOf(10, 2).background, excludedBlue) << "every outcome is in play again";
 }
 
 TEST_F(ConstructionFixture, FromTheStructureThroughTheFiltersToAText) {
-    baukasten->SpieltagEinlesen(QString::fromStdString(writeMatchday().string()));
+    readMatchday(writeMatchday());
     setN(4);
     setAllGames({4, 0, 0});
     baukasten->frame(1)->setCounts({2, 2, 0});
@@ -462,7 +499,7 @@ TEST_F(ConstructionFixture, FromTheStructureThroughTheFiltersToAText) {
     click("BStrukturNeu");
     dialogs.clear();
     click("BOptimier");
-    auto* filters = qobject_cast<TFFilter1*>(shell->windows().find("TFFilter1"));
+    auto* filters = shell->windows().find<TFFilter1>();
     ASSERT_NE(filters, nullptr);
     EXPECT_TRUE(filters->isVisible());
     EXPECT_EQ(filters->label("LStartPool")->text(), "4");
@@ -479,7 +516,7 @@ TEST_F(ConstructionFixture, FromTheStructureThroughTheFiltersToAText) {
     EXPECT_EQ(filters->label("LAnz3")->text(), "1");
 
     filters->button("bsSkinSpeedButton4")->click();
-    auto* pool = qobject_cast<TFPool*>(shell->windows().find("TFPool"));
+    auto* pool = shell->windows().find<TFPool>();
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->countLabel()->text(), "3");
     pool->setSeparatorIndex(1);  // semicolon

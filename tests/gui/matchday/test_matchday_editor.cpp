@@ -30,7 +30,7 @@ class EditorTest : public ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         ASSERT_TRUE(start());
-        editor = qobject_cast<TFspTagVerw*>(shell->windows().open("TFspTagVerw"));
+        editor = shell->windows().open<TFspTagVerw>();
         ASSERT_NE(editor, nullptr);
         shell->context().sounds = &sounds;
         dialogs.clear();
@@ -283,7 +283,7 @@ TEST_F(EditorTest, DownloadWithoutConnectionSaysSo) {
 }
 
 TEST_F(EditorTest, OddsConverterReadsConvertsAndHandsOver) {
-    auto* conv = qobject_cast<TFToolQuoZuProz*>(shell->windows().open("TFToolQuoZuProz"));
+    auto* conv = shell->windows().open<TFToolQuoZuProz>();
     ASSERT_NE(conv, nullptr);
     QString text;
     for (int i = 0; i < 13; ++i) text += i == 0 ? "2,0;3,0;6,0\n" : "1,24; 6,50 ;11,0\n";

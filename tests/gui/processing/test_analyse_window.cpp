@@ -9,6 +9,7 @@
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"
+#include "gui/processing/basic_filter_window.h"
 #include "tests/engine/model/fixture.h"
 #include "tests/gui/shell_fixture.h"
 
@@ -29,7 +30,7 @@ class AnalyseWindowTest : public ShellFixture {
             EXPECT_TRUE(start());
             started_ = true;
         }
-        return qobject_cast<TFAnalyse*>(shell->windows().find("TFAnalyse"));
+        return shell->windows().find<TFAnalyse>();
     }
     std::vector<std::uint8_t> tipFile(std::initializer_list<const char*> texts) {
         std::vector<std::uint8_t> b;
@@ -178,7 +179,7 @@ TEST_F(AnalyseWindowTest, StructureGoesToTheFilterStages) {
     w->button("BFilter")->click();
     EXPECT_EQ(dialogs.lastText(),
               "Ohne Tippreihen kann ich keine Tippstruktur erkennen.\r\rIch breche erst einmal ab.");
-    EXPECT_FALSE(shell->windows().find("TFFilter1")->isVisible());
+    EXPECT_FALSE(shell->windows().find<TFFilter1>()->isVisible());
 
     w->takeRows(rows(kTip));
     w->button("BFilter")->click();
@@ -186,7 +187,7 @@ TEST_F(AnalyseWindowTest, StructureGoesToTheFilterStages) {
     EXPECT_EQ(*ergToText(state.slot(1).front()), "1111111111111");
     EXPECT_EQ(*ergToText(state.slot(1).back()), "1122222222220");
     EXPECT_EQ(state.currentSlot, 1);
-    ToolWindow* filters = shell->windows().find("TFFilter1");
+    ToolWindow* filters = shell->windows().find<TFFilter1>();
     ASSERT_NE(filters, nullptr);
     EXPECT_TRUE(filters->isVisible());
     EXPECT_EQ(filters->findChild<QLabel*>("LAusgang")->text(),
@@ -194,11 +195,24 @@ TEST_F(AnalyseWindowTest, StructureGoesToTheFilterStages) {
     EXPECT_EQ(filters->findChild<QLabel*>("LStartPool")->text(), "118.098");
 }
 
+TEST_F(AnalyseWindowTest, TheHandOverNamesItsTipInTheStructureWindowWhenThatIsShown) {
+    TFAnalyse* w = window();
+    auto* tool = shell->windows().open<TFBaukasten>();
+    ASSERT_NE(tool, nullptr);
+    w->takeRows(rows(kTip), "tipp.tt13");
+    w->button("BFilter")->click();
+    EXPECT_EQ(tool->findChild<QLabel*>("LDatei0")->text(), "tipp.tt13");
+    tool->hide();
+    w->takeRows(rows(kTip), "andere.tt13");
+    w->button("BFilter")->click();
+    EXPECT_EQ(tool->findChild<QLabel*>("LDatei0")->text(), "tipp.tt13") << "a hidden window keeps its label";
+}
+
 TEST_F(AnalyseWindowTest, StructureGoesToTheStructureWindow) {
     TFAnalyse* w = window();
     w->takeRows(rows(kTip));
     w->button("BZudenFiltern")->click();
-    auto* tool = qobject_cast<TFBaukasten*>(shell->windows().find("TFBaukasten"));
+    auto* tool = shell->windows().find<TFBaukasten>();
     ASSERT_NE(tool, nullptr);
     EXPECT_TRUE(tool->isVisible());
     EXPECT_EQ(tool->wantedRows(), 3);

@@ -12,6 +12,7 @@
 #include "engine/matchday/tendencies.h"
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
+#include "gui/processing/qcheck_window.h"
 #include "gui/processing/special_filter_window.h"
 #include "tests/gui/shell_fixture.h"
 
@@ -25,8 +26,8 @@ class FilterTest : public ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         ASSERT_TRUE(start());
-        f1 = qobject_cast<TFFilter1*>(shell->windows().open("TFFilter1"));
-        f2 = qobject_cast<TFFilter2*>(shell->windows().instance("TFFilter2"));
+        f1 = shell->windows().open<TFFilter1>();
+        f2 = shell->windows().get<TFFilter2>();
         ASSERT_TRUE(f1 && f2);
         dialogs.clear();
     }
@@ -96,8 +97,8 @@ TEST_F(FilterTest, TextPoolComesInAndEveryRowPasses) {
     QTest::mouseClick(f1->button("bsSkinSpeedButton8"), Qt::LeftButton);
     ASSERT_EQ(state.reihen.size(), 2u);
     EXPECT_EQ(analyseToText(state.reihen[1]), "1021000111222");
-    ASSERT_NE(shell->windows().find("TFQCheck"), nullptr);
-    EXPECT_TRUE(shell->windows().find("TFQCheck")->isVisible());
+    ASSERT_NE(shell->windows().find<TFQCheck>(), nullptr);
+    EXPECT_TRUE(shell->windows().find<TFQCheck>()->isVisible());
 
     dialogs.fileNames.push_back(writeText("leer.txt", "abc\n"));
     click("BOpen");
@@ -210,6 +211,23 @@ TEST_F(FilterTest, FilterCheckAgainstAWinningRow) {
     click("BAusblenden");
     EXPECT_TRUE(f1->sliderPanel(5, 2)->styleSheet().isEmpty());
     EXPECT_TRUE(f1->label("PFilterNe")->text().isEmpty());
+}
+
+TEST_F(FilterTest, FilterCheckColoursTheSpecialFieldsOfTheSpecialWindow) {
+    // filter 1: bundle 1, class A (`1` here) in games 1..3; the winning row has it in games 1 and 3
+    for (int g = 1; g <= 3; ++g) f2->toggleCell(g, 1);
+    f2->filterBox(1)->setChecked(true);
+    f2->minEdit(1)->setText("1");
+    f2->maxEdit(1)->setText("1");
+    dialogs.fileNames.push_back(writeMatchday("alt.sptag", "1010101010101"));
+    click("BOpenSpTag");
+    EXPECT_EQ(f2->minEdit(1)->styleSheet(), "QLineEdit { background: #71FF71; }") << "2 >= 1 holds";
+    EXPECT_EQ(f2->maxEdit(1)->styleSheet(), "QLineEdit { background: #FF9595; }") << "2 > 1 fails";
+    const int failed = f1->label("PFilterNe")->text().toInt();
+    EXPECT_EQ(f1->label("PFilterOk")->text().toInt(), 18 + 2 - failed) << "one special filter tested";
+    click("BAusblenden");
+    for (QLineEdit* e : {f2->minEdit(1), f2->maxEdit(1), f2->maxEdit(27)})
+        EXPECT_EQ(e->styleSheet(), "QLineEdit { background: #F9F8F2; }");
 }
 
 TEST_F(FilterTest, SlidersAndGroupsAreKeptInTheSettings) {

@@ -17,9 +17,9 @@ class PermutationWindowTest : public ShellFixture {
   protected:
     TFTool2* window() {
         EXPECT_TRUE(start());
-        return qobject_cast<TFTool2*>(shell->windows().find("TFTool2"));
+        return shell->windows().find<TFTool2>();
     }
-    TFAnalyse* analysis() { return qobject_cast<TFAnalyse*>(shell->windows().find("TFAnalyse")); }
+    TFAnalyse* analysis() { return shell->windows().find<TFAnalyse>(); }
     static QString line(TFTool2* w, int r) {
         QString t;
         for (int c = 1; c <= 13; ++c)

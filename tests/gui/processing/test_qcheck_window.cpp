@@ -39,7 +39,7 @@ class QCheckWindowTest : public ShellFixture {
   protected:
     TFQCheck* window(bool withMatchday = true) {
         EXPECT_TRUE(start());
-        auto* w = qobject_cast<TFQCheck*>(shell->windows().open("TFQCheck"));
+        auto* w = shell->windows().open<TFQCheck>();
         if (withMatchday) {
             const auto file = state.paths.spieltage / "03012026.sptag";
             EXPECT_TRUE(writeMatchdayFile(file, matchday()));
@@ -227,10 +227,10 @@ TEST_F(QCheckWindowTest, MatchdayAtStartFollowsTheSetting) {
     EXPECT_EQ(text(w, "LTag"), "03.01.2026");
     w->close();  // the window frees itself
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(shell->windows().find("TFQCheck"), nullptr);
+    ASSERT_EQ(shell->windows().find<TFQCheck>(), nullptr);
 
     settings().write(kQuoteCheckMatchdayFile, (file.parent_path() / "weg.sptag").string());
-    auto* again = qobject_cast<TFQCheck*>(shell->windows().open("TFQCheck"));
+    auto* again = shell->windows().open<TFQCheck>();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->label("LTag")->text(), "");
     EXPECT_EQ(settings().read(asText(kQuoteCheckMatchdayFile, "?")), "")
@@ -255,7 +255,7 @@ TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {
     EXPECT_TRUE(dialogs.messages.empty());
 
     w->button("BAnalyse")->click();
-    auto* analysis = qobject_cast<TFAnalyse*>(shell->windows().find("TFAnalyse"));
+    auto* analysis = shell->windows().find<TFAnalyse>();
     ASSERT_NE(analysis, nullptr);
     EXPECT_TRUE(analysis->isVisible());
     EXPECT_EQ(analysis->analysisRows(), rows({"1021021021021", "2222222222222"}));

@@ -8,6 +8,7 @@
 #include "engine/io/news.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/tool_window.h"
+#include "gui/platform/window_registry.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/info_window.h"
 #include "gui/shell/main_window.h"
@@ -82,6 +83,22 @@ TEST_F(ShellFixture, OpeningTwiceGivesTheSameInstanceRestoredFromMinimised) {
     EXPECT_EQ(shell->windows().open("TFLive"), nullptr) << "a window the program does not have yet";
 }
 
+TEST_F(ShellFixture, WindowsAreFoundByTheirType) {
+    ASSERT_TRUE(start());
+    WindowRegistry& windows = shell->windows();
+    EXPECT_TRUE(windows.available<TFInfo>());
+    EXPECT_EQ(windows.find<TFInfo>(), nullptr) << "find does not create";
+    TFInfo* info = windows.get<TFInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->isVisible()) << "get creates without showing";
+    EXPECT_EQ(info->registryName(), "TFInfo");
+    EXPECT_EQ(windows.find<TFInfo>(), info);
+    EXPECT_EQ(windows.find("tfinfo"), info) << "the same entry as by name";
+    EXPECT_EQ(windows.open<TFInfo>(), info);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(windows.find<TFAuswertung>(), shell->mainWindow());
+}
+
 TEST_F(ShellFixture, ClosingTheMainWindowOnlyHidesIt) {
     ASSERT_TRUE(start());
     TFAuswertung* main = shell->mainWindow();
@@ -105,7 +122,7 @@ TEST_F(ShellFixture, MenuBarEndsTheProgramAfterTheCloseCommands) {
         });
     }
     ASSERT_TRUE(start());
-    auto* bar = qobject_cast<TFMenuleiste*>(shell->windows().open("TFMenuleiste"));
+    auto* bar = shell->windows().open<TFMenuleiste>();
     ASSERT_NE(bar, nullptr);
     QTest::mouseClick(bar->terminateButton(), Qt::LeftButton);
     EXPECT_EQ(quitCalls, 1);
@@ -260,7 +277,7 @@ TEST_F(ShellFixture, HelpOpensAtTopicsAndSearches) {
     EXPECT_TRUE(shell->helpViewer()->browser()->toPlainText().contains("Der Weg zum guten Tipp"));
     main->action("&Suchen...")->trigger();
     EXPECT_TRUE(shell->helpViewer()->searchShown());
-    auto* info = qobject_cast<TFInfo*>(shell->windows().open("TFInfo"));
+    auto* info = shell->windows().open<TFInfo>();
     EXPECT_EQ(info->helpContext(), 1011);
     shell->showHelp(info->helpContext());
     EXPECT_TRUE(shell->helpViewer()->browser()->toPlainText().contains("E-Mail"));
@@ -274,7 +291,7 @@ TEST_F(ShellFixture, HelpOpensAtTopicsAndSearches) {
 
 TEST_F(ShellFixture, InfoMailAndCalculatorUseTheDesktop) {
     ASSERT_TRUE(start());
-    auto* info = qobject_cast<TFInfo*>(shell->windows().open("TFInfo"));
+    auto* info = shell->windows().open<TFInfo>();
     EXPECT_EQ(info->windowTitle(), "Velmora 2.3.0.1");
     info->writeMail();
     EXPECT_EQ(desktop.urls, (QStringList{"mailto:service@velmora.de?subject=Velmora"}));

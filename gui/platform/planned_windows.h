@@ -1,0 +1,27 @@
+#pragma once
+// Registry names of the windows the program does not have yet. The menu, the navigation frame, the
+// start and close orders and the hand-over buttons already lead to them; what leads to a window
+// stays disabled until a window registers under its name. When such a window is built, its name
+// moves from here into its class (`kName`) and the users of the entry here switch to the class.
+
+namespace velmora::gui::planned {
+
+inline constexpr const char* TFOptimier = "TFOptimier";  // the row creation workbench
+inline constexpr const char* TFLive = "TFLive";          // the live view of a matchday
+inline constexpr const char* TFGuru = "TFGuru";          // the same-as tip
+inline constexpr const char* TFGT = "TFGT";              // the base-tip systems
+inline constexpr const char* TFGTImport = "TFGTImport";  // rows turned into a system
+inline constexpr const char* TFFlexi = "TFFlexi";        // the flexible tip
+inline constexpr const char* TFTippverw = "TFTippverw";  // merging two tips
+inline constexpr const char* TFEingabe = "TFEingabe";    // rows by copy and paste
+inline constexpr const char* TFGewonnen = "TFGewonnen";  // the win check
+inline constexpr const char* TFgewtabelle = "TFgewtabelle";  // the prize table
+inline constexpr const char* TFgarantieXL = "TFgarantieXL";  // the large prize table
+inline constexpr const char* TFGarantie = "TFGarantie";
+inline constexpr const char* TFDruck = "TFDruck";          // printing into pool coupons
+inline constexpr const char* TFStatistik = "TFStatistik";  // statistics of winning rows
+inline constexpr const char* TFZeigen = "TFZeigen";        // a picture of the tip and its structure
+inline constexpr const char* TFStruktur = "TFStruktur";
+inline constexpr const char* TFUpdate = "TFUpdate";  // the update check
+
+}  // namespace velmora::gui::planned

@@ -1,0 +1,49 @@
+// The navigation frame's buttons and the windows they open: the shell knows the program's windows.
+
+#include "gui/construction/structure_window.h"
+#include "gui/matchday/matchday_editor.h"
+#include "gui/platform/navigation_frame.h"
+#include "gui/platform/planned_windows.h"
+#include "gui/processing/analyse_window.h"
+#include "gui/processing/basic_filter_window.h"
+#include "gui/processing/permutation_window.h"
+#include "gui/processing/qcheck_window.h"
+#include "gui/processing/special_filter_window.h"
+#include "gui/shell/main_window.h"
+
+namespace velmora::gui {
+
+const std::vector<NavigationButton>& navigationButtons() {
+    static const std::vector<NavigationButton> list{
+        {"BClose", "Das Programm schließen", "", "X"},
+        {"BFAuswertung", "", TFAuswertung::kName, "H"},
+        {"BFSpTagVerw", "", TFspTagVerw::kName, "ST"},
+        {"BFGewonnen", "", planned::TFGewonnen, "GP"},
+        {"BFBaukasten", "Zum Bereich für die Tippgrunddaten", TFBaukasten::kName, "TS"},
+        {"BFGT", "Tipp entsprechend Buchmacher-Quoten erstellen", planned::TFGT, "GTS"},
+        {"BFGuru", "Tipp entsprechend Buchmacher-Quoten erstellen", planned::TFGuru, "GT"},
+        {"BFFlexi", "Tipp entsprechend Buchmacher-Quoten erstellen", planned::TFFlexi, "FX"},
+        {"BFgtImport", "", planned::TFGTImport, "IM"},
+        {"BFFilter1", "", TFFilter1::kName, "F1"},
+        {"BFFilter2", "", TFFilter2::kName, "F2"},
+        {"BFTippVerw", "", planned::TFTippverw, "TZ"},
+        {"BFOptimier", "Hier geht es zur Optimierung", planned::TFOptimier, "OP"},
+        {"BFQcheck", "", TFQCheck::kName, "QC"},
+        {"BFDruck", "", planned::TFDruck, "DR"},
+        {"BFLive", "", planned::TFLive, "LV"},
+        {"BFEingabe", "", planned::TFEingabe, "CP"},
+        {"BFAnalyse", "", TFAnalyse::kName, "AN"},
+        {"BFStatistik", "", planned::TFStatistik, "SX"},
+        {"BFZeigen", "", planned::TFZeigen, "AB"},
+        {"BCalc", "", "", "RE"},
+        {"BFQuote", "", TFTool2::kName, "PQ"},
+        {"BFGewTabelle", "", planned::TFgewtabelle, "GW"},
+        {"BFgarantieXL", "", planned::TFgarantieXL, "XL"},
+        {"BFUpdate", "", planned::TFUpdate, "UP"},
+        {"BPosition", "", "", "PO"},
+        {"BHilfe", "Inhalt der Hilfe", "", "?"},
+    };
+    return list;
+}
+
+}  // namespace velmora::gui

@@ -35,11 +35,6 @@ QToolButton* iconButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
-// A file name the user typed without extension gets the dialog's.
-QString withSuffix(const QString& path, const QString& suffix) {
-    return QFileInfo(path).suffix().isEmpty() ? path + suffix : path;
-}
-
 class BusyCursor {
   public:
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -191,11 +186,10 @@ void TFPool::RG1Click() {
 }
 
 void TFPool::bsSkinSpeedButton1Click() {
-    const QString chosen = ctx_.dialogs.saveFile(QStringLiteral("Tippreihen-Pool speichern"),
-                                                 QString::fromStdString(ctx_.state.paths.pools.string()),
-                                                 QStringLiteral("Text-Datei|*.txt *.csv"));
-    if (chosen.isEmpty()) return;
-    const QString path = withSuffix(chosen, QStringLiteral(".txt"));
+    const QString path = ctx_.dialogs.saveFile(QStringLiteral("Tippreihen-Pool speichern"),
+                                               QString::fromStdString(ctx_.state.paths.pools.string()),
+                                               QStringLiteral("Text-Datei|*.txt *.csv"));
+    if (path.isEmpty()) return;
     BusyCursor busy;
     const IoResult r = writePoolTextFile(path.toStdString(), memoText());
     if (!r) {
@@ -211,12 +205,10 @@ void TFPool::BSaveClick() {
         ctx_.dialogs.error(QString::fromUtf8(pool_message::kEmptyMemo));
         return;
     }
-    const QString chosen =
-        ctx_.dialogs.saveFile(QStringLiteral("Spielschein speichern"),
-                              QString::fromStdString(ctx_.state.paths.spielscheine.string()),
-                              QStringLiteral("Spielschein-Datei|*.tt13"));
-    if (chosen.isEmpty()) return;
-    const QString path = withSuffix(chosen, QStringLiteral(".tt13"));
+    const QString path = ctx_.dialogs.saveFile(QStringLiteral("Spielschein speichern"),
+                                               QString::fromStdString(ctx_.state.paths.spielscheine.string()),
+                                               QStringLiteral("Spielschein-Datei|*.tt13"));
+    if (path.isEmpty()) return;
     BusyCursor busy;
     const std::vector<TErg> rows = tipRowsFromPoolText(text);
     if (rows.empty()) {

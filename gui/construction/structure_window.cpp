@@ -674,11 +674,11 @@ void TFBaukasten::showStructureSource(const QString& text) {
 }
 
 void TFBaukasten::BSaveClick() {
-    QString file = ctx_.dialogs.saveFile(QStringLiteral("Tippstruktur speichern"),
-                                         QString::fromStdString(ctx_.state.paths.tippstrukturen.string()),
-                                         QStringLiteral("Tippstruktur-Datei|*.tauf"));
+    const QString file =
+        ctx_.dialogs.saveFile(QStringLiteral("Tippstruktur speichern"),
+                              QString::fromStdString(ctx_.state.paths.tippstrukturen.string()),
+                              QStringLiteral("Tippstruktur-Datei|*.tauf"));
     if (file.isEmpty()) return;
-    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".tauf");
     if (const IoResult r = writeStructureFile(file.toStdString(), percentTable()); !r) {
         ctx_.dialogs.error(QString::fromStdString(r.error));
         return;

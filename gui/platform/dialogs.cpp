@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace velmora::gui {
 
@@ -18,6 +20,40 @@ QString qtFilter(const QString& filter) {
         out << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
     }
     return out.join(QStringLiteral(";;"));
+}
+
+namespace {
+QStringList filterPatterns(const QString& filter, int index) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const qsizetype at = 2 * static_cast<qsizetype>(index) + 1;
+    if (index < 0 || at >= parts.size()) return {};
+    return parts[at].split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts);
+}
+}  // namespace
+
+QString filterExtension(const QString& filter, int index) {
+    const QStringList patterns = filterPatterns(filter, index);
+    if (patterns.isEmpty() || !patterns.front().startsWith(QStringLiteral("*."))) return {};
+    const QString extension = patterns.front().mid(2);
+    if (extension.isEmpty() || extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
+        return {};
+    return extension;
+}
+
+QString withFilterExtension(const QString& name, const QString& filter, int index) {
+    if (name.isEmpty()) return name;
+    const QString extension = filterExtension(filter, index);
+    if (extension.isEmpty()) return name;
+    const QString suffix = QFileInfo(name).suffix();
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!suffix.isEmpty() && !digits.match(suffix).hasMatch()) return name;
+    return name + QLatin1Char('.') + extension;
+}
+
+QString Dialogs::saveFile(const QString& title, const QString& folder, const QString& filter,
+                          const QString& suggestedName) {
+    const SaveChoice choice = chooseSaveFile(title, folder, filter, suggestedName);
+    return withFilterExtension(choice.name, filter, choice.filterIndex);
 }
 
 QString messageText(const QString& text) {
@@ -75,10 +111,20 @@ QString QtDialogs::openFile(const QString& title, const QString& folder, const Q
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, qtFilter(filter));
 }
 
-QString QtDialogs::saveFile(const QString& title, const QString& folder, const QString& filter,
-                            const QString& suggestedName) {
+Dialogs::SaveChoice QtDialogs::chooseSaveFile(const QString& title, const QString& folder,
+                                              const QString& filter, const QString& suggestedName) {
     const QString start = suggestedName.isEmpty() ? folder : folder + QLatin1Char('/') + suggestedName;
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, qtFilter(filter));
+    QFileDialog dialog(QApplication::activeWindow(), title, start, qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = dialog.nameFilters();
+    // The dialog adds the chosen filter's extension itself, so its overwrite question asks about
+    // the file that will be written.
+    dialog.setDefaultSuffix(filterExtension(filter, 0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+        dialog.setDefaultSuffix(filterExtension(filter, static_cast<int>(filters.indexOf(chosen))));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return {dialog.selectedFiles().front(), static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
 }
 
 Answer ScriptedDialogs::message(MessageIcon icon, const QString& text, MessageButtons buttons) {
@@ -97,13 +143,18 @@ QString ScriptedDialogs::openFile(const QString& title, const QString& folder, c
     return name;
 }
 
-QString ScriptedDialogs::saveFile(const QString& title, const QString& folder, const QString& filter,
-                                  const QString&) {
+Dialogs::SaveChoice ScriptedDialogs::chooseSaveFile(const QString& title, const QString& folder,
+                                                    const QString& filter, const QString&) {
     fileRequests.push_back({true, title, folder, filter});
+    int chosenFilter = 0;
+    if (!saveFilters.empty()) {
+        chosenFilter = saveFilters.front();
+        saveFilters.pop_front();
+    }
     if (fileNames.empty()) return {};
     const QString name = fileNames.front();
     fileNames.pop_front();
-    return name;
+    return {name, chosenFilter};
 }
 
 }  // namespace velmora::gui

@@ -22,27 +22,44 @@ class Dialogs {
                            MessageButtons buttons = MessageButtons::Ok) = 0;
     // Empty when the user cancels.
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter) = 0;
-    virtual QString saveFile(const QString& title, const QString& folder, const QString& filter,
-                             const QString& suggestedName = {}) = 0;
+    // The typed name gets the extension of the chosen filter when it has none, so that the open
+    // dialog, which lists only that extension, finds the file again.
+    QString saveFile(const QString& title, const QString& folder, const QString& filter,
+                     const QString& suggestedName = {});
 
     void info(const QString& text) { message(MessageIcon::Information, text); }
     void error(const QString& text) { message(MessageIcon::Error, text); }
     bool confirm(const QString& text) {
         return message(MessageIcon::Confirmation, text, MessageButtons::YesNo) == Answer::Yes;
     }
+
+  protected:
+    struct SaveChoice {
+        QString name;         // empty when cancelled
+        int filterIndex = 0;  // the entry of the filter list the user chose
+    };
+    virtual SaveChoice chooseSaveFile(const QString& title, const QString& folder, const QString& filter,
+                                      const QString& suggestedName) = 0;
 };
 
 // Text as the message box shows it.
 QString messageText(const QString& text);
 // A filter of the form "Name|*.a;*.b|Other|*.c" as the Qt file dialog takes it.
 QString qtFilter(const QString& filter);
+// The extension ("a") of entry `index` of such a filter: its first pattern's; empty for "*.*".
+QString filterExtension(const QString& filter, int index);
+// `name` with that extension added when its file name has none (a suffix of digits only, as in
+// "22.03.2025", is no extension).
+QString withFilterExtension(const QString& name, const QString& filter, int index);
 
 class QtDialogs final : public Dialogs {
   public:
     Answer message(MessageIcon icon, const QString& text, MessageButtons buttons) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
-    QString saveFile(const QString& title, const QString& folder, const QString& filter,
-                     const QString& suggestedName) override;
+
+  protected:
+    SaveChoice chooseSaveFile(const QString& title, const QString& folder, const QString& filter,
+                              const QString& suggestedName) override;
 };
 
 class ScriptedDialogs final : public Dialogs {
@@ -59,12 +76,11 @@ class ScriptedDialogs final : public Dialogs {
 
     Answer message(MessageIcon icon, const QString& text, MessageButtons buttons) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
-    QString saveFile(const QString& title, const QString& folder, const QString& filter,
-                     const QString& suggestedName) override;
 
     // Answers given in turn; when empty, Ok for OK boxes and Yes otherwise.
     std::deque<Answer> answers;
     std::deque<QString> fileNames;  // empty string = cancelled; when empty, cancelled
+    std::deque<int> saveFilters;    // the filter entry chosen in each save dialog; when empty, the first
     std::vector<Message> messages;
     std::vector<FileRequest> fileRequests;
 
@@ -73,6 +89,10 @@ class ScriptedDialogs final : public Dialogs {
         messages.clear();
         fileRequests.clear();
     }
+
+  protected:
+    SaveChoice chooseSaveFile(const QString& title, const QString& folder, const QString& filter,
+                              const QString& suggestedName) override;
 };
 
 }  // namespace velmora::gui

@@ -255,10 +255,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
                       const QString f =
                           ctx_.dialogs.saveFile(QStringLiteral("Filter-Parameter speichern"), filterFolder(),
                                                 QStringLiteral("Filter-Parameter|*.fil"));
-                      if (!f.isEmpty())
-                          FilterDateiSpeichern(f.endsWith(QStringLiteral(".fil"), Qt::CaseInsensitive)
-                                                   ? f
-                                                   : f + QStringLiteral(".fil"));
+                      if (!f.isEmpty()) FilterDateiSpeichern(f);
                   }),
         2, 1);
     auto* quick = new QHBoxLayout();

@@ -143,6 +143,21 @@ TEST_F(EditorTest, NewMatchdayIsEvaluatedSavedAndReadAgain) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(EditorTest, ANameTypedWithoutExtensionIsSavedAsAMatchdayFileAndListedAgain) {
+    fillTendencies(40, 30, 30);
+    selectDate(editor->ComboDate0(), encodeDate(2025, 3, 22));
+    dialogs.fileNames.push_back(QString::fromStdString((state.paths.spieltage / "22032025").string()));
+    click("BSaveSpTag");
+    EXPECT_TRUE(dialogs.messages.empty());
+    const auto saved = state.paths.spieltage / "22032025.sptag";
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_FALSE(std::filesystem::exists(state.paths.spieltage / "22032025"));
+    EXPECT_EQ(editor->LDatei()->text(), "22032025.sptag");
+    click("BOpenSpTag");
+    ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests[1].filter, "Spieltag-Datei|*.sptag") << "the open dialog lists the file";
+}
+
 TEST_F(EditorTest, FridayKickOffAndUnreadableTimes) {
     fillTendencies(40, 30, 30);
     editor->line(1)->LWTag->setText("Fr");

@@ -108,6 +108,16 @@ TEST_F(FilterTest, TextPoolComesInAndEveryRowPasses) {
     EXPECT_EQ(state.slot(1).size(), 2u) << "the pool stays";
 }
 
+TEST_F(FilterTest, TextExportTypedWithoutExtensionIsWrittenAsText) {
+    dialogs.fileNames.push_back(writeText("pool.txt", "1111111111111\r\n"));
+    click("BOpen");
+    dialogs.fileNames.push_back(QString::fromStdString((state.paths.pools / "export").string()));
+    click("BTextSave");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(std::filesystem::exists(state.paths.pools / "export.txt"));
+    EXPECT_EQ(text("LDatei"), "Datei: export.txt");
+}
+
 TEST_F(FilterTest, TendencyAndQuoteGroupsNeedAMatchday) {
     f1->group(1)->setChecked(false);
     f1->group(1)->setChecked(true);

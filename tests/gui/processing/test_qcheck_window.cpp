@@ -237,6 +237,30 @@ TEST_F(QCheckWindowTest, MatchdayAtStartFollowsTheSetting) {
         << "a file that is gone is forgotten";
 }
 
+TEST_F(QCheckWindowTest, SaveNamesTypedWithoutExtensionGetTheFiltersExtension) {
+    TFQCheck* w = window();
+    w->takeRows(rows({"1021021021021", "2222222222222"}));
+    struct Case {
+        const char* button;
+        std::filesystem::path typed;
+        int filter;
+        std::filesystem::path written;
+    };
+    for (const Case& c :
+         {Case{"BSave", state.paths.spielscheine / "schein", 0, state.paths.spielscheine / "schein.tt13"},
+          Case{"BSavetxt", state.paths.pools / "liste", 0, state.paths.pools / "liste.txt"},
+          Case{"BSavetxt", state.paths.pools / "tabelle", 1, state.paths.pools / "tabelle.csv"},
+          Case{"bsSkinSpeedButton4", state.paths.spielscheine / "upload", 0,
+               state.paths.spielscheine / "upload.csv"}}) {
+        dialogs.fileNames.push_back(QString::fromStdString(c.typed.string()));
+        dialogs.saveFilters.push_back(c.filter);
+        w->button(c.button)->click();
+        EXPECT_TRUE(std::filesystem::exists(c.written)) << c.written;
+        EXPECT_FALSE(std::filesystem::exists(c.typed)) << c.typed;
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {
     TFQCheck* w = window();
     w->takeRows(rows({"1021021021021", "2222222222222"}));

@@ -316,3 +316,25 @@ TEST(DialogsText, CarriageReturnBreaksTheLineAndFiltersBecomeQtFilters) {
     EXPECT_EQ(qtFilter("Text-Dateien|*.txt;*.csv"), "Text-Dateien (*.txt *.csv)");
     EXPECT_EQ(qtFilter("Text-Datei|*.txt|CSV-Datei|*.csv"), "Text-Datei (*.txt);;CSV-Datei (*.csv)");
 }
+
+TEST(DialogsText, SaveNamesGetTheChosenFiltersExtension) {
+    struct Case {
+        const char* typed;
+        const char* filter;
+        int chosen;
+        const char* saved;
+    };
+    for (const Case c : {
+             Case{"/d/22032025", "Spieltag-Datei|*.sptag", 0, "/d/22032025.sptag"},
+             Case{"/d/22.03.2025", "Spieltag-Datei|*.sptag", 0, "/d/22.03.2025.sptag"},
+             Case{"/d/22032025.sptag", "Spieltag-Datei|*.sptag", 0, "/d/22032025.sptag"},
+             Case{"/d/liste", "Text-Datei|*.txt|CSV-Datei|*.csv", 1, "/d/liste.csv"},
+             Case{"/d/liste", "Text-Datei|*.txt|CSV-Datei|*.csv", 0, "/d/liste.txt"},
+             Case{"/d/liste.csv", "Text-Datei|*.txt|CSV-Datei|*.csv", 0, "/d/liste.csv"},
+             Case{"/d/pool", "Text-Dateien|*.txt;*.csv", 0, "/d/pool.txt"},
+             Case{"/d/pool", "Text-Datei|*.txt *.csv", 0, "/d/pool.txt"},
+             Case{"/d.x/pool", "Alle|*.*", 0, "/d.x/pool"},
+             Case{"", "Spieltag-Datei|*.sptag", 0, ""},
+         })
+        EXPECT_EQ(withFilterExtension(c.typed, c.filter, c.chosen), c.saved) << c.typed << " " << c.filter;
+}

@@ -52,7 +52,7 @@ FilterParameters decodeFilterParameters(const std::uint8_t* data) {
 
 IoResult readFilterFile(const std::filesystem::path& path, FilterParameters& out) {
     Bytes bytes;
-    if (IoResult r = readFile(path, bytes); !r) return r;
+    if (IoResult r = readFile(path, bytes, recordFileLimit("Filter-Parameter")); !r) return r;
     if (bytes.size() < kFilterFileSize) return tooShort(path, bytes.size(), kFilterFileSize);
     out = decodeFilterParameters(bytes.data());
     return {};
@@ -93,7 +93,7 @@ Quickies decodeQuickies(const std::uint8_t* data) {
 
 IoResult readQuickieFile(const std::filesystem::path& path, Quickies& out) {
     Bytes bytes;
-    if (IoResult r = readFile(path, bytes); !r) return r;
+    if (IoResult r = readFile(path, bytes, recordFileLimit("Quicky-Filter")); !r) return r;
     if (bytes.size() < kQuickieFileSize) return tooShort(path, bytes.size(), kQuickieFileSize);
     out = decodeQuickies(bytes.data());
     return {};

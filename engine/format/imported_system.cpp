@@ -31,7 +31,7 @@ TImpSys decodeImpSys(const std::uint8_t* data) {
 
 IoResult readImpSysFile(const std::filesystem::path& path, TImpSys& record) {
     Bytes bytes;
-    if (IoResult r = readFile(path, bytes); !r) return r;
+    if (IoResult r = readFile(path, bytes, recordFileLimit("ein importiertes System")); !r) return r;
     if (bytes.size() < kImpSysRecordSize)
         return IoResult::failure(
             recordTooShortMessage(path, bytes.size(), kImpSysRecordSize, "ein importiertes System"));

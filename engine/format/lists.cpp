@@ -6,7 +6,7 @@ namespace {
 template <typename Record, typename Decode>
 IoResult readRecords(const std::filesystem::path& file, std::vector<Record>& out, Decode decode) {
     Bytes bytes;
-    if (IoResult r = readFile(file, bytes); !r) return r;
+    if (IoResult r = readFile(file, bytes, FileLimit{kLargeFileMaxBytes, "eine Liste"}); !r) return r;
     const std::size_t whole = bytes.size() / kListRecordSize;
     for (std::size_t i = 0; i < whole; ++i)
         out.push_back(decode(RecordReader(bytes.data() + i * kListRecordSize)));

@@ -76,7 +76,7 @@ std::string recordTooShortMessage(const std::filesystem::path& path, std::size_t
 
 IoResult readMatchdayFile(const std::filesystem::path& path, TSpieltag& record) {
     Bytes bytes;
-    if (IoResult r = readFile(path, bytes); !r) return r;
+    if (IoResult r = readFile(path, bytes, recordFileLimit("einen Spieltag")); !r) return r;
     if (bytes.size() < kMatchdayRecordSize)
         return IoResult::failure(
             recordTooShortMessage(path, bytes.size(), kMatchdayRecordSize, "einen Spieltag"));

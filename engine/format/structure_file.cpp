@@ -21,7 +21,7 @@ TTendenz decodeStructureFile(const std::uint8_t* data) {
 
 IoResult readStructureFile(const std::filesystem::path& path, TTendenz& table) {
     Bytes bytes;
-    if (IoResult r = readFile(path, bytes); !r) return r;
+    if (IoResult r = readFile(path, bytes, recordFileLimit("eine Tippstruktur")); !r) return r;
     if (bytes.size() < kStructureFileSize)
         return IoResult::failure(
             recordTooShortMessage(path, bytes.size(), kStructureFileSize, "eine Tippstruktur"));

@@ -18,7 +18,7 @@ Bytes encodeTipRecords(const std::vector<TScheinOffen>& records) {
 
 IoResult readTipFile(const std::filesystem::path& path, std::vector<TScheinOffen>& records) {
     Bytes bytes;
-    if (IoResult r = readFile(path, bytes); !r) return r;
+    if (IoResult r = readFile(path, bytes, FileLimit{kLargeFileMaxBytes, "einen Spielschein"}); !r) return r;
     const std::size_t complete = bytes.size() / kTipRecordSize;
     std::vector<TScheinOffen> read(complete);
     for (std::size_t i = 0; i < complete; ++i) {

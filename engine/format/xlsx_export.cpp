@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kMaxCellChars = 32767;
+// The sheet just written, read back to be saved: a sheet of a million rows stays far below it.
+constexpr std::uintmax_t kXlsxMaxBytes = std::uintmax_t{1} << 30;
 }  // namespace
 
 std::string columnLetters(std::size_t column) {
@@ -225,7 +227,7 @@ IoResult exportXlsx(const fs::path& path, const TextGrid& grid, std::string_view
                                    "\" konnte nicht geschrieben werden (" + lxw_strerror(closed) + ").");
     } else {
         Bytes bytes;
-        result = readFile(temp, bytes);
+        result = readFile(temp, bytes, FileLimit{kXlsxMaxBytes, "eine Excel-Datei"});
         if (result) result = saveFile(path, bytes);
     }
     std::error_code ec;

@@ -1,10 +1,15 @@
 #include "engine/io/file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <random>
+
+#include "engine/io/system_messages.h"
+#include "engine/model/numbers.h"
 
 namespace velmora {
 
@@ -15,51 +20,186 @@ std::string displayName(const fs::path& path) {
 }
 
 namespace {
-std::string systemReason() {
-    return std::strerror(errno);
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, so that the caller sees the error of the last write.
+    bool close() {
+        if (fd_ < 0) return true;
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+std::string bytesText(std::uintmax_t n) {
+    return formatNumber(static_cast<double>(n), 0);
 }
+
+IoResult notReadable(const fs::path& path, const struct stat& st) {
+    if (S_ISDIR(st.st_mode))
+        return IoResult::failure("\"" + displayName(path) + "\" ist ein Ordner, keine Datei.");
+    return IoResult::failure("Die Datei \"" + displayName(path) + "\" kann nicht gelesen werden (" +
+                             kNotARegularFileReason + ", sondern ein Gerät, eine Pipe oder ein Socket).");
+}
+
+IoResult tooLarge(const fs::path& path, std::uintmax_t size, const FileLimit& limit) {
+    return IoResult::failure("Die Datei \"" + displayName(path) + "\" ist mit " + bytesText(size) +
+                             " Bytes zu groß für " + limit.what + " (höchstens " + bytesText(limit.maxBytes) +
+                             " Bytes).");
+}
+
+IoResult cannotOpen(const fs::path& path, int error) {
+    return IoResult::failure("Die Datei \"" + displayName(path) + "\" kann nicht geöffnet werden (" +
+                             systemReasonText(error) + ").");
+}
+
 }  // namespace
 
-IoResult readFile(const fs::path& path, Bytes& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return IoResult::failure("Die Datei \"" + displayName(path) + "\" kann nicht geöffnet werden (" +
-                                 systemReason() + ").");
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return IoResult::failure("\"" + displayName(path) + "\" ist keine Datei.");
-    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return IoResult::failure("E/A-Fehler beim Lesen der Datei \"" + displayName(path) + "\".");
+IoResult readFile(const fs::path& path, Bytes& out, const FileLimit& limit) {
+    // Looked at before opening: opening a device or a pipe can block or have effects of its own.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return cannotOpen(path, errno);
+    if (!S_ISREG(st.st_mode)) return notReadable(path, st);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return cannotOpen(path, errno);
+    Descriptor file(fd);
+    // The path may have been replaced in between: the opened file is what counts.
+    if (::fstat(fd, &st) != 0) return cannotOpen(path, errno);
+    if (!S_ISREG(st.st_mode)) return notReadable(path, st);
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
+    if (size > limit.maxBytes) return tooLarge(path, size, limit);
+
+    // Read to the end rather than to the size: files of /proc report 0, and a file may grow.
+    Bytes data;
+    data.reserve(static_cast<std::size_t>(size));
+    std::uint8_t buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return IoResult::failure("E/A-Fehler beim Lesen der Datei \"" + displayName(path) + "\" (" +
+                                     systemReasonText(errno) + ").");
+        }
+        if (n == 0) break;
+        data.insert(data.end(), buffer, buffer + n);
+        if (data.size() > limit.maxBytes) return tooLarge(path, data.size(), limit);
+    }
     out = std::move(data);
     return {};
 }
 
-IoResult readTextFile(const fs::path& path, std::string& out) {
+IoResult readTextFile(const fs::path& path, std::string& out, const FileLimit& limit) {
     Bytes bytes;
-    IoResult r = readFile(path, bytes);
+    IoResult r = readFile(path, bytes, limit);
     if (r) out.assign(bytes.begin(), bytes.end());
     return r;
 }
 
+namespace {
+
+IoResult cannotSave(const fs::path& path, const std::string& reason) {
+    return IoResult::failure("Die Datei \"" + displayName(path) + "\" kann nicht gespeichert werden (" +
+                             reason + ").");
+}
+
+bool writeAll(int fd, const void* data, std::size_t size) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string randomSuffix() {
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    char text[20];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(generator()));
+    return text;
+}
+
+}  // namespace
+
 IoResult saveFile(const fs::path& path, const void* data, std::size_t size) {
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::random_device rd;
-    const fs::path temp = dir / ("." + path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-    const auto fail = [&](const std::string& why) {
-        std::error_code ec;
-        fs::remove(temp, ec);
-        return IoResult::failure("E/A-Fehler beim Schreiben der Datei \"" + displayName(path) + "\" (" + why +
-                                 ").");
+    // The file that is replaced: a symbolic link is followed (and stays a link).
+    fs::path target = path;
+    struct stat st {};
+    bool exists = false;
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            std::error_code ec;
+            target = fs::canonical(path, ec);
+            if (ec) return cannotSave(path, "die symbolische Verknüpfung zeigt auf keine vorhandene Datei");
+            if (::stat(target.c_str(), &st) != 0) return cannotSave(path, systemReasonText(errno));
+        }
+        exists = true;
+        if (S_ISDIR(st.st_mode)) return cannotSave(path, kFolderReason);
+        if (!S_ISREG(st.st_mode)) return cannotSave(path, kNotARegularFileReason);
+        // Root may write anything: the mode bits, not the permission check, make a file read-only.
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return cannotSave(path, kReadOnlyFileReason);
+        if (::access(target.c_str(), W_OK) != 0) return cannotSave(path, systemReasonText(errno));
+    } else if (errno != ENOENT) {
+        return cannotSave(path, systemReasonText(errno));
+    }
+
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = dir / ("." + target.filename().string() + "." + randomSuffix() + ".tmp");
+        // A new file gets the permissions the user's umask gives; a replaced one its old ones below.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, exists ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) return cannotSave(path, systemReasonText(errno));
+    }
+    if (fd < 0) return cannotSave(path, systemReasonText(EEXIST));
+    Descriptor file(fd);
+    const auto fail = [&](int error) {
+        file.close();
+        ::unlink(temp.c_str());
+        return cannotSave(path, systemReasonText(error));
     };
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return fail(systemReason());
-    const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
-    const std::string reason = written ? "" : systemReason();
-    const bool flushed = std::fflush(f) == 0;
-    if (std::fclose(f) != 0 || !written || !flushed) return fail(written ? systemReason() : reason);
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) return fail(ec.message());
+    if (exists) {
+        // Another owner can only be kept by root, the group where the user belongs to it; else the
+        // new file is the user's.
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
+            [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+        }
+        if (::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
+    }
+    if (!writeAll(fd, data, size)) return fail(errno);
+    if (::fsync(fd) != 0) return fail(errno);
+    if (!file.close()) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return cannotSave(path, systemReasonText(error));
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return cannotSave(path, systemReasonText(error));
+    }
+    // The rename itself reaches the disk with the folder. Some file systems cannot flush a
+    // folder; the file is in place all the same, so that is no failure.
+    if (const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
+        [[maybe_unused]] const int flushed = ::fsync(dirFd);
+        ::close(dirFd);
+    }
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and the one routine through which every file is saved.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,11 +17,34 @@ struct IoResult {
     static IoResult failure(std::string message) { return IoResult{false, std::move(message)}; }
 };
 
-IoResult readFile(const std::filesystem::path& path, Bytes& out);
-IoResult readTextFile(const std::filesystem::path& path, std::string& out);
+// What a reader accepts of a file: a larger file is refused before a byte of it is read.
+struct FileLimit {
+    std::uintmax_t maxBytes;
+    const char* what;  // the kind of file for the message, "einen Spieltag"
+};
+// Files of one fixed record: far above every record size, so a file with a tail still reads.
+inline constexpr std::uintmax_t kRecordFileMaxBytes = 64 * 1024;
+// Text files and files of many records: the full pool of 1,594,323 rows fits as a tip file
+// (40 bytes a row) and as text.
+inline constexpr std::uintmax_t kLargeFileMaxBytes = 64 * 1024 * 1024;
+inline constexpr FileLimit kTextFileLimit{kLargeFileMaxBytes, "eine Textdatei"};
+inline constexpr FileLimit kAnyFileLimit{kLargeFileMaxBytes, "eine Datei des Programms"};
+constexpr FileLimit recordFileLimit(const char* what) {
+    return {kRecordFileMaxBytes, what};
+}
 
-// Writes a temporary file beside the target and renames it over the target, so a failed save
-// leaves the old file whole. Creates no folders.
+// Reads a regular file (a symbolic link to one is followed) whole. Folders, devices, pipes and
+// sockets are refused without reading, and so is a file above the limit.
+IoResult readFile(const std::filesystem::path& path, Bytes& out, const FileLimit& limit = kAnyFileLimit);
+IoResult readTextFile(const std::filesystem::path& path, std::string& out,
+                      const FileLimit& limit = kTextFileLimit);
+
+// Writes a temporary file beside the target, flushes it to the disk and renames it over the
+// target, so a failed save leaves the old file whole; then flushes the folder. A symbolic link
+// is followed: the file it points to is replaced and the link stays. The new file keeps the old
+// one's permissions (and owner, where allowed). Refused: a target that is no regular file, a
+// target without any write permission bit (also for root), a target the user may not write.
+// Hard links to the old file keep the old content: the path gets a new file. Creates no folders.
 IoResult saveFile(const std::filesystem::path& path, const void* data, std::size_t size);
 inline IoResult saveFile(const std::filesystem::path& path, const Bytes& bytes) {
     return saveFile(path, bytes.data(), bytes.size());

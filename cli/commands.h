@@ -2,6 +2,7 @@
 // Commands of velmora-cli. Each takes its arguments (without the command word) and writes JSON or
 // text to `out`, German error lines to `err`, and returns the exit code (2 for bad input).
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -37,5 +38,8 @@ const std::vector<Command>& commands();
 
 // Runs a whole command line (argv without the program name).
 int runCommandLine(const Args& argv, std::ostream& out, std::ostream& err);
+
+// Runs `run`; whatever it throws becomes one German line on `err` and exit code 2.
+int runGuarded(std::ostream& err, const std::function<int()>& run);
 
 }  // namespace velmora::cli

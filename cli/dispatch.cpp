@@ -1,6 +1,8 @@
+#include <exception>
 #include <ostream>
 
 #include "cli/commands.h"
+#include "engine/io/system_messages.h"
 
 namespace velmora::cli {
 
@@ -60,8 +62,18 @@ int runCommandLine(const Args& argv, std::ostream& out, std::ostream& err) {
     }
     for (const auto& c : commands())
         if (argv[0] == c.name) return c.run(Args(argv.begin() + 1, argv.end()), out, err);
-    err << "Unbekannter Befehl: " << argv[0] << "\n";
-    printUsage(err);
+    printErrorLine(err, "Unbekannter Befehl \"" + argv[0] + "\": die Befehle zeigt velmora-cli --help.");
+    return 2;
+}
+
+int runGuarded(std::ostream& err, const std::function<int()>& run) {
+    try {
+        return run();
+    } catch (const std::exception& failure) {
+        printErrorLine(err, unexpectedFailureMessage(failure));
+    } catch (...) {
+        printErrorLine(err, unexpectedFailureMessage());
+    }
     return 2;
 }
 

@@ -3,6 +3,8 @@
 #include "cli/commands.h"
 
 int main(int argc, char** argv) {
-    velmora::cli::Args args(argv + 1, argv + argc);
-    return velmora::cli::runCommandLine(args, std::cout, std::cerr);
+    return velmora::cli::runGuarded(std::cerr, [&] {
+        const velmora::cli::Args args(argv + 1, argv + argc);
+        return velmora::cli::runCommandLine(args, std::cout, std::cerr);
+    });
 }

@@ -26,7 +26,11 @@ static void BM_FilterChainFullPool(benchmark::State& state) {
     }
     StageTable stages;
     stages[0] = pool;
-    runFilterChain(stages, 1, in);  // the stage buffers exist from the first run on
+    // The stage buffers exist from the first run on.
+    if (runFilterChain(stages, 1, in).remaining != kAllRowCount) {
+        state.SkipWithError("every row must pass all stages");
+        return;
+    }
     for (auto _ : state) {
         stages[0] = pool;
         const FilterChainResult r = runFilterChain(stages, 1, in);

@@ -35,7 +35,7 @@ std::array<TErg, 3> excludedByGrade(TErg excluded, const std::array<std::uint8_t
 // `1` or `0` is above 0); otherwise they stay as they are. Returns whether they were rebuilt.
 bool rebuildClassMasks(AppState& state);
 
-struct StructurePoolHandOver {
+struct [[nodiscard]] StructurePoolHandOver {
     TErg excluded;
     std::array<TErg, 3> excludedByGrade{};
     std::size_t poolSize = 0;

@@ -48,7 +48,7 @@ std::optional<double> readPercentCell(std::string_view text);
 // The error of a cell that is no number, as the number parser of the original reports it.
 std::string notANumberMessage(std::string_view text);
 
-struct CountsFromTable {
+struct [[nodiscard]] CountsFromTable {
     TTippVerteilung counts{};
     std::string error;  // a cell that is no number; empty on success
 };
@@ -88,7 +88,7 @@ struct FrameFields {
     friend bool operator==(const FrameFields&, const FrameFields&) = default;
 };
 
-struct ToggleResult {
+struct [[nodiscard]] ToggleResult {
     FrameFields fields;
     int kind = 0;              // number of ticked boxes: the kind label and colour
     bool notYetSaved = false;  // an outcome was given up: the window's file label changes
@@ -125,7 +125,7 @@ std::string poolExclusionText(const StructureSummary& summary, std::size_t poolS
 
 // ---- Quote-factor span ---------------------------------------------------------------------
 
-struct QuoteFactorSpan {
+struct [[nodiscard]] QuoteFactorSpan {
     double low = 0;   // the rarest row the structure allows
     double high = 0;  // the most popular row
 };

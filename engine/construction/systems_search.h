@@ -53,7 +53,7 @@ enum class DevelopmentStep {
     FullSystem
 };
 
-struct DevelopmentResult {
+struct [[nodiscard]] DevelopmentResult {
     DevelopmentStep step = DevelopmentStep::FullSystem;
     int systemNumber = 0;  // the entry used (0 for the full system)
     int tolerance = 0;     // the tolerance percent K at which a composite was found

@@ -15,7 +15,7 @@ inline constexpr const char* kNoRowsInTextMessage =
     "Der Inhalt der Datei besteht nicht aus Reihen mit jeweils 13 Tippzeichen. Ich konnte daher nichts "
     "einlesen.";
 
-struct PoolTextResult {
+struct [[nodiscard]] PoolTextResult {
     std::string error;  // kEmptyTextFileMessage
     TPufM rows;         // empty: kNoRowsInTextMessage
 };

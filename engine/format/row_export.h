@@ -38,7 +38,7 @@ IoResult writeUploadExport(const std::filesystem::path& path, const TextGrid& gr
 // non-empty line holds one row: either its 13 outcome characters run together, or 13 or more
 // values separated by ",", ";", blanks or tabs of which the first 13 are the outcomes (further
 // columns, such as a hit count, are ignored). "X" and "x" stand for the draw.
-struct RowTextResult {
+struct [[nodiscard]] RowTextResult {
     std::vector<TAnalyseArray> rows;
     std::string error;  // empty on success; names the first line that holds no row
 };

@@ -178,10 +178,10 @@ IoResult Settings::write(const PositionSetting& position, WindowPosition pos) co
     return write(position.top, pos.top);
 }
 
-bool Settings::readDebugMode() const {
-    const bool debug = read(kDebugMode);
-    if (!debug) write(kDebugMode, false);
-    return debug;
+IoResult Settings::readDebugMode(bool& debug) const {
+    debug = read(kDebugMode);
+    if (!debug) return write(kDebugMode, false);
+    return {};
 }
 
 }  // namespace velmora

@@ -49,8 +49,9 @@ class Settings {
     }
     IoResult write(const PositionSetting& position, WindowPosition pos) const;
 
-    // The debug switch, written back as false when it reads false so the key is always present.
-    bool readDebugMode() const;
+    // The debug switch into `debug`, written back as false when it reads false so the key is always
+    // present; the result is that write's.
+    IoResult readDebugMode(bool& debug) const;
 
   private:
     std::optional<std::string> value(std::string_view section, std::string_view key) const;

@@ -33,7 +33,7 @@ IoResult readTipFile(const std::filesystem::path& path, std::vector<TScheinOffen
 // The records of a row grid (columns 1..13 the outcome characters): one record for each line
 // 1..last whose column 1 is not empty. A cell that is no outcome digit fails with an error naming
 // the cell, and no record list is returned.
-struct TipRecordsResult {
+struct [[nodiscard]] TipRecordsResult {
     std::vector<TScheinOffen> records;
     std::string error;  // empty on success
 };

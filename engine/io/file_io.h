@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-struct IoResult {
+struct [[nodiscard]] IoResult {
     bool ok = true;
     std::string error;  // German text naming the file and the problem
     explicit operator bool() const { return ok; }

@@ -9,7 +9,7 @@ namespace velmora {
 // The most a page or file from outside may hold; readers of downloaded text refuse more.
 inline constexpr std::size_t kMaxPageBytes = 4 * 1024 * 1024;
 
-struct HttpResponse {
+struct [[nodiscard]] HttpResponse {
     bool ok = false;  // a response arrived with status 200..299
     long status = 0;  // HTTP status, 0 when no response arrived
     std::string body;

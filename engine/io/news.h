@@ -12,7 +12,7 @@ inline constexpr const char* kNoConnectionNewsMessage =
     "Über dieses kleine Fenster werden aktuelle Informationen zum Programm oder TOTO-Thema aufgerufen.\r\r"
     "Da diese online sind, muss eine Verbindung zum Internet bestehen.";
 
-struct NewsResult {
+struct [[nodiscard]] NewsResult {
     bool connected = false;  // the server answered with the page
     std::string html;        // the page as UTF-8
 };

@@ -32,7 +32,7 @@ bool downloadFile(HttpClient& http, const std::string& url, const std::filesyste
                   const std::filesystem::path& target, std::string* error = nullptr);
 
 // The matchday file of date D from the maker's server into the matchday folder.
-struct MatchdayDownload {
+struct [[nodiscard]] MatchdayDownload {
     bool connected = false;
     bool ok = false;
     std::filesystem::path file;  // spieltage/ddmmyyyy.sptag
@@ -41,7 +41,7 @@ MatchdayDownload downloadMatchday(HttpClient& http, const MakerServer& server, c
                                   const std::filesystem::path& tempFile, TDate matchday);
 
 // The results file of date D. Nothing happens before the day after the matchday.
-struct ResultsDownload {
+struct [[nodiscard]] ResultsDownload {
     bool attempted = false;  // false before D + 1 day
     bool connected = false;
     bool downloaded = false;
@@ -60,7 +60,7 @@ std::string lotteryPageUrl(const std::string& baseAddress, const std::string& da
 // The text of an HTML page's body, one line per block.
 std::string htmlToText(std::string_view html);
 
-struct OddsPage {
+struct [[nodiscard]] OddsPage {
     bool stakeLineFound = false;
     bool stakeAvailable = false;
     std::string stake;                                  // the stake text without "EUR", trimmed

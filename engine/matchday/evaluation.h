@@ -17,7 +17,7 @@ inline constexpr const char* kNoTendenciesQuoteFactorMessage =
     "Für den Spieltag wurden noch keine Quoten abgespeichert.\r\rDen Quoten-Faktor kann ich daher nicht "
     "berechnen.";
 
-struct ResultRowEvaluation {
+struct [[nodiscard]] ResultRowEvaluation {
     std::string error;  // set when the row is not 13 characters long; nothing else is then filled
     int signChanges = 0;
     std::array<int, 3> signCounts{};    // `1`, `0`, `2`
@@ -42,7 +42,7 @@ namespace velmora {
 
 // What the editor writes from a record's tendencies and results: grades (with the D-limit), the
 // outcome order, ranks, and the evaluation of the result row made of the record's `Erg`.
-struct MatchdayEvaluation {
+struct [[nodiscard]] MatchdayEvaluation {
     OutcomeBytes grades{};
     OutcomeBytes folge{};
     Ranks ranks;

@@ -20,7 +20,7 @@ inline constexpr std::size_t kOddsRows = 13;
 
 using OddsTable = std::array<std::array<std::string, 3>, 13>;  // rows 1..13, columns 1, 0, 2
 
-struct OddsReadResult {
+struct [[nodiscard]] OddsReadResult {
     std::string error;  // a message above, or empty
     OddsTable cells{};
     char separator = 0;
@@ -33,7 +33,7 @@ OddsReadResult readPastedOdds(std::string_view text);
 // Converts one game's odds texts into the three percentage texts ("%.2n"). A row with an empty cell
 // is skipped; a row with an odd that is no number above 0 cannot be converted.
 enum class OddsRowStatus { Converted, Incomplete, Invalid };
-struct OddsRowConversion {
+struct [[nodiscard]] OddsRowConversion {
     OddsRowStatus status = OddsRowStatus::Incomplete;
     std::array<std::string, 3> percent{};
 };

@@ -18,8 +18,7 @@ IoResult initialiseAppState(AppState& state, const fs::path& dataFolder, const f
     fs::path tmp = fs::temp_directory_path(ec);
     if (ec) tmp = "/tmp";
     state.tempDatei = tmp / "tmp.tmp";
-    state.debugModus = state.settings().readDebugMode();
-    return {};
+    return state.settings().readDebugMode(state.debugModus);
 }
 
 IoResult readDataLists(AppState& state, bool& leagueListMissing) {

@@ -95,7 +95,7 @@ struct MatchdayFields {
 // The record to save: `previous` (the record last read or computed) keeps `Folge`, `RangSpiel` and
 // `Fix`; every other field comes from the editor's fields; then `Fix` is cleared before the
 // kick-off. On a field that cannot be read the German message says which, and nothing is built.
-struct MatchdayBuildResult {
+struct [[nodiscard]] MatchdayBuildResult {
     std::optional<TSpieltag> record;
     std::string error;
 };

@@ -34,7 +34,7 @@ TextGrid frequencyTable(const AnalysedStructure& s);
 
 // Pool slot 1 becomes every row the structure allows, in the order of the table of all rows, and
 // the current slot 1; the grade class masks follow the current matchday when it has grades.
-struct StructureHandOver {
+struct [[nodiscard]] StructureHandOver {
     std::uint64_t poolSize = 0;
     // The excluded outcomes by their grade A, B, C (D counted as C); outcomes without grade in none.
     std::array<TErg, 3> excludedByGrade{};

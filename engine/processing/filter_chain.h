@@ -46,7 +46,7 @@ struct FilterChainInput {
     std::array<SpecialFilterDefinition, 27> specials{};
 };
 
-struct QuoteRange {
+struct [[nodiscard]] QuoteRange {
     bool ok = false;
     float min = 0, max = 0;
 };
@@ -55,7 +55,7 @@ struct QuoteRange {
 // without the tendency of game 1, outcome `1`.
 QuoteRange quoteFactorRange(const TPufM& rows, const std::array<double, 39>& proz);
 
-struct FilterChainResult {
+struct [[nodiscard]] FilterChainResult {
     bool tendencyGroupCleared = false;          // Gr1 was ticked without class masks: message and cleared
     bool quoteRangeFailed = false;              // criterion 9 could not run (no tendencies)
     QuoteRange quoteRange;                      // the range computed before criterion 9

@@ -26,7 +26,7 @@ struct SpecialCheck {
     int filter = 0;  // 1..27
     bool minHolds = true, maxHolds = true;
 };
-struct FilterCheckResult {
+struct [[nodiscard]] FilterCheckResult {
     std::array<bool, 18> boundPasses{};  // Sl11, sl12, …, sl91, Sl92
     std::vector<SpecialCheck> specials;
     int failed = 0;

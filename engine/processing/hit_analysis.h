@@ -23,7 +23,7 @@ namespace velmora {
 
 using HitCounts = std::array<std::uint64_t, 14>;  // index = best hits 0..13
 
-struct HitAnalysis {
+struct [[nodiscard]] HitAnalysis {
     bool stopped = false;  // the run was stopped: nothing else is valid
     std::uint64_t candidates = 0;
     // Without a target: the counts of every candidate. With a target that failed: the counts of

@@ -29,7 +29,7 @@ struct PermutationLine {
     std::string factorText;             // "%.4n" below 1, else "%.2n"
 };
 
-struct Permutations {
+struct [[nodiscard]] Permutations {
     std::vector<PermutationLine> lines;  // in the order of the table of all rows
     // Over the 12-hit lines that have a factor.
     std::optional<double> average, smallest, largest;

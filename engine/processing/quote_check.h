@@ -40,7 +40,7 @@ struct FactorClass {
     std::string label;  // lower + " >= < " + upper, both "%.2n"
 };
 
-struct QuoteCheck {
+struct [[nodiscard]] QuoteCheck {
     std::vector<double> factors;       // per row, in row order
     std::vector<std::size_t> ranking;  // row indices by ascending factor, equal factors in row order
     std::size_t largestRow = 0, smallestRow = 0;  // first row with the largest (smallest) factor
@@ -66,7 +66,7 @@ std::string factorText(double factor);
 // The check on the row grid: refuses without tendencies or rows (the message is returned), else
 // deletes the lines that hold no row (renumbering from 1 when it deleted any), writes each row's
 // factor into column 14 and returns the result. Row i of the result is data line i + 1.
-struct GridCheck {
+struct [[nodiscard]] GridCheck {
     std::string error;
     std::optional<QuoteCheck> check;
     std::vector<std::string> rowNumbers;  // column 0 of each checked row: the row's identity
@@ -108,7 +108,7 @@ void sortByRowNumber(TextGrid& grid);
 // otherwise the first of blank, ";", tab and "," found in that line separates the fields and the
 // first 13 fields of each line are the row. Lines that give no 13 outcome characters are skipped
 // and counted.
-struct QuoteTextRows {
+struct [[nodiscard]] QuoteTextRows {
     std::vector<TAnalyseArray> rows;
     int skippedLines = 0;  // non-empty lines without a row
 };

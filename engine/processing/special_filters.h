@@ -39,7 +39,7 @@ std::string noFreeBundleMessage(int cls);
 // Applies a quickie: for each ticked class with both limits, the first bundle whose column of that
 // class is free gets the marks (games from..to, or the games at ranks from..to of the class), the
 // limits and a ticked box. `rangSpiel` is the matchday's game per rank.
-struct QuickieResult {
+struct [[nodiscard]] QuickieResult {
     std::string error;               // kNoRankingMessage
     std::vector<std::string> infos;  // no free bundle
     std::array<SpecialFilterEntry, 27> entries{};

@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-struct AnalysedStructure {
+struct [[nodiscard]] AnalysedStructure {
     int rows = 0;                  // N
     std::array<int, 39> counts{};  // rows using element e, at e − 1
     std::array<int, 13> used{};    // outcomes with a count above 0, per game

@@ -143,8 +143,7 @@ void TFPool::readSettings() {
 }
 
 void TFPool::writeSettings() {
-    const IoResult r = ctx_.settings().write(kPoolSeparator, separatorIndex());
-    if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
+    reportFailure(ctx_.settings().write(kPoolSeparator, separatorIndex()));
 }
 
 int TFPool::separatorIndex() const {
@@ -191,11 +190,7 @@ void TFPool::bsSkinSpeedButton1Click() {
                                                QStringLiteral("Text-Datei|*.txt *.csv"));
     if (path.isEmpty()) return;
     BusyCursor busy;
-    const IoResult r = writePoolTextFile(path.toStdString(), memoText());
-    if (!r) {
-        ctx_.dialogs.error(QString::fromStdString(r.error));
-        return;
-    }
+    if (reportFailure(writePoolTextFile(path.toStdString(), memoText()))) return;
     lDatei_->setText(QFileInfo(path).fileName());
 }
 
@@ -215,11 +210,7 @@ void TFPool::BSaveClick() {
         ctx_.dialogs.error(QString::fromUtf8(pool_message::kNoRowInMemo));
         return;
     }
-    const IoResult r = writeTipFile(path.toStdString(), rows);
-    if (!r) {
-        ctx_.dialogs.error(QString::fromStdString(r.error));
-        return;
-    }
+    if (reportFailure(writeTipFile(path.toStdString(), rows))) return;
     lDatei_->setText(QFileInfo(path).fileName());
     mPool_->show();
 }

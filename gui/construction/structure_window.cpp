@@ -437,8 +437,7 @@ void TFBaukasten::showEvent(QShowEvent* event) {
 
 template <typename T, typename V>
 void TFBaukasten::writeSetting(const Setting<T>& setting, const V& value) {
-    const IoResult r = ctx_.settings().write(setting, value);
-    if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
+    reportFailure(ctx_.settings().write(setting, value));
 }
 
 void TFBaukasten::readSettings() {
@@ -463,7 +462,7 @@ void TFBaukasten::writeSettings() {
     if (r) r = s.write(kStructureApplyOnRead, cbAuto_->isChecked());
     if (r) r = s.write(kStructureMatchdayAtStart, cbSpTagAuto_->isChecked());
     if (r) r = s.write(kStructureFileAtStart, cbStrukturAuto_->isChecked());
-    if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
+    reportFailure(r);
 }
 
 // ---- Matchday ------------------------------------------------------------------------------
@@ -542,10 +541,7 @@ void TFBaukasten::BTippBasisClick() {
         return;
     }
     const CountsFromTable r = countsFromPercentTable(percentTable(), n, ctx_.state.aktSpieltag.Folge);
-    if (!r.error.empty()) {
-        ctx_.dialogs.error(QString::fromStdString(r.error));
-        return;
-    }
+    if (reportFailure(r.error)) return;
     applyCounts(r.counts, true);
     if (spanHasTendencies(ctx_.state.aktSpieltag.Proz)) BQFSpanneClick();
 }
@@ -659,10 +655,7 @@ void TFBaukasten::BOpenClick() {
 void TFBaukasten::StrukturEinlesen(const QString& file) {
     if (!fileExists(file)) return;
     TTendenz table;
-    if (const IoResult r = readStructureFile(file.toStdString(), table); !r) {
-        ctx_.dialogs.error(QString::fromStdString(r.error));
-        return;
-    }
+    if (reportFailure(readStructureFile(file.toStdString(), table))) return;
     setPercentTable(table);
     lDatei0_->setText(QStringLiteral("Datei: ") + fileNameOf(file));
     if (cbAuto_->isChecked() && !percentTableEmpty()) BTippBasisClick();
@@ -679,10 +672,7 @@ void TFBaukasten::BSaveClick() {
                               QString::fromStdString(ctx_.state.paths.tippstrukturen.string()),
                               QStringLiteral("Tippstruktur-Datei|*.tauf"));
     if (file.isEmpty()) return;
-    if (const IoResult r = writeStructureFile(file.toStdString(), percentTable()); !r) {
-        ctx_.dialogs.error(QString::fromStdString(r.error));
-        return;
-    }
+    if (reportFailure(writeStructureFile(file.toStdString(), percentTable()))) return;
     lDatei0_->setText(QStringLiteral("Datei: ") + fileNameOf(file));
 }
 

@@ -327,8 +327,7 @@ void TFspTagVerw::readSettings() {
 }
 
 void TFspTagVerw::writeSettings() {
-    const IoResult r = ctx_.settings().write(kDLimit, s(eLimitD_->text()));
-    if (!r) ctx_.dialogs.error(q(r.error));
+    reportFailure(ctx_.settings().write(kDLimit, s(eLimitD_->text())));
 }
 
 void TFspTagVerw::buildDateLists() {
@@ -505,11 +504,7 @@ void TFspTagVerw::BSaveSpTagClick() {
         ctx_.dialogs.saveFile(QStringLiteral("Spieltag speichern"), q(ctx_.state.paths.spieltage.string()),
                               QStringLiteral("Spieltag-Datei|*.sptag"), proposed);
     if (file.isEmpty()) return;
-    const IoResult r = writeMatchdayFile(s(file), *built.record);
-    if (!r) {
-        ctx_.dialogs.error(q(r.error));
-        return;
-    }
+    if (reportFailure(writeMatchdayFile(s(file), *built.record))) return;
     ctx_.state.aktSpieltag = *built.record;
     ctx_.state.spTagDatei = s(QFileInfo(file).fileName());
     lDatei_->setText(QFileInfo(file).fileName());
@@ -562,10 +557,7 @@ void TFspTagVerw::BAuswClick() {
                 s(lines_[static_cast<std::size_t>(g - 1)]->eTend[static_cast<std::size_t>(k - 1)]->text());
     const ResultRowEvaluation ev =
         evaluateResultRow(s(lGewReihe_->text()), letters, ctx_.state.aktSpieltag.Proz);
-    if (!ev.error.empty()) {
-        ctx_.dialogs.error(q(ev.error));
-        return;
-    }
+    if (reportFailure(ev.error)) return;
     lTzw_->setText(QString::number(ev.signChanges));
     for (int c = 1; c <= 3; ++c)
         gTz_->setCell(c, 1, QString::number(ev.signCounts[static_cast<std::size_t>(c - 1)]));
@@ -607,7 +599,7 @@ void TFspTagVerw::downloadResultsClick() {
         return;
     }
     if (!d.downloaded) ctx_.dialogs.info(q(d.message));
-    if (!d.readError.empty()) ctx_.dialogs.error(q(d.readError));
+    reportFailure(d.readError);
     if (d.results) {
         ctx_.state.ergebnis = *d.results;
         for (int g = 1; g <= kGames; ++g) {

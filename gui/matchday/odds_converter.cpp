@@ -129,10 +129,7 @@ TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString
 void TFToolQuoZuProz::BAuslesenClick() {
     const QString copy = m1_->toPlainText();
     const OddsReadResult r = readPastedOdds(copy.toStdString());
-    if (!r.error.empty()) {
-        ctx_.dialogs.error(QString::fromStdString(r.error));
-        return;
-    }
+    if (reportFailure(r.error)) return;
     for (int row = 1; row <= r.lines; ++row)
         for (int c = 1; c <= 3; ++c)
             g1_->setCell(c, row,
@@ -172,18 +169,13 @@ QString TFToolQuoZuProz::bufferFile() const {
 
 void TFToolQuoZuProz::saveText() {
     QDir().mkpath(QString::fromStdString(ctx_.state.paths.temp.string()));
-    const IoResult r = saveFile(bufferFile().toStdString(), m1_->toPlainText().toStdString());
-    if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
+    reportFailure(saveFile(bufferFile().toStdString(), m1_->toPlainText().toStdString()));
 }
 
 void TFToolQuoZuProz::loadText() {
     if (!QFileInfo::exists(bufferFile())) return;
     std::string text;
-    const IoResult r = readTextFile(bufferFile().toStdString(), text);
-    if (!r) {
-        ctx_.dialogs.error(QString::fromStdString(r.error));
-        return;
-    }
+    if (reportFailure(readTextFile(bufferFile().toStdString(), text))) return;
     m1_->setPlainText(QString::fromStdString(text));
 }
 

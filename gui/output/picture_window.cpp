@@ -159,15 +159,11 @@ void TFAbbild::saveClick() {
                            writer.errorString());
         return;
     }
-    const IoResult r =
-        saveFile(target.toStdString(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (!r) {
-        ctx_.dialogs.error(QString::fromStdString(r.error));
+    if (reportFailure(
+            saveFile(target.toStdString(), bytes.constData(), static_cast<std::size_t>(bytes.size()))))
         return;
-    }
     shelf_.saveFolder = QFileInfo(target).absolutePath();
-    const IoResult w = ctx_.settings().write(kPictureFolder, shelf_.saveFolder.toStdString());
-    if (!w) ctx_.dialogs.error(QString::fromStdString(w.error));
+    reportFailure(ctx_.settings().write(kPictureFolder, shelf_.saveFolder.toStdString()));
 }
 
 void TFAbbild::copyToClipboard() {

@@ -1,6 +1,7 @@
 #include "gui/platform/data_lists.h"
 
 #include "engine/format/lists.h"
+#include "gui/platform/report.h"
 
 namespace velmora::gui {
 
@@ -12,8 +13,7 @@ bool loadLeagueList(Context& ctx) {
         ctx.dialogs.info(QString::fromUtf8(kMissingLeagueListMessage));
         return false;
     }
-    const IoResult r = readLeagueList(file, ctx.state.ligen);
-    if (!r) ctx.dialogs.error(QString::fromStdString(r.error));
+    reportFailure(ctx.dialogs, readLeagueList(file, ctx.state.ligen));
     return leagueSelectorsFilled(ctx.state.ligen);
 }
 

@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "engine/format/xlsx_export.h"
+#include "gui/platform/report.h"
 #include "gui/platform/string_grid.h"
 
 namespace velmora::gui {
@@ -14,12 +15,10 @@ QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QStr
     const std::string stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")).toStdString();
     const std::filesystem::path file = ctx.state.paths.temp / (name + "-" + stamp + ".xlsx");
-    const IoResult r = exportXlsx(file, grid.rowsText(0, grid.rowCount() - 1), sheetName.toStdString(),
-                                  static_cast<std::size_t>(lastColumn), withHeaders, layoutKind);
-    if (!r) {
-        ctx.dialogs.error(QString::fromStdString(r.error));
+    if (reportFailure(ctx.dialogs,
+                      exportXlsx(file, grid.rowsText(0, grid.rowCount() - 1), sheetName.toStdString(),
+                                 static_cast<std::size_t>(lastColumn), withHeaders, layoutKind)))
         return {};
-    }
     const QString path = QString::fromStdString(file.string());
     if (!ctx.desktop.openFile(path)) ctx.dialogs.info(QString::fromUtf8(kNoSpreadsheetAppMessage));
     return path;

@@ -4,6 +4,7 @@
 
 #include "engine/construction/pool.h"
 #include "engine/format/matchday_file.h"
+#include "gui/platform/report.h"
 
 namespace velmora::gui {
 
@@ -14,10 +15,7 @@ bool readMatchdayReporting(Context& ctx, const QString& file, TSpieltag& out) {
         return false;
     }
     TSpieltag record;
-    if (const IoResult r = readMatchdayFile(file.toStdString(), record); !r) {
-        ctx.dialogs.error(QString::fromStdString(r.error));
-        return false;
-    }
+    if (reportFailure(ctx.dialogs, readMatchdayFile(file.toStdString(), record))) return false;
     out = record;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gui/platform/navigation_frame.h"
+#include "gui/platform/report.h"
 
 namespace velmora::gui {
 
@@ -71,8 +72,15 @@ QPushButton* ToolWindow::button(const QString& name) const {
 }
 
 void ToolWindow::storePosition() {
-    const IoResult r = ctx_.settings().write(windowPosition(positionName().toStdString()), {x(), y()});
-    if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
+    reportFailure(ctx_.settings().write(windowPosition(positionName().toStdString()), {x(), y()}));
+}
+
+bool ToolWindow::reportFailure(const IoResult& result) const {
+    return gui::reportFailure(ctx_.dialogs, result);
+}
+
+bool ToolWindow::reportFailure(const std::string& error) const {
+    return gui::reportFailure(ctx_.dialogs, error);
 }
 
 void ToolWindow::setClientSize(int width, int height) {

@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "engine/format/settings.h"
+#include "engine/io/file_io.h"
 #include "gui/platform/context.h"
 
 class QHBoxLayout;
@@ -55,6 +57,10 @@ class ToolWindow : public QWidget {
 
     // Stores the window's current position under its name.
     void storePosition();
+
+    // Shows a failed result in an error box; returns whether it failed (see reportFailure).
+    bool reportFailure(const IoResult& result) const;
+    bool reportFailure(const std::string& error) const;
 
   protected:
     // Creates the navigation frame on PMenu hiding "B" + the window name and the given buttons.

@@ -276,9 +276,8 @@ void TFAnalyse::readSettings() {
 
 void TFAnalyse::writeSettings() {
     const Settings st = ctx_.settings();
-    IoResult r = st.write(kAnalyseAll, cbAlles_->isChecked());
-    if (r) r = st.write(kAnalyseGuarantee, std::max(0, rgGarantie_->checkedId()));
-    if (!r) ctx_.dialogs.error(q(r.error));
+    if (!reportFailure(st.write(kAnalyseAll, cbAlles_->isChecked())))
+        reportFailure(st.write(kAnalyseGuarantee, std::max(0, rgGarantie_->checkedId())));
 }
 
 void TFAnalyse::showEvent(QShowEvent* event) {
@@ -331,11 +330,7 @@ void TFAnalyse::BOpenAuswertenClick() {
                                                QStringLiteral("Spielschein|*.tt13"));
     if (file.isEmpty()) return;
     std::vector<TAnalyseArray> rows;
-    const IoResult r = readTipFileRows(file.toStdString(), rows);
-    if (!r) {
-        ctx_.dialogs.error(q(r.error));
-        return;
-    }
+    if (reportFailure(readTipFileRows(file.toStdString(), rows))) return;
     tipFile_ = file;
     takeRows(rows, QFileInfo(file).fileName());
 }

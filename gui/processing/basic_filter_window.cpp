@@ -431,16 +431,11 @@ void TFFilter1::writeSettings() {
     const Settings s = ctx_.settings();
     for (int c = 1; c <= 9; ++c)
         for (int w = 1; w <= 2; ++w)
-            if (IoResult r = s.write(filterSlider(c, w), slider(c, w)->value()); !r) {
-                ctx_.dialogs.error(q(r.error));
-                return;
-            }
+            if (reportFailure(s.write(filterSlider(c, w), slider(c, w)->value()))) return;
     for (int g = 1; g <= 4; ++g)
-        if (IoResult r = s.write(filterGroupActive(g), groups_[static_cast<std::size_t>(g - 1)]->isChecked());
-            !r) {
-            ctx_.dialogs.error(q(r.error));
+        if (reportFailure(
+                s.write(filterGroupActive(g), groups_[static_cast<std::size_t>(g - 1)]->isChecked())))
             return;
-        }
 }
 
 void TFFilter1::rebuildClassMasks() {
@@ -567,15 +562,9 @@ void TFFilter1::textOpenClick() {
                               QStringLiteral("Text-Dateien|*.txt;*.csv"));
     if (file.isEmpty()) return;
     std::string text;
-    if (IoResult r = readTextFile(file.toStdString(), text); !r) {
-        ctx_.dialogs.error(q(r.error));
-        return;
-    }
+    if (reportFailure(readTextFile(file.toStdString(), text))) return;
     const PoolTextResult pool = readPoolText(text);
-    if (!pool.error.empty()) {
-        ctx_.dialogs.error(q(pool.error));
-        return;
-    }
+    if (reportFailure(pool.error)) return;
     if (pool.rows.empty()) {
         ctx_.dialogs.info(QString::fromUtf8(kNoRowsInTextMessage));
         return;
@@ -592,11 +581,7 @@ void TFFilter1::textSaveClick() {
     if (file.isEmpty()) return;
     const TPufM& rows =
         ctx_.state.poolSlots[static_cast<std::size_t>(stageToPassOn(ctx_.state.poolSlots, false) - 1)];
-    const IoResult r = saveFile(file.toStdString(), writePoolText(rows, poolViewSeparator()));
-    if (!r) {
-        ctx_.dialogs.error(q(r.error));
-        return;
-    }
+    if (reportFailure(saveFile(file.toStdString(), writePoolText(rows, poolViewSeparator())))) return;
     label(QStringLiteral("LDatei"))->setText(QStringLiteral("Datei: ") + QFileInfo(file).fileName());
 }
 
@@ -630,19 +615,13 @@ void TFFilter1::setParameters(const FilterParameters& p) {
 
 bool TFFilter1::FilterDateiEinlesen(const QString& file) {
     FilterParameters p;
-    const IoResult r = readFilterFile(file.toStdString(), p);
-    if (!r) {
-        ctx_.dialogs.error(q(r.error));
-        return false;
-    }
+    if (reportFailure(readFilterFile(file.toStdString(), p))) return false;
     setParameters(p);
     return true;
 }
 
 bool TFFilter1::FilterDateiSpeichern(const QString& file) {
-    const IoResult r = writeFilterFile(file.toStdString(), parameters());
-    if (!r) ctx_.dialogs.error(q(r.error));
-    return r.ok;
+    return !reportFailure(writeFilterFile(file.toStdString(), parameters()));
 }
 
 void TFFilter1::quickOpen(int slot) {

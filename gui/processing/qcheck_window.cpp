@@ -132,8 +132,7 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
     cbSpTagAuto_->setObjectName(QStringLiteral("cbSpTagAuto"));
     connect(cbSpTagAuto_, &QCheckBox::toggled, this, [this](bool on) {
         if (loadingSettings_) return;
-        const IoResult r = ctx_.settings().write(kQuoteCheckMatchdayAtStart, on);
-        if (!r) ctx_.dialogs.error(q(r.error));
+        reportFailure(ctx_.settings().write(kQuoteCheckMatchdayAtStart, on));
     });
     right->addWidget(cbSpTagAuto_);
     right->addWidget(
@@ -293,10 +292,7 @@ void TFQCheck::readSettings() {
         SpieltagEinlesen(q(named));
         return;
     }
-    if (!named.empty() && !fileExists(named)) {
-        const IoResult r = st.write(kQuoteCheckMatchdayFile, "");
-        if (!r) ctx_.dialogs.error(q(r.error));
-    }
+    if (!named.empty() && !fileExists(named)) reportFailure(st.write(kQuoteCheckMatchdayFile, ""));
     // The matchday the structure window loads at start.
     const std::string structureDay = st.read(kStructureMatchdayFile);
     if (st.read(kStructureMatchdayAtStart) && fileExists(structureDay)) SpieltagEinlesen(q(structureDay));
@@ -310,9 +306,8 @@ void TFQCheck::BOpenClick() {
     if (!SpieltagEinlesen(file)) return;
     if (cbSpTagAuto_->isChecked()) {
         const Settings st = ctx_.settings();
-        IoResult r = st.write(kQuoteCheckMatchdayFile, s(file));
-        if (r) r = st.write(kQuoteCheckMatchdayAtStart, true);
-        if (!r) ctx_.dialogs.error(q(r.error));
+        if (!reportFailure(st.write(kQuoteCheckMatchdayFile, s(file))))
+            reportFailure(st.write(kQuoteCheckMatchdayAtStart, true));
     }
     if (hasFirstTendency(day_.Proz) && hasRow()) BCheckstartClick();
 }
@@ -372,11 +367,7 @@ void TFQCheck::openTipFileClick() {
                                                QStringLiteral("Spielschein|*.tt13"));
     if (file.isEmpty()) return;
     std::vector<TScheinOffen> records;
-    const IoResult r = readTipFile(s(file), records);
-    if (!r) {
-        ctx_.dialogs.error(q(r.error));
-        return;
-    }
+    if (reportFailure(readTipFile(s(file), records))) return;
     loadRows(tipRecordsToGrid(records), QFileInfo(file).fileName());
 }
 
@@ -386,11 +377,7 @@ void TFQCheck::openTextFileClick() {
                               QStringLiteral("Text-Dateien|*.txt;*.csv"));
     if (file.isEmpty()) return;
     QuoteTextRows text;
-    const IoResult r = readQuoteCheckTextFile(s(file), text);
-    if (!r) {
-        ctx_.dialogs.error(q(r.error));
-        return;
-    }
+    if (reportFailure(readQuoteCheckTextFile(s(file), text))) return;
     if (text.skippedLines > 0)
         ctx_.dialogs.info(
             QString::number(text.skippedLines) +
@@ -403,10 +390,7 @@ void TFQCheck::openTextFileClick() {
 void TFQCheck::BCheckstartClick() {
     TextGrid g = gridText();
     GridCheck c = checkGrid(g, day_.Proz);
-    if (!c.error.empty()) {
-        ctx_.dialogs.error(q(c.error));
-        return;
-    }
+    if (reportFailure(c.error)) return;
     setGridText(g);
     const QuoteCheck& qc = *c.check;
     const int n = static_cast<int>(qc.factors.size());
@@ -533,8 +517,7 @@ void TFQCheck::BSaveClick() {
         askSaveName(QStringLiteral("Spielschein speichern"), q(ctx_.state.paths.spielscheine.string()),
                     QStringLiteral("Spielschein-Datei|*.tt13"));
     if (file.isEmpty()) return;
-    const IoResult r = writeTipFile(s(file), outcomeColumnsOnly(gridText()));
-    if (!r) ctx_.dialogs.error(q(r.error));
+    reportFailure(writeTipFile(s(file), outcomeColumnsOnly(gridText())));
 }
 
 void TFQCheck::BSavetxtClick() {
@@ -543,8 +526,7 @@ void TFQCheck::BSavetxtClick() {
                     QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
     if (file.isEmpty()) return;
     const auto separator = separatorOfIndex(std::max(0, rgt_->checkedId())).value_or(TextSeparator::Komma);
-    const IoResult r = writeTextExport(s(file), outcomeColumnsOnly(gridText()), separator);
-    if (!r) ctx_.dialogs.error(q(r.error));
+    reportFailure(writeTextExport(s(file), outcomeColumnsOnly(gridText()), separator));
 }
 
 void TFQCheck::uploadClick() {
@@ -552,8 +534,7 @@ void TFQCheck::uploadClick() {
         askSaveName(QStringLiteral("Für WESTLOTTO speichern"), q(ctx_.state.paths.spielscheine.string()),
                     QStringLiteral("CSV-Datei|*.csv"));
     if (file.isEmpty()) return;
-    const IoResult r = writeUploadExport(s(file), outcomeColumnsOnly(gridText()));
-    if (!r) ctx_.dialogs.error(q(r.error));
+    reportFailure(writeUploadExport(s(file), outcomeColumnsOnly(gridText())));
 }
 
 void TFQCheck::BCopy2Click() {

@@ -368,10 +368,7 @@ void TFFilter2::readSettings() {
     cbInfos_->setChecked(ctx_.settings().read(kSpecialFilterGameInfos));
     if (QFileInfo::exists(quickieFile())) {
         Quickies q;
-        const IoResult r = readQuickieFile(quickieFile().toStdString(), q);
-        if (!r)
-            ctx_.dialogs.error(QString::fromStdString(r.error));
-        else
+        if (!reportFailure(readQuickieFile(quickieFile().toStdString(), q)))
             for (int n = 1; n <= 9; ++n)
                 frames_[static_cast<std::size_t>(n - 1)]->setQuickie(q[static_cast<std::size_t>(n - 1)]);
     }
@@ -380,8 +377,7 @@ void TFFilter2::readSettings() {
 }
 
 void TFFilter2::writeSettings() {
-    const IoResult r = ctx_.settings().write(kSpecialFilterGameInfos, cbInfos_->isChecked());
-    if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
+    reportFailure(ctx_.settings().write(kSpecialFilterGameInfos, cbInfos_->isChecked()));
 }
 
 void TFFilter2::refreshQuickButtons() {
@@ -394,8 +390,7 @@ void TFFilter2::saveQuickies() {
     Quickies q;
     for (int n = 1; n <= 9; ++n)
         q[static_cast<std::size_t>(n - 1)] = frames_[static_cast<std::size_t>(n - 1)]->quickie();
-    const IoResult r = writeQuickieFile(quickieFile().toStdString(), q);
-    if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
+    reportFailure(writeQuickieFile(quickieFile().toStdString(), q));
     refreshQuickButtons();
 }
 
@@ -499,10 +494,7 @@ void TFFilter2::clearColumn(int filter) {
 void TFFilter2::applyQuickie(int n) {
     const QuickieResult r = velmora::applyQuickie(frames_[static_cast<std::size_t>(n - 1)]->quickie(),
                                                   entries(), ctx_.state.aktSpieltag.RangSpiel);
-    if (!r.error.empty()) {
-        ctx_.dialogs.error(QString::fromStdString(r.error));
-        return;
-    }
+    if (reportFailure(r.error)) return;
     setEntries(r.entries);
     for (const std::string& info : r.infos) ctx_.dialogs.info(QString::fromStdString(info));
 }

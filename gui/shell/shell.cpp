@@ -11,6 +11,7 @@
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
 #include "gui/platform/planned_windows.h"
+#include "gui/platform/report.h"
 #include "gui/platform/sound.h"
 #include "gui/processing/analyse_window.h"
 #include "gui/processing/basic_filter_window.h"
@@ -108,11 +109,7 @@ bool Shell::start(const std::filesystem::path& dataFolder, const std::filesystem
     startWindow->show();
     QApplication::processEvents();
 
-    const IoResult init = initialiseAppState(ctx_.state, dataFolder, programFolder);
-    if (!init) {
-        ctx_.dialogs.error(QString::fromStdString(init.error));
-        return false;
-    }
+    if (reportFailure(ctx_.dialogs, initialiseAppState(ctx_.state, dataFolder, programFolder))) return false;
     for (const QString& name : startWindowOrder()) {
         if (!windows_.available(name)) continue;
         ToolWindow* w = windows_.instance(name);
@@ -124,8 +121,7 @@ bool Shell::start(const std::filesystem::path& dataFolder, const std::filesystem
     ctx_.state.teamBez.clear();
     ctx_.state.teamBezDa = std::filesystem::exists(ctx_.state.paths.teamNameList(), ec);
     if (ctx_.state.teamBezDa) {
-        const IoResult r = readTeamNameList(ctx_.state.paths.teamNameList(), ctx_.state.teamBez);
-        if (!r) ctx_.dialogs.error(QString::fromStdString(r.error));
+        reportFailure(ctx_.dialogs, readTeamNameList(ctx_.state.paths.teamNameList(), ctx_.state.teamBez));
     }
     ctx_.state.teamPairs = teamPairList(ctx_.state.teamBez);
 

@@ -29,8 +29,9 @@ class ShellFixture : public ::testing::Test {
     bool start() {
         if (withLeagueList) {
             std::filesystem::create_directories(dir.path() / "daten" / "Einstellungen");
-            writeLeagueList(dir.path() / "daten" / "Einstellungen" / "ligen.dat",
-                            {{"1. Bundesliga", "Bundesliga"}, {"2. Bundesliga", "2. Bundesliga"}});
+            EXPECT_TRUE(
+                writeLeagueList(dir.path() / "daten" / "Einstellungen" / "ligen.dat",
+                                {{"1. Bundesliga", "Bundesliga"}, {"2. Bundesliga", "2. Bundesliga"}}));
         }
         return shell->start(dir.path() / "daten", dir.path());
     }

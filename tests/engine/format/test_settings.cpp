@@ -98,12 +98,25 @@ TEST(Settings, BooleansReadAnyNonZeroIntegerAsTrue) {
 TEST(Settings, DebugKeyIsWrittenBackWhenFalse) {
     TempDir dir;
     Settings s(dir / "optionen.ini");
-    EXPECT_FALSE(s.readDebugMode());
+    bool debug = true;
+    EXPECT_TRUE(s.readDebugMode(debug));
+    EXPECT_FALSE(debug);
     EXPECT_TRUE(s.has(kDebugMode));
     EXPECT_EQ(s.read(Setting<std::string>{"support", "debug", ""}), "0");
     ASSERT_TRUE(s.write(asText(kDebugMode), "2"));
-    EXPECT_TRUE(s.readDebugMode());
+    EXPECT_TRUE(s.readDebugMode(debug));
+    EXPECT_TRUE(debug);
     EXPECT_EQ(s.read(Setting<std::string>{"support", "debug", ""}), "2");
+}
+
+TEST(Settings, DebugKeyThatCannotBeWrittenBackIsReported) {
+    TempDir dir;
+    const Settings s(dir / "missing" / "optionen.ini");  // saving creates no folders
+    bool debug = true;
+    const IoResult r = s.readDebugMode(debug);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_FALSE(debug);
 }
 
 TEST(Settings, EachAccessSeesChangesMadeOutside) {

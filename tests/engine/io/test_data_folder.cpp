@@ -44,6 +44,17 @@ TEST(DataFolder, InitialiseSetsPathsAndDebugMode) {
     EXPECT_TRUE(state.slot(32).empty());
 }
 
+TEST(DataFolder, InitialisePassesOnASettingsFileThatCannotBeWritten) {
+    TempDir dir;
+    fs::create_directories(dir / "v" / "Einstellungen" / "optionen.ini");  // a folder in its place
+    AppState state;
+    const IoResult r = initialiseAppState(state, dir / "v", "/opt/velmora");
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("optionen.ini"), std::string::npos) << r.error;
+    EXPECT_FALSE(state.debugModus);
+    EXPECT_EQ(state.tempDatei.filename(), "tmp.tmp");
+}
+
 namespace {
 Bytes listBytes(std::initializer_list<std::pair<std::string, std::string>> records) {
     Bytes out;

@@ -17,7 +17,7 @@ struct Fixture {
     DataPaths paths;
     fs::path temp;
     Fixture() {
-        prepareDataFolder(dir / "daten", paths);
+        EXPECT_TRUE(prepareDataFolder(dir / "daten", paths));
         temp = dir / "tmp.tmp";
     }
     MakerServer maker() const { return MakerServer(server.base()); }
@@ -42,12 +42,12 @@ TEST(Download, FileNeedsSuccessAndFourBytesAndLeavesTheTargetOtherwise) {
     for (const char* path : {"/short", "/error", "/missing"}) {
         EXPECT_FALSE(downloadFile(f.http, f.server.base() + path, f.temp, target)) << path;
         std::string text;
-        readTextFile(target, text);
+        EXPECT_TRUE(readTextFile(target, text)) << path;
         EXPECT_EQ(text, "old content") << path;
     }
     EXPECT_TRUE(downloadFile(f.http, f.server.base() + "/ok", f.temp, target));
     std::string text;
-    readTextFile(target, text);
+    EXPECT_TRUE(readTextFile(target, text));
     EXPECT_EQ(text, "ABCDE");
 }
 

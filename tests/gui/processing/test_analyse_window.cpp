@@ -160,8 +160,8 @@ TEST_F(AnalyseWindowTest, OpensATipFileAndRefusesWithoutRows) {
 
 TEST_F(AnalyseWindowTest, SettingsAreReadAtCreationAndWrittenOnClose) {
     std::filesystem::create_directories(dir.path() / "daten" / "Einstellungen");
-    settings().write(kAnalyseAll, false);
-    settings().write(kAnalyseGuarantee, 1);
+    ASSERT_TRUE(settings().write(kAnalyseAll, false));
+    ASSERT_TRUE(settings().write(kAnalyseGuarantee, 1));
     TFAnalyse* w = window();
     EXPECT_FALSE(w->cbAlles()->isChecked());
     EXPECT_EQ(w->RGGarantie()->checkedId(), 1);

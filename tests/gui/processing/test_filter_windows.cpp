@@ -47,12 +47,12 @@ class FilterTest : public ShellFixture {
         day.Grad = computeGrades(day.Proz, 12);
         day.GradAnz = {255, 255, 255, 255};
         const auto path = state.paths.spieltage / name;
-        writeMatchdayFile(path, day);
+        EXPECT_TRUE(writeMatchdayFile(path, day));
         return QString::fromStdString(path.string());
     }
     QString writeText(const std::string& name, const std::string& content) {
         const auto path = state.paths.pools / name;
-        saveFile(path, content);
+        EXPECT_TRUE(saveFile(path, content));
         return QString::fromStdString(path.string());
     }
     TFFilter1* f1 = nullptr;
@@ -198,7 +198,7 @@ TEST_F(FilterTest, ParameterFilesAndQuickSlotsRoundTrip) {
     dialogs.fileNames.push_back(file);
     click("BFiltersave");
     EXPECT_TRUE(QFileInfo::exists(file));
-    saveFile(state.paths.filter / "kaputt.fil", std::string(100, 'x'));
+    ASSERT_TRUE(saveFile(state.paths.filter / "kaputt.fil", std::string(100, 'x')));
     dialogs.fileNames.push_back(QString::fromStdString((state.paths.filter / "kaputt.fil").string()));
     click("BFilterOpen");
     EXPECT_TRUE(dialogs.lastText().contains("kaputt.fil"));
@@ -248,6 +248,18 @@ TEST_F(FilterTest, SlidersAndGroupsAreKeptInTheSettings) {
     EXPECT_FALSE(settings().read(filterGroupActive(3)));
     EXPECT_TRUE(settings().has(filterSlider(4, 1)));
     EXPECT_EQ(settings().read(filterSlider(4, 1)), 3);
+}
+
+TEST_F(FilterTest, SettingsThatCannotBeWrittenAreReportedOnce) {
+    const std::filesystem::path ini = state.paths.settingsFile();
+    std::filesystem::remove(ini);
+    std::filesystem::create_directories(ini);  // a folder in the file's place
+    f1->close();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("optionen.ini")))
+
+        << dialogs.messages[0].text.toStdString();
 }
 
 TEST_F(FilterTest, QuickieFillsAFreeBundleAndReportsWhenNoneIsLeft) {

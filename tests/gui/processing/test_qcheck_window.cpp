@@ -220,8 +220,8 @@ TEST_F(QCheckWindowTest, MatchdayAtStartFollowsTheSetting) {
     std::filesystem::create_directories(dir.path() / "daten" / "Einstellungen");
     const auto file = dir.path() / "daten" / "Spieltage" / "03012026.sptag";
     ASSERT_TRUE(writeMatchdayFile(file, matchday()));
-    settings().write(kQuoteCheckMatchdayAtStart, true);
-    settings().write(kQuoteCheckMatchdayFile, file.string());
+    ASSERT_TRUE(settings().write(kQuoteCheckMatchdayAtStart, true));
+    ASSERT_TRUE(settings().write(kQuoteCheckMatchdayFile, file.string()));
     TFQCheck* w = window(false);
     EXPECT_TRUE(w->cbSpTagAuto()->isChecked());
     EXPECT_EQ(text(w, "LTag"), "03.01.2026");
@@ -229,7 +229,7 @@ TEST_F(QCheckWindowTest, MatchdayAtStartFollowsTheSetting) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(shell->windows().find<TFQCheck>(), nullptr);
 
-    settings().write(kQuoteCheckMatchdayFile, (file.parent_path() / "weg.sptag").string());
+    ASSERT_TRUE(settings().write(kQuoteCheckMatchdayFile, (file.parent_path() / "weg.sptag").string()));
     auto* again = shell->windows().open<TFQCheck>();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->label("LTag")->text(), "");

@@ -10,11 +10,8 @@
 
 int main(int argc, char** argv) {
     velmora::gui::Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
-    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
-    // The main window only hides when closed; the program ends through the menu bar.
-    QApplication::setQuitOnLastWindowClosed(false);
+    // Without the German translation the standard dialogs speak English; the program still runs.
+    velmora::gui::prepareApplication(app);
 
     velmora::gui::QtDialogs dialogs;
     app.setFailureReporter([&dialogs](const QString& text) { dialogs.error(text); });

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include "engine/format/lists.h"
 #include "gui/construction/pool_window.h"
@@ -46,6 +49,23 @@ void endApplication() {
     // Not QApplication::quit(): that asks every window to close first, and the main window and the
     // menu bar refuse, so the program would run on.
     QCoreApplication::exit(0);
+}
+
+bool prepareApplication(QCoreApplication& app) {
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    // No display name: Qt would add " — Velmora" to every window title.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Dates and sizes in the file dialogs as a German user writes them.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* translator = new QTranslator(&app);
+    translator->setObjectName(QStringLiteral("qtbase_de"));
+    if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 namespace {

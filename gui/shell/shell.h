@@ -1,6 +1,7 @@
 #pragma once
 // The application shell: start-up, the window registry, help and the end of the program.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <filesystem>
@@ -25,6 +26,10 @@ const QStringList& startWindowOrder();
 const QStringList& closeCommandOrder();
 // Leaves the application's event loop: what the program passes as the shell's `quit`.
 void endApplication();
+// Names the application, keeps it running when its last window closes (the main window only
+// hides) and loads Qt's German translation, so that standard dialogs and context menus speak
+// German. Returns false when that translation is not installed.
+bool prepareApplication(QCoreApplication& app);
 
 class Shell : public QObject {
     Q_OBJECT

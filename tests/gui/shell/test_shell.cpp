@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "engine/io/news.h"
 #include "gui/platform/navigation_frame.h"
@@ -337,4 +338,27 @@ TEST(DialogsText, SaveNamesGetTheChosenFiltersExtension) {
              Case{"", "Spieltag-Datei|*.sptag", 0, ""},
          })
         EXPECT_EQ(withFilterExtension(c.typed, c.filter, c.chosen), c.saved) << c.typed << " " << c.filter;
+}
+
+TEST(ApplicationSetUp, StandardDialogsSpeakGermanAndWindowTitlesStayAsSet) {
+    QCoreApplication& app = *QCoreApplication::instance();
+    const QString name = QCoreApplication::applicationName();
+    const QLocale locale;
+    ASSERT_TRUE(prepareApplication(app)) << "Qt's German translation is not installed";
+    // the file dialog, the message box buttons and the context menu of every text field
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Suchen in:");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "Datei&name:");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Undo"), "&Rückgängig");
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Paste"), "Einf&ügen");
+    EXPECT_EQ(QLocale().toString(QDate(2025, 3, 22), QStringLiteral("d. MMMM yyyy")), "22. März 2025");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Velmora");
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+    // Without a display name of its own the application's name follows its name, and Qt adds
+    // nothing to the window titles.
+    QCoreApplication::setApplicationName(QStringLiteral("Probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Probe");
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::removeTranslator(app.findChild<QTranslator*>(QStringLiteral("qtbase_de")));
+    QLocale::setDefault(locale);
 }

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/construction/pool.h"
-#include "engine/format/pool_text.h"
+#include "engine/format/row_text.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "cli/commands.h"
 #include "engine/format/filter_files.h"
-#include "engine/format/filter_text.h"
 #include "engine/format/matchday_file.h"
+#include "engine/format/row_text.h"
 #include "engine/io/file_io.h"
 #include "engine/matchday/tendencies.h"
 #include "engine/processing/filter_chain.h"

@@ -2,7 +2,7 @@
 
 #include "cli/commands.h"
 #include "engine/construction/pool.h"
-#include "engine/format/pool_text.h"
+#include "engine/format/row_text.h"
 
 namespace velmora::cli {
 

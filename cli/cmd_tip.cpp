@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "engine/format/row_export.h"
+#include "engine/format/row_files.h"
 #include "engine/format/tip_file.h"
 
 namespace velmora::cli {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace velmora {
 
@@ -88,6 +89,16 @@ std::string utf8ToCp1252(std::string_view text) {
 
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
+        // Runs of ASCII eight bytes at a time.
+        std::uint64_t word = 0;
+        while (i + sizeof word <= bytes.size() &&
+               (std::memcpy(&word, bytes.data() + i, sizeof word), (word & 0x8080808080808080u) == 0))
+            i += sizeof word;
+        if (i == bytes.size()) break;
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         char32_t cp = 0;
         const std::size_t len = decodeUtf8(bytes, i, cp);
         if (len == 0) return false;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/format/row_export.h"
+#include "engine/format/codepage.h"
 #include "engine/format/tip_file.h"
 
 namespace velmora {
@@ -27,11 +27,32 @@ IoResult readRowsFile(const std::filesystem::path& path, std::vector<TAnalyseArr
     return isTipFileName(path) ? readTipFileRows(path, rows) : readRowTextFile(path, rows);
 }
 
+IoResult readRowTextFile(const std::filesystem::path& path, std::vector<TAnalyseArray>& rows) {
+    std::string bytes;
+    if (IoResult r = readTextFile(path, bytes); !r) return r;
+    RowTextResult read = readRowText(bytes);
+    if (!read.error.empty())
+        return IoResult::failure("Die Datei \"" + displayName(path) + "\" ist unlesbar: " + read.error + ".");
+    rows = std::move(read.rows);
+    return {};
+}
+
 IoResult readQuoteCheckTextFile(const std::filesystem::path& path, QuoteTextRows& rows) {
     std::string bytes;
     if (IoResult r = readTextFile(path, bytes); !r) return r;
     rows = readQuoteCheckText(bytes);
     return {};
+}
+
+IoResult writePoolTextFile(const std::filesystem::path& path, std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    TextLineReader lines(text);
+    for (std::string_view line; lines.next(line);) {
+        out.append(line);
+        out.append("\r\n");
+    }
+    return saveFile(path, utf8ToCp1252(out));
 }
 
 }  // namespace velmora

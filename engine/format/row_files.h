@@ -1,13 +1,15 @@
 #pragma once
-// Reading the rows of a tip for analysis: a tip file (".tt13", each record one row, a game read
-// by its first ticked outcome) or a text file of rows.
+// Files of rows: the rows of a tip for analysis from a tip file (".tt13", each record one row, a
+// game read by its first ticked outcome) or a text file of rows, the quote check's text files,
+// and the pool window's text saved as a text file.
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
+#include "engine/format/row_text.h"
 #include "engine/io/file_io.h"
 #include "engine/model/row.h"
-#include "engine/processing/quote_check.h"
 
 namespace velmora {
 
@@ -17,7 +19,13 @@ bool isTipFileName(const std::filesystem::path& path);
 IoResult readTipFileRows(const std::filesystem::path& path, std::vector<TAnalyseArray>& rows);
 // A tip file by its extension ".tt13", any other file as a text of rows (one row a line).
 IoResult readRowsFile(const std::filesystem::path& path, std::vector<TAnalyseArray>& rows);
-// A text file through the quote check's text import.
+// A text file of rows (readRowText); a line without a row makes the file unreadable.
+IoResult readRowTextFile(const std::filesystem::path& path, std::vector<TAnalyseArray>& rows);
+// A text file through the quote check's text import (readQuoteCheckText).
 IoResult readQuoteCheckTextFile(const std::filesystem::path& path, QuoteTextRows& rows);
+
+// "Als Textdatei speichern": the lines of the pool window's text as they stand, each followed by
+// CR LF, in Windows-1252.
+IoResult writePoolTextFile(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace velmora

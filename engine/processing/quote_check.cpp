@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 
-#include "engine/format/codepage.h"
 #include "engine/model/grid_sort.h"
 #include "engine/model/numbers.h"
 #include "engine/model/quote_factor.h"
@@ -213,79 +212,6 @@ void sortByFactor(TextGrid& grid, bool descending) {
 
 void sortByRowNumber(TextGrid& grid) {
     sortGridByInteger(grid, 0, false);
-}
-
-namespace {
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end;
-        if (pos < text.size() && text[pos] == '\r') ++pos;
-        if (pos < text.size() && text[pos] == '\n') ++pos;
-    }
-    return lines;
-}
-
-std::optional<TAnalyseArray> rowOfFields(const std::vector<std::string>& fields) {
-    if (fields.size() < static_cast<std::size_t>(kGames)) return std::nullopt;
-    std::string text;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kGames); ++i) {
-        const std::string_view f = stripped(fields[i]);
-        if (f.size() != 1) return std::nullopt;
-        text += f;
-    }
-    return textToAnalyse(text);
-}
-}  // namespace
-
-QuoteTextRows readQuoteCheckText(std::string_view bytes) {
-    std::string text = userTextToUtf8(bytes);
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    std::replace(text.begin(), text.end(), 'X', '0');
-    std::replace(text.begin(), text.end(), 'x', '0');
-    const std::vector<std::string> lines = splitLines(text);
-    QuoteTextRows result;
-    if (lines.empty()) return result;
-    const std::string& probe = lines.size() >= 3 ? lines[2] : lines.back();
-    if (probe.size() < 14) {
-        for (const std::string& line : lines) {
-            if (stripped(line).empty()) continue;
-            const auto row =
-                line.size() == static_cast<std::size_t>(kGames) ? textToAnalyse(line) : std::nullopt;
-            if (row)
-                result.rows.push_back(*row);
-            else
-                ++result.skippedLines;
-        }
-        return result;
-    }
-    char separator = 0;
-    for (const char c : {' ', ';', '\t', ','})
-        if (probe.find(c) != std::string::npos) {
-            separator = c;
-            break;
-        }
-    for (const std::string& line : lines) {
-        if (stripped(line).empty()) continue;
-        std::vector<std::string> fields;
-        std::size_t pos = 0;
-        while (true) {
-            std::size_t end = line.find_first_of(std::string{',', separator}, pos);
-            if (separator == 0) end = line.find(',', pos);
-            fields.push_back(line.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
-            if (end == std::string::npos) break;
-            pos = end + 1;
-        }
-        if (const auto row = rowOfFields(fields))
-            result.rows.push_back(*row);
-        else
-            ++result.skippedLines;
-    }
-    return result;
 }
 
 }  // namespace velmora

@@ -1,7 +1,8 @@
 #pragma once
 // The quote check ("Quoten-Faktor-Check"): the quote factor of every row of a tip, their
 // ranking, average and extremes, the twelve factor classes, and the operations of the check's
-// row grid (cutting with the two sliders, removing a row, sorting, the text import).
+// row grid (cutting with the two sliders, removing a row, sorting). Its text import is
+// readQuoteCheckText in engine/format/row_text.h.
 //
 // The row grid is a TextGrid: line 0 the header, lines 1.. the rows with the row number in
 // column 0, the outcome characters in columns 1..13 and the factor in column 14. A line whose
@@ -102,16 +103,5 @@ std::string removeRowCaption(std::size_t line, bool sortedByFactor);
 // Sorting: by factor (column 14), descending or ascending; back by row number.
 void sortByFactor(TextGrid& grid, bool descending);
 void sortByRowNumber(TextGrid& grid);
-
-// The text import of the check: "X" and "x" read as "0". When the third line (the last line of a
-// shorter text) is shorter than 14 characters, every line of exactly 13 characters is a row;
-// otherwise the first of blank, ";", tab and "," found in that line separates the fields and the
-// first 13 fields of each line are the row. Lines that give no 13 outcome characters are skipped
-// and counted.
-struct [[nodiscard]] QuoteTextRows {
-    std::vector<TAnalyseArray> rows;
-    int skippedLines = 0;  // non-empty lines without a row
-};
-QuoteTextRows readQuoteCheckText(std::string_view bytes);
 
 }  // namespace velmora

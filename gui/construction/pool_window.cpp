@@ -12,7 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "engine/format/pool_text.h"
+#include "engine/format/row_files.h"
+#include "engine/format/row_text.h"
 #include "engine/format/tip_file.h"
 #include "engine/model/numbers.h"
 #include "gui/construction/pool_memo.h"

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "engine/construction/pool.h"
-#include "engine/format/filter_text.h"
 #include "engine/format/row_export.h"
+#include "engine/format/row_text.h"
 #include "engine/io/file_io.h"
 #include "engine/matchday/tendencies.h"
 #include "engine/model/coding.h"

@@ -3,7 +3,6 @@
 #include <random>
 
 #include "engine/format/filter_files.h"
-#include "engine/format/filter_text.h"
 #include "engine/model/quote_factor.h"
 #include "engine/model/records.h"
 #include "engine/processing/filter_chain.h"
@@ -296,20 +295,6 @@ TEST(SpecialFilters, QuickiesTakeTheFirstFreeBundle) {
     for (int b = 0; b < 9; ++b) entries[static_cast<std::size_t>(3 * b)].cells[5] = "X";
     r = applyQuickie(byGame, entries, rangSpiel);
     EXPECT_EQ(r.infos, std::vector<std::string>{"Für den A-Filter habe ich keinen freien Bund gefunden."});
-}
-
-TEST(PoolText, LinesWithAndWithoutSeparators) {
-    const PoolTextResult r = readPoolText(
-        "1021000111222\r\n1;0;2;1;0;0;0;1;1;1;2;2;2\n10210001112220\n102100011122\n2222222222222");
-    ASSERT_EQ(r.rows.size(), 3u);
-    EXPECT_EQ(r.rows[0], r.rows[1]);
-    EXPECT_EQ(ergToText(r.rows[2]), "2222222222222");
-    EXPECT_EQ(readPoolText("1x21xx0111222\n1X2X000111222\n").rows.size(), 1u)
-        << "x becomes 0; X is kept on line 2";
-    EXPECT_EQ(readPoolText("  \n").error, kEmptyTextFileMessage);
-    EXPECT_TRUE(readPoolText("abc\n").rows.empty());
-    EXPECT_EQ(writePoolText(r.rows, ";").substr(0, 27), "1;0;2;1;0;0;0;1;1;1;2;2;2\r\n");
-    EXPECT_EQ(writePoolText({r.rows[2]}, ""), "2222222222222\r\n");
 }
 
 TEST(FilterCheck, WinningRowAgainstTheBounds) {

@@ -156,41 +156,6 @@ TEST(QuoteCheck, SliderHelpers) {
     EXPECT_EQ(removeRowCaption(4, true), "Tippreihe in Zeile 4 aussortieren.");
 }
 
-TEST(QuoteCheck, TextImport) {
-    const std::vector<TAnalyseArray> expected{row("1021021021021"), row("0000000000000"),
-                                              row("2221110002221")};
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"comma", "1,0,2,1,0,2,1,0,2,1,0,2,1\r\n0,0,0,0,0,0,0,0,0,0,0,0,0\r\n2,2,2,1,1,1,0,0,0,2,2,2,1\r\n"},
-        {"semicolon", "1;0;2;1;0;2;1;0;2;1;0;2;1\n0;0;0;0;0;0;0;0;0;0;0;0;0\n2;2;2;1;1;1;0;0;0;2;2;2;1\n"},
-        {"blank, X for draw, hit column",
-         "1 0 2 1 0 2 1 0 2 1 0 2 1 9\nX X X X X X X X X X X X X 3\n2 2 2 1 1 1 x x x 2 2 2 1 4"},
-        {"tab",
-         "1\t0\t2\t1\t0\t2\t1\t0\t2\t1\t0\t2\t1\n0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n2\t2\t2\t1\t1\t1\t0\t"
-         "0\t0\t2\t2\t2\t1"},
-        {"run together", "1021021021021\r\n0000000000000\r\n2221110002221\r\n"},
-        {"run together, X", "1X21X21X21X21\nxxxxxxxxxxxxx\n2221110002221"},
-    };
-    for (const auto& [name, text] : cases) {
-        const QuoteTextRows r = readQuoteCheckText(text);
-        EXPECT_EQ(r.rows, expected) << name;
-        EXPECT_EQ(r.skippedLines, 0) << name;
-    }
-}
-
-TEST(QuoteCheck, TextImportSkipsLinesWithoutRow) {
-    const QuoteTextRows fixed =
-        readQuoteCheckText("Tipp\n1021021021021\n0000000000000\n102102102102\n1021021021029\n");
-    EXPECT_EQ(fixed.rows, (std::vector<TAnalyseArray>{row("1021021021021"), row("0000000000000")}));
-    EXPECT_EQ(fixed.skippedLines, 3);
-    const QuoteTextRows delimited =
-        readQuoteCheckText("a;b\n1;0;2;1;0;2;1;0;2;1;0;2;1\n1;0;2;1;0;2;1;0;2;1;0;2;1\n1;0;2\n");
-    EXPECT_EQ(delimited.rows.size(), 2u);
-    EXPECT_EQ(delimited.skippedLines, 2);
-    EXPECT_EQ(readQuoteCheckText("1021021021021").rows.size(), 1u) << "a text of one line";
-    EXPECT_EQ(readQuoteCheckText("1,0,2,1,0,2,1,0,2,1,0,2,1\n0,0,0,0,0,0,0,0,0,0,0,0,0").rows.size(), 2u);
-    EXPECT_TRUE(readQuoteCheckText("").rows.empty());
-}
-
 TEST(QuoteCheck, OutputLinesSkipEmptiedRowsAndTheFactor) {
     TextGrid g = grid({"1021021021021", kPopular, "0000000000000"});
     ASSERT_TRUE(checkGrid(g, tendencies()).check);

@@ -175,14 +175,14 @@ CharSet separatorsOfProbe(std::string_view probe) {
     return charSet({','});
 }
 
-// Reads the rows of `input` by `rule`: onRow(const TAnalyseArray&) for each row in line order,
-// onSkip(line number) for each non-empty line without a row. Returns the rule's message, empty
-// when the reading went through; after a message the rows given so far do not count.
 // At most one row per 14 bytes (13 outcomes and a line break), the last line without its break.
 std::size_t mostRows(std::string_view text) {
     return text.size() / (kGames + 1) + 1;
 }
 
+// Reads the rows of `input` by `rule`: onRow(const TAnalyseArray&) for each row in line order,
+// onSkip(line number) for each non-empty line without a row. Returns the rule's message, empty
+// when the reading went through; after a message the rows given so far do not count.
 template <class OnRow, class OnSkip>
 std::string scanRows(std::string_view input, const RowTextRule& rule, OnRow&& onRow, OnSkip&& onSkip) {
     std::optional<DecodedText> decoded;

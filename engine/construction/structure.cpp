@@ -75,18 +75,6 @@ TTippStruktur outcomesInUse(const TTippVerteilung& counts) {
 
 // ---- Percentage table ----------------------------------------------------------------------
 
-std::optional<double> readPercentCell(std::string_view text) {
-    text = stripped(text);
-    if (text.empty()) return 0.0;
-    std::string s(text);
-    if (s.find(',') != std::string::npos) {
-        s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
-    } else if (std::count(s.begin(), s.end(), '.') == 1) {
-        std::replace(s.begin(), s.end(), '.', ',');
-    }
-    return parseGermanDecimal(s);
-}
-
 std::string notANumberMessage(std::string_view text) {
     return "'" + std::string(text) + "' ist kein gültiger Gleitkommawert.";
 }
@@ -101,6 +89,10 @@ CountsFromTable countsFromPercentTable(const TTendenz& table, int n,
             const auto value = readPercentCell(cell);
             if (!value) {
                 result.error = notANumberMessage(cell);
+                return result;
+            }
+            if (!percentInRange(*value)) {
+                result.error = percentOutOfRangeMessage(cell);
                 return result;
             }
             p[static_cast<std::size_t>(k - 1)] = *value;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/format/matchday_file.h"
+#include "engine/format/structure_file.h"
 #include "engine/model/records.h"
 #include "engine/model/row.h"
 
@@ -42,15 +43,14 @@ TTippStruktur outcomesInUse(const TTippVerteilung& counts);
 
 // ---- Percentage table (GProz) -------------------------------------------------------------
 
-// A percentage cell in the German number format ("33,33", "1.000,5"); a lone point is taken as
-// the decimal point ("33.33"). An empty cell reads as 0. Anything else is no number.
-std::optional<double> readPercentCell(std::string_view text);
+// The cells are read by readPercentCell (engine/format/structure_file.h), which the structure
+// file's reader shares.
 // The error of a cell that is no number, as the number parser of the original reports it.
 std::string notANumberMessage(std::string_view text);
 
 struct [[nodiscard]] CountsFromTable {
     TTippVerteilung counts{};
-    std::string error;  // a cell that is no number; empty on success
+    std::string error;  // a cell that is no number, or a number outside 0 to 100; empty on success
 };
 
 // Applying the table ("Obige Struktur rechts eintragen"). Per game: when the three percentages

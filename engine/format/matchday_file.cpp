@@ -1,5 +1,7 @@
 #include "engine/format/matchday_file.h"
 
+#include <cmath>
+
 namespace velmora {
 
 namespace off = matchday_offset;
@@ -35,10 +37,23 @@ Bytes encodeMatchday(const TSpieltag& r) {
     return w.take();
 }
 
+TDate fileDateOrNone(double value) {
+    return isDateInRange(value) ? value : 0;
+}
+
+namespace {
+// 0 (substitute result) and negative values (no kick-off) are kept; a kick-off that is no date
+// between 1900 and 2200 reads as none.
+TDate kickOffOrNone(double value) {
+    if (value == 0 || (value < 0 && std::isfinite(value))) return value;
+    return isDateInRange(value) ? value : -1;
+}
+}  // namespace
+
 TSpieltag decodeMatchday(const std::uint8_t* data) {
     const RecordReader rd(data);
     TSpieltag r;
-    r.Datum = rd.f64(off::Datum);
+    r.Datum = fileDateOrNone(rd.f64(off::Datum));
     for (std::size_t i = 0; i < r.Team.size(); ++i)
         r.Team[i] = rd.shortString(off::Team + 31 * i, kTeamNameCapacity);
     for (std::size_t i = 0; i < 39; ++i) {
@@ -53,7 +68,7 @@ TSpieltag decodeMatchday(const std::uint8_t* data) {
         r.Erg[i] = rd.u8(off::Erg + i);
         r.Fix[i] = rd.u8(off::Fix + i);
         r.Ers[i] = rd.u8(off::Ers + i);
-        r.Anstoss[i] = rd.f64(off::Anstoss + 8 * i);
+        r.Anstoss[i] = kickOffOrNone(rd.f64(off::Anstoss + 8 * i));
         r.Liga[i] = rd.i32(off::Liga + 4 * i);
     }
     r.Einsatz = rd.f64(off::Einsatz);

@@ -39,8 +39,13 @@ inline constexpr std::size_t QFaktor = 1640;
 inline constexpr std::size_t kTeamNameCapacity = 30;
 
 Bytes encodeMatchday(const TSpieltag& record);
-// `data` holds at least kMatchdayRecordSize bytes.
+// `data` holds at least kMatchdayRecordSize bytes. A date that is no date between 1900 and 2200
+// (no number, infinite, far away) reads as none: `Datum` 0, as in the empty record, and a
+// kick-off −1, no kick-off.
 TSpieltag decodeMatchday(const std::uint8_t* data);
+
+// The date of a file's record, or 0 when it is no date between 1900 and 2200.
+TDate fileDateOrNone(double value);
 
 // Reads the first record of the file. A file shorter than a record is an error and leaves
 // `record` unchanged; bytes beyond the first record are ignored.

@@ -17,7 +17,7 @@ Bytes encodeResults(const TErgebnisRecord& r) {
 TErgebnisRecord decodeResults(const std::uint8_t* data) {
     const RecordReader rd(data);
     TErgebnisRecord r;
-    r.Datum = rd.f64(off::Datum);
+    r.Datum = fileDateOrNone(rd.f64(off::Datum));
     for (std::size_t i = 0; i < 26; ++i) r.Tor[i] = rd.i32(off::Tor + 4 * i);
     r.Reihe = rd.shortString(off::Reihe, kGames);
     return r;

@@ -20,7 +20,9 @@ inline constexpr std::size_t Reihe = 112;  // short string of at most 13 charact
 }  // namespace results_offset
 
 Bytes encodeResults(const TErgebnisRecord& record);
-TErgebnisRecord decodeResults(const std::uint8_t* data);  // at least kResultsRecordSize bytes
+// `data` holds at least kResultsRecordSize bytes; a date that is no date between 1900 and 2200
+// reads as 0.
+TErgebnisRecord decodeResults(const std::uint8_t* data);
 
 // A file shorter than a record is an error and leaves `record` unchanged; the rest is ignored.
 IoResult readResultsFile(const std::filesystem::path& path, TErgebnisRecord& record);

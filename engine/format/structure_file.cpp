@@ -1,6 +1,9 @@
 #include "engine/format/structure_file.h"
 
+#include <algorithm>
+
 #include "engine/format/matchday_file.h"
+#include "engine/model/numbers.h"
 
 namespace velmora {
 
@@ -19,13 +22,42 @@ TTendenz decodeStructureFile(const std::uint8_t* data) {
     return table;
 }
 
+std::optional<double> readPercentCell(std::string_view text) {
+    text = stripped(text);
+    if (text.empty()) return 0.0;
+    std::string s(text);
+    if (s.find(',') != std::string::npos) {
+        s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
+    } else if (std::count(s.begin(), s.end(), '.') == 1) {
+        std::replace(s.begin(), s.end(), '.', ',');
+    }
+    return parseGermanDecimal(s);
+}
+
+bool percentInRange(double percent) {
+    return percent >= 0 && percent <= 100;  // false for NaN
+}
+
+std::string percentOutOfRangeMessage(std::string_view text) {
+    return "'" + std::string(text) + "' liegt nicht zwischen 0 und 100.";
+}
+
 IoResult readStructureFile(const std::filesystem::path& path, TTendenz& table) {
     Bytes bytes;
     if (IoResult r = readFile(path, bytes, recordFileLimit("eine Tippstruktur")); !r) return r;
     if (bytes.size() < kStructureFileSize)
         return IoResult::failure(
             recordTooShortMessage(path, bytes.size(), kStructureFileSize, "eine Tippstruktur"));
-    table = decodeStructureFile(bytes.data());
+    TTendenz read = decodeStructureFile(bytes.data());
+    for (std::size_t e = 0; e < read.pz.size(); ++e) {
+        const auto percent = readPercentCell(read.pz[e]);
+        if (percent && !percentInRange(*percent))
+            return IoResult::failure("Die Datei \"" + displayName(path) +
+                                     "\" ist keine gültige Tippstruktur: Spiel " + std::to_string(e / 3 + 1) +
+                                     ", Tipp " + std::string(1, "102"[e % 3]) + ": " +
+                                     percentOutOfRangeMessage(read.pz[e]));
+    }
+    table = std::move(read);
     return {};
 }
 

@@ -9,10 +9,20 @@ namespace velmora {
 namespace {
 constexpr int kEpochShift = 25569;  // days from 30 Dec 1899 to 1 Jan 1970
 
+constexpr TDate kFirstFileDate = 2;        // 1 Jan 1900
+constexpr TDate kEndOfFileDates = 109940;  // 1 Jan 2201
+// ±10 million days are about 27,000 years: far inside what a long and std::chrono take.
+constexpr TDate kConvertibleDays = 1e7;
+
 std::chrono::sys_days toSysDays(TDate date) {
+    if (!(std::fabs(date) < kConvertibleDays)) date = 0;
     return std::chrono::sys_days{std::chrono::days{static_cast<long>(std::floor(date)) - kEpochShift}};
 }
 }  // namespace
+
+bool isDateInRange(TDate date) {
+    return date >= kFirstFileDate && date < kEndOfFileDates;  // false for NaN
+}
 
 TDate encodeDate(int year, int month, int day) {
     using namespace std::chrono;
@@ -36,6 +46,7 @@ TDate encodeTime(int hour, int minute, int second) {
 }
 
 void decodeTime(TDate dateTime, int& hour, int& minute, int& second) {
+    if (!(std::fabs(dateTime) < kConvertibleDays)) dateTime = 0;
     const double frac = dateTime - std::floor(dateTime);
     long total = std::lround(frac * 86400.0);
     if (total >= 86400) total = 86399;

@@ -16,9 +16,15 @@ struct CivilDate {
     friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
+// Dates a file may carry: 1 Jan 1900 to 31 Dec 2200. Anything else, or no number at all, is
+// no date; the readers turn it into the record's "no date" value.
+bool isDateInRange(TDate date);
+
 TDate encodeDate(int year, int month, int day);
 TDate encodeDate(const CivilDate& date);
-CivilDate decodeDate(TDate date);  // the day part (floor), also for times before 1899
+// The day part (floor), also for times before 1899. The conversions are defined for every
+// value: one that is no number or lies millennia away is taken as day 0.
+CivilDate decodeDate(TDate date);
 // Hours, minutes and seconds of the day part of a date-time.
 TDate encodeTime(int hour, int minute, int second = 0);
 void decodeTime(TDate dateTime, int& hour, int& minute, int& second);

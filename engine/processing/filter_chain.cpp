@@ -1,6 +1,7 @@
 #include "engine/processing/filter_chain.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/model/quote_factor.h"
 
@@ -146,7 +147,8 @@ FilterChainResult runFilterChain(StageTable& stages, int startStage, FilterChain
                     }
                     int& lo = in.sliders[16];
                     int& hi = in.sliders[17];
-                    if (!(lo < hi)) hi = lo + 1;
+                    // The largest int has no successor: the range is then that one value.
+                    if (!(lo < hi)) hi = lo < std::numeric_limits<int>::max() ? lo + 1 : lo;
                     const FactorTable table(in.proz);
                     const double dlo = lo, dhi = hi;
                     res.removedByGroup[gi] = advance([&](TErg row) {

@@ -148,6 +148,16 @@ TEST(PercentTable, ACellThatIsNoNumberStops) {
     EXPECT_EQ(r.error, "'drei' ist kein gültiger Gleitkommawert.");
 }
 
+TEST(PercentTable, ACellOutside0To100Stops) {
+    for (const char* bad : {"-999999999", "2000000000", "-1", "100,5"}) {
+        TTendenz table = uniformTable("50", "30", "20");
+        table.pz[idx3(4, 2)] = bad;
+        const CountsFromTable r = countsFromPercentTable(table, 1000000, folgeWithFavourite(1));
+        EXPECT_EQ(r.error, "'" + std::string(bad) + "' liegt nicht zwischen 0 und 100.");
+        for (const std::int32_t count : r.counts) EXPECT_GE(count, 0) << bad;
+    }
+}
+
 TEST(PercentTable, PercentagesFromCounts) {
     struct Case {
         std::array<int, 3> counts;

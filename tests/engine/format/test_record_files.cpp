@@ -5,6 +5,8 @@
 #include "engine/format/results_file.h"
 #include "tests/engine/model/fixture.h"
 
+#include <limits>
+
 using namespace velmora;
 using velmora::test::ByteImage;
 using velmora::test::TempDir;
@@ -144,6 +146,34 @@ TEST(MatchdayFile, ShortFileFailsAndLeavesTheRecordLongerFileIsRead) {
     test::writeBytes(dir / "lang.sptag", longBytes);
     ASSERT_TRUE(readMatchdayFile(dir / "lang.sptag", record));
     EXPECT_EQ(record, decodeMatchday(image.bytes.data()));
+}
+
+TEST(MatchdayFile, ADateOutside1900To2200IsNoDate) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double stored;
+        double datum;    // as read into Datum (and a results file's date)
+        double anstoss;  // as read into a kick-off
+    };
+    for (const Case c :
+         {Case{nan, 0, -1}, Case{inf, 0, -1}, Case{-inf, 0, -1}, Case{1e300, 0, -1}, Case{-1e300, 0, -1e300},
+          Case{1.5, 0, -1}, Case{encodeDate(2201, 1, 1), 0, -1},
+          Case{encodeDate(1900, 1, 1), encodeDate(1900, 1, 1), encodeDate(1900, 1, 1)},
+          Case{encodeDate(2200, 12, 31) + 0.9, encodeDate(2200, 12, 31) + 0.9,
+               encodeDate(2200, 12, 31) + 0.9},
+          Case{kSaturday, kSaturday, kSaturday}, Case{0, 0, 0}, Case{-1, 0, -1}, Case{-0.25, 0, -0.25}}) {
+        ByteImage b(1648);
+        b.f64(0, c.stored);
+        b.f64(1432 + 8 * 12, c.stored);  // kick-off of game 13
+        const TSpieltag day = decodeMatchday(b.bytes.data());
+        EXPECT_EQ(day.Datum, c.datum) << c.stored;
+        EXPECT_EQ(day.Anstoss[12], c.anstoss) << c.stored;
+        EXPECT_EQ(formatDate(day.Datum).size(), 10u) << formatDate(day.Datum);
+        ByteImage e(128);
+        e.f64(0, c.stored);
+        EXPECT_EQ(decodeResults(e.bytes.data()).Datum, c.datum) << c.stored;
+    }
 }
 
 TEST(ResultsFile, ResultRowIsAShortStringAtOffset112) {

@@ -77,3 +77,29 @@ TEST(StructureFile, ShortAndMissingFiles) {
     ASSERT_TRUE(readStructureFile(dir / "long.tauf", back));
     EXPECT_EQ(back, sampleTable());
 }
+
+TEST(StructureFile, ASharOutside0To100MakesTheFileUnreadable) {
+    TempDir dir;
+    for (const char* bad : {"-999999999", "2000000000", "-0,01", "100,01", "1.000,5"}) {
+        TTendenz table = sampleTable();
+        table.pz[idx3(3, 2)] = bad;
+        velmora::test::writeBytes(dir / "t.tauf", encodeStructureFile(table));
+        TTendenz read = sampleTable();
+        read.pz[0] = "unverändert";
+        const IoResult r = readStructureFile(dir / "t.tauf", read);
+        EXPECT_FALSE(r) << bad;
+        EXPECT_EQ(r.error, "Die Datei \"" + (dir / "t.tauf").string() +
+                               "\" ist keine gültige Tippstruktur: Spiel 3, Tipp 0: '" + bad +
+                               "' liegt nicht zwischen 0 und 100.");
+        EXPECT_EQ(read.pz[0], "unverändert");
+    }
+    // Bounds and texts that are no number are read as they stand: applying the table reports those.
+    TTendenz table = sampleTable();
+    table.pz[0] = "0";
+    table.pz[1] = "100,00";
+    table.pz[2] = "viel";
+    velmora::test::writeBytes(dir / "t.tauf", encodeStructureFile(table));
+    TTendenz read;
+    ASSERT_TRUE(readStructureFile(dir / "t.tauf", read));
+    EXPECT_EQ(read, table);
+}

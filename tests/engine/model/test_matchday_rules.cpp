@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/format/matchday_file.h"
 #include "engine/model/matchday_rules.h"
 #include "engine/model/numbers.h"
@@ -62,6 +64,21 @@ TEST(MatchdayRules, TimesAndLastSaturday) {
                          Case{kSaturday + 1, kSaturday}, Case{kSaturday + 6.9, kSaturday},
                          Case{kSaturday - 1, kSaturday - 7}, Case{kSaturday + 7, kSaturday + 7}})
         EXPECT_EQ(lastSaturday(c.day), c.saturday) << c.day;
+}
+
+TEST(Dates, FileDatesRunFrom1900To2200AndEveryValueConverts) {
+    EXPECT_TRUE(isDateInRange(encodeDate(1900, 1, 1)));
+    EXPECT_TRUE(isDateInRange(encodeDate(2200, 12, 31) + 0.99));
+    EXPECT_FALSE(isDateInRange(encodeDate(1899, 12, 31) + 0.99));
+    EXPECT_FALSE(isDateInRange(encodeDate(2201, 1, 1)));
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    for (const double bad : {nan, inf, -inf, 1e300, -1e300}) {
+        EXPECT_FALSE(isDateInRange(bad));
+        // No conversion of such a value is left undefined: they all give day 0.
+        EXPECT_EQ(formatDate(bad), "30.12.1899") << bad;
+        EXPECT_EQ(kickOffText(bad), bad < 0 ? (KickOffText{"", "Los"}) : (KickOffText{"Sa", "00:00"})) << bad;
+    }
 }
 
 TEST(MatchdayRules, FinalFlagsFollowTheKickOff) {

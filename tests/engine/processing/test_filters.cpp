@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "engine/format/filter_files.h"
@@ -186,6 +187,23 @@ TEST(FilterChain, QuoteFactorRangeAndItsBounds) {
     const FilterChainResult r = runFilterChain(stages, 1, in);
     EXPECT_EQ(r.upperSlider92, 2);
     EXPECT_EQ(r.remaining, 2) << "factors 1.0 and 1.5 lie in [1, 2]";
+}
+
+TEST(FilterChain, TheLargestQuoteBoundHasNoSuccessor) {
+    std::array<double, 39> proz{};
+    proz.fill(100.0 / 3);
+    FilterParameters stored;
+    stored.sliders[16] = std::numeric_limits<int>::max();
+    stored.sliders[17] = std::numeric_limits<int>::max();
+    const FilterParameters read = decodeFilterParameters(encodeFilterParameters(stored).data());
+    FilterChainInput in;
+    in.groups = {false, false, false, true};
+    in.proz = proz;
+    in.sliders = read.sliders;
+    StageTable stages = poolOf({*textToErg("1111111111111")});
+    const FilterChainResult r = runFilterChain(stages, 1, in);
+    EXPECT_EQ(r.upperSlider92, std::numeric_limits<int>::max());
+    EXPECT_EQ(r.remaining, 0);
 }
 
 TEST(FilterFiles, ParameterFileLayoutAndRoundTrip) {

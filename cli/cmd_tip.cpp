@@ -26,12 +26,6 @@ std::optional<TextSeparator> separatorNamed(std::string name) {
     return std::nullopt;
 }
 
-bool isTipFileName(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".tt13";
-}
-
 int show(const std::string& file, std::ostream& out, std::ostream& err) {
     std::vector<TScheinOffen> records;
     const IoResult r = readTipFile(file, records);
@@ -45,6 +39,30 @@ int show(const std::string& file, std::ostream& out, std::ostream& err) {
         printErrorLine(err, r.error);
         return 2;
     }
+    return 0;
+}
+
+// A record with a game without tick gives no row: it is left out and counted, never written
+// as a shorter line.
+int convertTipFile(const std::string& in, const std::vector<TScheinOffen>& records, const std::string& out,
+                   TextSeparator separator, std::ostream& err) {
+    std::vector<TScheinOffen> rows;
+    for (const TScheinOffen& record : records)
+        if (tipRecordIsWholeRow(record)) rows.push_back(record);
+    const std::size_t left = records.size() - rows.size();
+    const std::string note = std::to_string(left) + " von " + std::to_string(records.size()) +
+                             " Datensätzen der Datei \"" + displayName(in) +
+                             "\" haben ein Spiel ohne Kreuz und ergeben keine Tippreihe";
+    if (rows.empty() && left > 0) {
+        printErrorLine(err, note + "; es wurde nichts geschrieben.");
+        return 2;
+    }
+    if (const IoResult r = writeTextExport(out, tipRecordsToGrid(rows), separator); !r) {
+        printErrorLine(err, r.error);
+        return 2;
+    }
+    if (left > 0)
+        printErrorLine(err, note + "; die übrigen " + std::to_string(rows.size()) + " wurden gewandelt.");
     return 0;
 }
 
@@ -77,16 +95,17 @@ int convert(const Args& args, std::ostream& err) {
         printErrorLine(err, kUsage);
         return 2;
     }
-    IoResult r;
     if (isTipFileName(files[0])) {
         std::vector<TScheinOffen> records;
-        r = readTipFile(files[0], records);
-        if (r) r = writeTextExport(files[1], tipRecordsToGrid(records), separator);
-    } else {
-        std::vector<TAnalyseArray> rows;
-        r = readRowTextFile(files[0], rows);
-        if (r) r = writeTipFile(files[1], rowsToGrid(rows));
+        if (const IoResult r = readTipFile(files[0], records); !r) {
+            printErrorLine(err, r.error);
+            return 2;
+        }
+        return convertTipFile(files[0], records, files[1], separator, err);
     }
+    std::vector<TAnalyseArray> rows;
+    IoResult r = readRowTextFile(files[0], rows);
+    if (r) r = writeTipFile(files[1], rowsToGrid(rows));
     if (!r) {
         printErrorLine(err, r.error);
         return 2;

@@ -83,6 +83,12 @@ int firstTick(const TScheinOffen& record, int game) {
 }
 }  // namespace
 
+bool tipRecordIsWholeRow(const TScheinOffen& record) {
+    for (int g = 1; g <= kGames; ++g)
+        if (firstTick(record, g) == 0) return false;
+    return true;
+}
+
 std::array<std::string, kGames> tipRecordCells(const TScheinOffen& record) {
     std::array<std::string, kGames> cells;
     for (int g = 1; g <= kGames; ++g)

@@ -47,6 +47,8 @@ IoResult writeTipFile(const std::filesystem::path& path, const TextGrid& grid,
 IoResult writeTipFile(const std::filesystem::path& path, const std::vector<TErg>& rows);
 
 // A record read back: per game the first ticked position in the order 1, 2, 3.
+// Whether every game has a tick, so that the record gives a whole row.
+bool tipRecordIsWholeRow(const TScheinOffen& record);
 // As grid cells: the outcome character, empty for a game without tick.
 std::array<std::string, kGames> tipRecordCells(const TScheinOffen& record);
 // As TAnalyseArray: a game without tick reads as digit 0.

@@ -163,6 +163,33 @@ TEST(CliTip, ConvertsTipFilesToEveryTextFormAndBack) {
     }
 }
 
+TEST(CliTip, ConvertLeavesOutAndCountsRecordsWithAGameWithoutTick) {
+    TempDir dir;
+    std::vector<std::uint8_t> bytes;
+    auto noTickInGame1 = tipRecord("1111111111111"), noTickInGame7 = tipRecord("2222222222222");
+    noTickInGame1[1] = 0;
+    noTickInGame7[3 * 6 + 3] = 0;
+    for (const auto& record :
+         {tipRecord("1021000111222"), noTickInGame1, noTickInGame7, tipRecord("0000000000001")})
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    test::writeBytes(dir / "t.tt13", bytes);
+    const auto text = dir / "t.txt";
+    const CliRun r = run({"tip", "convert", (dir / "t.tt13").string(), text.string(), "--sep", "ohne"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(test::readText(text), "1021000111222\r\n0000000000001\r\n");
+    EXPECT_EQ(r.err, "2 von 4 Datensätzen der Datei \"" + (dir / "t.tt13").string() +
+                         "\" haben ein Spiel ohne Kreuz und ergeben keine Tippreihe; die übrigen 2 wurden "
+                         "gewandelt.\n");
+
+    // Not one whole row: nothing is written.
+    bytes.assign(noTickInGame1.begin(), noTickInGame1.end());
+    test::writeBytes(dir / "keine.tt13", bytes);
+    const auto none = dir / "keine.txt";
+    expectBadInput(run({"tip", "convert", (dir / "keine.tt13").string(), none.string()}),
+                   "1 von 1 Datensätzen");
+    EXPECT_FALSE(std::filesystem::exists(none));
+}
+
 TEST(CliTip, BadInputWritesNothing) {
     TempDir dir;
     test::writeBytes(dir / "t.tt13", tipRecord("1021000111222"));

@@ -17,6 +17,7 @@
 #include "engine/format/tip_file.h"
 #include "engine/model/numbers.h"
 #include "gui/construction/pool_memo.h"
+#include "gui/platform/busy_cursor.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/qcheck_window.h"
@@ -35,14 +36,6 @@ QToolButton* iconButton(QWidget* parent, const char* name, const QString& captio
     b->setAutoRaise(true);
     return b;
 }
-
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 }  // namespace
 
 TFPool::TFPool(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {

@@ -23,6 +23,7 @@
 #include "gui/construction/game_frame.h"
 #include "gui/construction/pool_window.h"
 #include "gui/matchday/matchday_editor.h"
+#include "gui/platform/colour.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/matchday_reading.h"
 #include "gui/platform/planned_windows.h"
@@ -35,12 +36,6 @@ namespace velmora::gui {
 
 namespace {
 
-QColor rgb(std::uint32_t c) {
-    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
-QColor bgr(Colour c) {
-    return QColor(colourRed(c), colourGreen(c), colourBlue(c));
-}
 QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
 }
@@ -180,8 +175,8 @@ QWidget* TFBaukasten::buildLeft() {
         const auto& day = ctx_.state.aktSpieltag;
         auto gradeStyle = [&](int grade) {
             if (grade < 1 || grade > 4) return;
-            s.background = bgr(gradeColour(grade));
-            s.text = bgr(gradeTextColour(grade));
+            s.background = toQColor(gradeColour(grade));
+            s.text = toQColor(gradeTextColour(grade));
         };
         if (g1_->cell(col, row).isEmpty()) return s;
         if (col == 3 || col == 5 || col == 7)
@@ -189,8 +184,8 @@ QWidget* TFBaukasten::buildLeft() {
         if (col >= 8 && col <= 11) gradeStyle(col - 7);
         if (col >= 12) {
             const int rank = day.Rang[static_cast<std::size_t>(idx3(game, col - 11))];
-            s.background = bgr(rankColour(rank));
-            s.text = bgr(rankTextColour(rank));
+            s.background = toQColor(rankColour(rank));
+            s.text = toQColor(rankTextColour(rank));
         }
         return s;
     });
@@ -296,7 +291,7 @@ QWidget* TFBaukasten::buildLeft() {
         s.align = CellAlign::Centre;
         if (row == 0 || col == 0 || g2_->cell(col, row).isEmpty()) return s;
         const std::int32_t value = g2Values_[static_cast<std::size_t>(idx3(col, row))];
-        s.background = rgb(structureCellColourRgb(structureCellShade(value, g2Full_)));
+        s.background = QColor::fromRgb(structureCellColourRgb(structureCellShade(value, g2Full_)));
         return s;
     });
     bottom->addWidget(g2_);

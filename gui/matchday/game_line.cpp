@@ -5,12 +5,9 @@
 
 #include "engine/model/coding.h"
 #include "engine/model/numbers.h"
+#include "gui/platform/colour.h"
 
 namespace velmora::gui {
-
-QColor toQColor(std::uint32_t bgr) {
-    return QColor(colourRed(bgr), colourGreen(bgr), colourBlue(bgr));
-}
 
 namespace {
 QLineEdit* field(QWidget* parent, const QString& name, int width, const QString& pattern = {}) {

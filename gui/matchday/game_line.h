@@ -57,7 +57,4 @@ class TFfrspVerw : public QWidget {
     int game_;
 };
 
-// A colour of the program's tables (0x00BBGGRR) as a Qt colour.
-QColor toQColor(std::uint32_t bgr);
-
 }  // namespace velmora::gui

@@ -1,6 +1,5 @@
 #include "gui/matchday/matchday_editor.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -22,6 +21,7 @@
 #include "gui/matchday/game_line.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
+#include "gui/platform/busy_cursor.h"
 #include "gui/platform/data_lists.h"
 #include "gui/platform/grid_export.h"
 #include "gui/platform/icons.h"
@@ -29,18 +29,12 @@
 #include "gui/platform/snapshot.h"
 #include "gui/platform/sound.h"
 #include "gui/platform/string_grid.h"
+#include "gui/platform/text.h"
 #include "gui/platform/window_registry.h"
 
 namespace velmora::gui {
 
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString& q) {
-    return q.toStdString();
-}
-
 QPixmap editorStatusPicture(TFspTagVerw::Status status) {
     return statusPicture(status == TFspTagVerw::Status::Success   ? StatusMark::Good
                          : status == TFspTagVerw::Status::Failure ? StatusMark::Bad
@@ -50,7 +44,7 @@ QPixmap editorStatusPicture(TFspTagVerw::Status status) {
 
 void fillDates(QComboBox* box, const std::vector<TDate>& dates) {
     box->clear();
-    for (const TDate d : dates) box->addItem(q(formatDate(d)), d);
+    for (const TDate d : dates) box->addItem(toQString(formatDate(d)), d);
     box->setCurrentIndex(box->count() - 1);
 }
 
@@ -217,7 +211,7 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
     gTendenz_->setCell(0, 0, QStringLiteral("Grad:"));
     gTendenz_->setCell(0, 1, QStringLiteral("Anzahl:"));
     for (int c = 1; c <= 4; ++c)
-        gTendenz_->setCell(c, 0, gTendenz_->centredHeaderText(q(gradeLetter(c)), 34));
+        gTendenz_->setCell(c, 0, gTendenz_->centredHeaderText(toQString(gradeLetter(c)), 34));
     gTz_->setCell(0, 0, QStringLiteral("Zeichen:"));
     gTz_->setCell(0, 1, QStringLiteral("Anzahl:"));
     const char* signs[] = {"1", "0", "2"};
@@ -320,14 +314,14 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
 }
 
 void TFspTagVerw::readSettings() {
-    eLimitD_->setText(q(ctx_.settings().read(kDLimit)));
+    eLimitD_->setText(toQString(ctx_.settings().read(kDLimit)));
     loadLeagueList(ctx_);
     fillLeagueSelectors();
     startBlink();
 }
 
 void TFspTagVerw::writeSettings() {
-    reportFailure(ctx_.settings().write(kDLimit, s(eLimitD_->text())));
+    reportFailure(ctx_.settings().write(kDLimit, toStdString(eLimitD_->text())));
 }
 
 void TFspTagVerw::buildDateLists() {
@@ -342,7 +336,7 @@ void TFspTagVerw::fillLeagueSelectors() {
     for (TFfrspVerw* line : lines_) {
         line->Combo1->clear();
         if (!fill) continue;
-        for (const TLigen& l : ctx_.state.ligen) line->Combo1->addItem(q(l.Bez));
+        for (const TLigen& l : ctx_.state.ligen) line->Combo1->addItem(toQString(l.Bez));
     }
 }
 
@@ -403,15 +397,15 @@ void TFspTagVerw::FelderLeeren() {
 }
 
 void TFspTagVerw::BOpenSpTagClick() {
-    const QString file =
-        ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
-                              QStringLiteral("Spieltag-Datei|*.sptag"));
+    const QString file = ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"),
+                                               toQString(ctx_.state.paths.spieltage.string()),
+                                               QStringLiteral("Spieltag-Datei|*.sptag"));
     if (file.isEmpty()) return;
     cbFreitag_->hide();
     linesPanel_->hide();
     const bool ok = SpieltagEinlesen(file);
     linesPanel_->show();
-    if (ok) ctx_.state.spTagDatei = s(QFileInfo(file).fileName());
+    if (ok) ctx_.state.spTagDatei = toStdString(QFileInfo(file).fileName());
 }
 
 bool TFspTagVerw::SpieltagEinlesen(const QString& file) {
@@ -434,22 +428,22 @@ bool TFspTagVerw::SpieltagEinlesen(const QString& file) {
     for (int g = 1; g <= kGames; ++g) {
         TFfrspVerw* line = lines_[static_cast<std::size_t>(g - 1)];
         const KickOffText ko = kickOffText(record.Anstoss[static_cast<std::size_t>(g - 1)]);
-        line->LWTag->setText(q(ko.weekday));
-        line->eZeit->setText(q(ko.time));
+        line->LWTag->setText(toQString(ko.weekday));
+        line->eZeit->setText(toQString(ko.time));
         const int league = record.Liga[static_cast<std::size_t>(g - 1)];
         if (league >= 0 && league < line->Combo1->count()) line->Combo1->setCurrentIndex(league);
-        line->eTeam1->setText(q(record.Team[idx2(g, 1)]));
-        line->eTeam2->setText(q(record.Team[idx2(g, 2)]));
+        line->eTeam1->setText(toQString(record.Team[idx2(g, 1)]));
+        line->eTeam2->setText(toQString(record.Team[idx2(g, 2)]));
         for (int k = 1; k <= 3; ++k) {
             line->eProz[static_cast<std::size_t>(k - 1)]->setText(
-                q(formatNumber(record.Proz[idx3(g, k)], 2)));
+                toQString(formatNumber(record.Proz[idx3(g, k)], 2)));
             work_[idx3(g, k)] = record.Proz[idx3(g, k)];
             line->setGrade(k, record.Grad[idx3(g, k)]);
         }
         {
             const QSignalBlocker b1(line->eTor1), b2(line->eTor2), b3(line->cbErs);
-            line->eTor1->setText(q(goalsText(record.Tor[idx2(g, 1)])));
-            line->eTor2->setText(q(goalsText(record.Tor[idx2(g, 2)])));
+            line->eTor1->setText(toQString(goalsText(record.Tor[idx2(g, 1)])));
+            line->eTor2->setText(toQString(goalsText(record.Tor[idx2(g, 2)])));
             line->cbErs->setChecked(record.Ers[static_cast<std::size_t>(g - 1)] != 0);
         }
         const int erg = record.Erg[static_cast<std::size_t>(g - 1)];
@@ -471,10 +465,11 @@ bool TFspTagVerw::SpieltagEinlesen(const QString& file) {
         }
     if (now - record.Datum < 1) return true;
     if (const auto payouts = payoutTexts(record))
-        for (int c = 1; c <= 4; ++c) gQuote_->setCell(c, 1, q((*payouts)[static_cast<std::size_t>(c - 1)]));
+        for (int c = 1; c <= 4; ++c)
+            gQuote_->setCell(c, 1, toQString((*payouts)[static_cast<std::size_t>(c - 1)]));
     if (const auto stake = stakeTexts(record.Einsatz)) {
-        eEinsatz_->setText(q(stake->stake));
-        eTippreihen_->setText(q(stake->rows));
+        eEinsatz_->setText(toQString(stake->stake));
+        eTippreihen_->setText(toQString(stake->rows));
     }
     BAuswClick();
     return true;
@@ -486,46 +481,48 @@ void TFspTagVerw::BSaveSpTagClick() {
     fields.fridayBefore = !cbFreitag_->isHidden() && cbFreitag_->isChecked();
     for (int g = 1; g <= kGames; ++g)
         fields.games[static_cast<std::size_t>(g - 1)] = lines_[static_cast<std::size_t>(g - 1)]->fields();
-    for (int c = 1; c <= 4; ++c) fields.payouts[static_cast<std::size_t>(c - 1)] = s(gQuote_->cell(c, 1));
-    fields.stake = s(eEinsatz_->text());
-    fields.quoteFactor = s(lQf_->text());
-    fields.signChanges = s(lTzw_->text());
     for (int c = 1; c <= 4; ++c)
-        fields.gradeCounts[static_cast<std::size_t>(c - 1)] = s(gTendenz_->cell(c, 1));
-    for (int c = 1; c <= 3; ++c) fields.signCounts[static_cast<std::size_t>(c - 1)] = s(gTz_->cell(c, 1));
+        fields.payouts[static_cast<std::size_t>(c - 1)] = toStdString(gQuote_->cell(c, 1));
+    fields.stake = toStdString(eEinsatz_->text());
+    fields.quoteFactor = toStdString(lQf_->text());
+    fields.signChanges = toStdString(lTzw_->text());
+    for (int c = 1; c <= 4; ++c)
+        fields.gradeCounts[static_cast<std::size_t>(c - 1)] = toStdString(gTendenz_->cell(c, 1));
+    for (int c = 1; c <= 3; ++c)
+        fields.signCounts[static_cast<std::size_t>(c - 1)] = toStdString(gTz_->cell(c, 1));
     const MatchdayBuildResult built = buildMatchdayRecord(fields, ctx_.state.aktSpieltag, ctx_.clock.now());
     if (!built.record) {
-        ctx_.dialogs.info(q(built.error));
+        ctx_.dialogs.info(toQString(built.error));
         return;
     }
-    const QString proposed =
-        ctx_.state.spTagDatei.empty() ? q(matchdayFileName(fields.datum)) : q(ctx_.state.spTagDatei);
-    const QString file =
-        ctx_.dialogs.saveFile(QStringLiteral("Spieltag speichern"), q(ctx_.state.paths.spieltage.string()),
-                              QStringLiteral("Spieltag-Datei|*.sptag"), proposed);
+    const QString proposed = ctx_.state.spTagDatei.empty() ? toQString(matchdayFileName(fields.datum))
+                                                           : toQString(ctx_.state.spTagDatei);
+    const QString file = ctx_.dialogs.saveFile(QStringLiteral("Spieltag speichern"),
+                                               toQString(ctx_.state.paths.spieltage.string()),
+                                               QStringLiteral("Spieltag-Datei|*.sptag"), proposed);
     if (file.isEmpty()) return;
-    if (reportFailure(writeMatchdayFile(s(file), *built.record))) return;
+    if (reportFailure(writeMatchdayFile(toStdString(file), *built.record))) return;
     ctx_.state.aktSpieltag = *built.record;
-    ctx_.state.spTagDatei = s(QFileInfo(file).fileName());
+    ctx_.state.spTagDatei = toStdString(QFileInfo(file).fileName());
     lDatei_->setText(QFileInfo(file).fileName());
 }
 
 void TFspTagVerw::updateTendencies() {
     for (int g = 1; g <= kGames; ++g)
         for (int k = 1; k <= 3; ++k)
-            work_[idx3(g, k)] = readDecimalDotsRemoved(s(tendencyField(g, k)->text()));
+            work_[idx3(g, k)] = readDecimalDotsRemoved(toStdString(tendencyField(g, k)->text()));
 }
 
 void TFspTagVerw::gradesClick() {
-    const OutcomeBytes grades = computeGrades(work_, readDecimalDotsRemoved(s(eLimitD_->text())));
+    const OutcomeBytes grades = computeGrades(work_, readDecimalDotsRemoved(toStdString(eLimitD_->text())));
     for (int g = 1; g <= kGames; ++g)
         for (int k = 1; k <= 3; ++k) lines_[static_cast<std::size_t>(g - 1)]->setGrade(k, grades[idx3(g, k)]);
     if (!hasTendencyText()) return;
     OutcomeBytes shown{};
     for (int g = 1; g <= kGames; ++g)
         for (int k = 1; k <= 3; ++k)
-            shown[idx3(g, k)] = readGradeLetter(
-                s(lines_[static_cast<std::size_t>(g - 1)]->eTend[static_cast<std::size_t>(k - 1)]->text()));
+            shown[idx3(g, k)] = readGradeLetter(toStdString(
+                lines_[static_cast<std::size_t>(g - 1)]->eTend[static_cast<std::size_t>(k - 1)]->text()));
     const ClassMasks masks = classMasksOf(shown);
     ctx_.state.classMasks = masks.masks;
     ctx_.state.classCounts = masks.counts;
@@ -539,7 +536,7 @@ void TFspTagVerw::ranksClick() {
     TSpieltag& day = ctx_.state.aktSpieltag;
     for (int g = 1; g <= kGames; ++g)
         for (int k = 1; k <= 3; ++k)
-            day.Proz[idx3(g, k)] = readDecimalDotsRemoved(s(tendencyField(g, k)->text()));
+            day.Proz[idx3(g, k)] = readDecimalDotsRemoved(toStdString(tendencyField(g, k)->text()));
     if (hasTendencies(day.Proz)) day.Folge = computeFolge(day.Proz);
     const Ranks ranks = computeRanks(day.Proz, day.Folge);
     day.Rang = ranks.rang;
@@ -553,10 +550,10 @@ void TFspTagVerw::BAuswClick() {
     std::array<std::string, 39> letters;
     for (int g = 1; g <= kGames; ++g)
         for (int k = 1; k <= 3; ++k)
-            letters[idx3(g, k)] =
-                s(lines_[static_cast<std::size_t>(g - 1)]->eTend[static_cast<std::size_t>(k - 1)]->text());
+            letters[idx3(g, k)] = toStdString(
+                lines_[static_cast<std::size_t>(g - 1)]->eTend[static_cast<std::size_t>(k - 1)]->text());
     const ResultRowEvaluation ev =
-        evaluateResultRow(s(lGewReihe_->text()), letters, ctx_.state.aktSpieltag.Proz);
+        evaluateResultRow(toStdString(lGewReihe_->text()), letters, ctx_.state.aktSpieltag.Proz);
     if (reportFailure(ev.error)) return;
     lTzw_->setText(QString::number(ev.signChanges));
     for (int c = 1; c <= 3; ++c)
@@ -567,30 +564,30 @@ void TFspTagVerw::BAuswClick() {
         ctx_.dialogs.error(QString::fromUtf8(kNoTendenciesQuoteFactorMessage));
         return;
     }
-    lQf_->setText(q(quoteFactorText(*ev.quoteFactor)));
+    lQf_->setText(toQString(quoteFactorText(*ev.quoteFactor)));
 }
 
 void TFspTagVerw::downloadMatchdayClick() {
     const TDate day = selectedDate(comboDate2_);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const MatchdayDownload d = downloadMatchday(ctx_.http, MakerServer::fromSettings(ctx_.settings()),
-                                                ctx_.state.paths, ctx_.state.tempDatei, day);
-    QApplication::restoreOverrideCursor();
+    const MatchdayDownload d = whileBusy([&] {
+        return downloadMatchday(ctx_.http, MakerServer::fromSettings(ctx_.settings()), ctx_.state.paths,
+                                ctx_.state.tempDatei, day);
+    });
     if (!d.connected) {
         ctx_.dialogs.info(QString::fromUtf8(kNoConnectionMessage));
         return;
     }
     showStatus(d.ok ? Status::Success : Status::Failure);
     startBlink();
-    if (d.ok) SpieltagEinlesen(q(d.file.string()));
+    if (d.ok) SpieltagEinlesen(toQString(d.file.string()));
 }
 
 void TFspTagVerw::downloadResultsClick() {
     const TDate day = selectedDate(comboDate2_);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ResultsDownload d = downloadResults(ctx_.http, MakerServer::fromSettings(ctx_.settings()),
-                                              ctx_.state.paths, ctx_.state.tempDatei, day, ctx_.clock.now());
-    QApplication::restoreOverrideCursor();
+    const ResultsDownload d = whileBusy([&] {
+        return downloadResults(ctx_.http, MakerServer::fromSettings(ctx_.settings()), ctx_.state.paths,
+                               ctx_.state.tempDatei, day, ctx_.clock.now());
+    });
     if (!d.attempted) return;
     if (!d.connected) {
         ctx_.dialogs.info(QString::fromUtf8(kNoConnectionMessage));
@@ -598,14 +595,14 @@ void TFspTagVerw::downloadResultsClick() {
         startBlink();
         return;
     }
-    if (!d.downloaded) ctx_.dialogs.info(q(d.message));
+    if (!d.downloaded) ctx_.dialogs.info(toQString(d.message));
     reportFailure(d.readError);
     if (d.results) {
         ctx_.state.ergebnis = *d.results;
         for (int g = 1; g <= kGames; ++g) {
             TFfrspVerw* line = lines_[static_cast<std::size_t>(g - 1)];
-            line->eTor1->setText(q(goalsText(d.results->Tor[idx2(g, 1)])));
-            line->eTor2->setText(q(goalsText(d.results->Tor[idx2(g, 2)])));
+            line->eTor1->setText(toQString(goalsText(d.results->Tor[idx2(g, 1)])));
+            line->eTor2->setText(toQString(goalsText(d.results->Tor[idx2(g, 2)])));
             {
                 const QSignalBlocker b(line->cbErs);
                 line->cbErs->setChecked(line->eTor1->text() == QLatin1String("E"));
@@ -621,15 +618,14 @@ void TFspTagVerw::downloadResultsClick() {
 
 void TFspTagVerw::oddsQueryClick() {
     const std::string base = ctx_.settings().read(kLotteryAddress);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const HttpResponse page = ctx_.http.get(lotteryPageUrl(base, s(comboDate_->currentText())));
-    QApplication::restoreOverrideCursor();
+    const HttpResponse page = whileBusy(
+        [&] { return ctx_.http.get(lotteryPageUrl(base, toStdString(comboDate_->currentText()))); });
     if (!page.ok) return;  // the query gives up silently
     const OddsPage odds = parseOddsPage(htmlToText(page.body));
     if (!odds.stakeLineFound) return;
     if (odds.stakeAvailable) {
-        eEinsatz_->setText(q(odds.stake) + QStringLiteral(" "));
-        eTippreihen_->setText(q(formatNumber(readDecimalDotsRemoved(odds.stake) * 2, 0)) +
+        eEinsatz_->setText(toQString(odds.stake) + QStringLiteral(" "));
+        eTippreihen_->setText(toQString(formatNumber(readDecimalDotsRemoved(odds.stake) * 2, 0)) +
                               QStringLiteral(" "));
         label16_->hide();
     } else {
@@ -640,7 +636,7 @@ void TFspTagVerw::oddsQueryClick() {
     }
     if (odds.payouts)
         for (int c = 1; c <= 4; ++c)
-            gQuote_->setCell(c, 1, q((*odds.payouts)[static_cast<std::size_t>(c - 1)]));
+            gQuote_->setCell(c, 1, toQString((*odds.payouts)[static_cast<std::size_t>(c - 1)]));
 }
 
 }  // namespace velmora::gui

@@ -1,7 +1,6 @@
 #include "gui/platform/window_registry.h"
 
-#include <QApplication>
-
+#include "gui/platform/busy_cursor.h"
 #include "gui/platform/tool_window.h"
 
 namespace velmora::gui {
@@ -29,10 +28,7 @@ ToolWindow* WindowRegistry::instance(const QString& name) {
     if (ToolWindow* w = find(name)) return w;
     const auto f = factories_.find(key(name));
     if (f == factories_.end()) return nullptr;
-    // Creating a large window takes a moment: show the busy cursor meanwhile.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ToolWindow* w = f->second();
-    QApplication::restoreOverrideCursor();
+    ToolWindow* w = whileBusy(f->second);  // creating a large window takes a moment
     windows_[key(name)] = w;
     return w;
 }

@@ -1,6 +1,5 @@
 #include "gui/processing/analyse_window.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -18,11 +17,13 @@
 #include "engine/format/row_files.h"
 #include "engine/model/numbers.h"
 #include "gui/construction/structure_window.h"
+#include "gui/platform/busy_cursor.h"
 #include "gui/platform/grid_export.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
+#include "gui/platform/text.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/basic_filter_window.h"
 #include "gui/processing/gauge_progress.h"
@@ -30,10 +31,6 @@
 namespace velmora::gui {
 
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 QPixmap resultPicture(TFAnalyse::Picture picture) {
     return statusPicture(picture == TFAnalyse::Picture::Passed   ? StatusMark::Good
                          : picture == TFAnalyse::Picture::Failed ? StatusMark::Bad
@@ -65,7 +62,7 @@ QLabel* note(const QString& text, QWidget* parent) {
 void fillGrid(StringGrid* g, const TextGrid& text) {
     for (std::size_t r = 0; r < text.size(); ++r)
         for (std::size_t c = 0; c < text[r].size(); ++c)
-            g->setCell(static_cast<int>(c), static_cast<int>(r), q(text[r][c]));
+            g->setCell(static_cast<int>(c), static_cast<int>(r), toQString(text[r][c]));
 }
 }  // namespace
 
@@ -317,7 +314,7 @@ void TFAnalyse::TippStruktur() {
     structure_ = analyseStructure(rows_);
     structureDone_ = true;
     fillGrid(g5_, frequencyTable(structure_));
-    lStruktur_->setText(q(structureHeadline(structure_.rows)));
+    lStruktur_->setText(toQString(structureHeadline(structure_.rows)));
     for (int g = 1; g <= 13; ++g)
         for (int k = 1; k <= 3; ++k) g2_->setCell(g, k, QString::number(structure_.count(g, k)));
     g2_->viewport()->update();
@@ -326,7 +323,7 @@ void TFAnalyse::TippStruktur() {
 
 void TFAnalyse::BOpenAuswertenClick() {
     const QString file = ctx_.dialogs.openFile(QStringLiteral("Spielscheindatei einlesen"),
-                                               q(ctx_.state.paths.spielscheine.string()),
+                                               toQString(ctx_.state.paths.spielscheine.string()),
                                                QStringLiteral("Spielschein|*.tt13"));
     if (file.isEmpty()) return;
     std::vector<TAnalyseArray> rows;
@@ -342,7 +339,6 @@ void TFAnalyse::fillHitTable(const HitCounts& hits) {
 }
 
 void TFAnalyse::finishRun() {
-    QApplication::restoreOverrideCursor();
     button(QStringLiteral("BAnalyse"))->show();
     button(QStringLiteral("BStoppen1"))->hide();
     running_ = false;
@@ -370,7 +366,7 @@ void TFAnalyse::Trefferanalyse() {
         g4_->setCell(2, r, QString());
     }
     lQuote_->clear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy;  // also when the window goes while the interface processes events
     setPicture(Picture::Neutral);
     const std::optional<int> target =
         cbAlles_->isChecked() ? std::nullopt : std::optional<int>(10 + std::max(0, rgGarantie_->checkedId()));
@@ -397,7 +393,7 @@ void TFAnalyse::Trefferanalyse() {
     }
     if (target) setPicture(Picture::Passed);
     fillHitTable(result.hits);
-    lQuote_->setText(q(formatNumber(hitScore(result.hits, rows_.size(), result.candidates), 4)));
+    lQuote_->setText(toQString(formatNumber(hitScore(result.hits, rows_.size(), result.candidates), 4)));
     finishRun();
 }
 
@@ -456,7 +452,7 @@ void TFAnalyse::exportAnalysisClick() {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             std::string cell = rows[r][c];
             if (c == 1 && r > 0) std::erase(cell, '.');
-            plain.setCell(static_cast<int>(c), static_cast<int>(r), q(cell));
+            plain.setCell(static_cast<int>(c), static_cast<int>(r), toQString(cell));
         }
     exportGridToSpreadsheet(ctx_, plain, QStringLiteral("Analyse"), 2, true, 5);
 }

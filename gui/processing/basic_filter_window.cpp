@@ -1,6 +1,5 @@
 #include "gui/processing/basic_filter_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -21,12 +20,14 @@
 #include "engine/model/numbers.h"
 #include "engine/processing/filter_check.h"
 #include "gui/construction/pool_window.h"
-#include "gui/matchday/game_line.h"
 #include "gui/output/picture_window.h"
+#include "gui/platform/busy_cursor.h"
+#include "gui/platform/colour.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/matchday_reading.h"
 #include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
+#include "gui/platform/text.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/qcheck_window.h"
 #include "gui/processing/special_filter_window.h"
@@ -34,10 +35,6 @@
 namespace velmora::gui {
 
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // Slider names as the program writes them: Sl11, sl12, Sl21, …, sl91, Sl92.
 QString sliderName(int criterion, int which) {
     static const char* names[9][2] = {{"Sl11", "sl12"}, {"Sl21", "Sl22"}, {"Sl31", "Sl32"},
@@ -47,7 +44,7 @@ QString sliderName(int criterion, int which) {
 }
 
 QString countText(long long n) {
-    return q(formatNumber(static_cast<double>(n), 0));
+    return toQString(formatNumber(static_cast<double>(n), 0));
 }
 
 void paintPanel(QWidget* w, const QColor& c) {
@@ -382,7 +379,7 @@ bool TFFilter1::matchdayLoaded() const {
 }
 
 QString TFFilter1::filterFolder() const {
-    return q(ctx_.state.paths.filter.string());
+    return toQString(ctx_.state.paths.filter.string());
 }
 
 void TFFilter1::setCount(const QString& labelName, long long n) {
@@ -421,7 +418,8 @@ void TFFilter1::readSettings() {
     }
     for (int slot = 1; slot <= 3; ++slot)
         button(QStringLiteral("BQuickOpen%1").arg(slot))
-            ->setEnabled(QFileInfo::exists(q((ctx_.state.paths.filter / quickSlotFileName(slot)).string())));
+            ->setEnabled(
+                QFileInfo::exists(toQString((ctx_.state.paths.filter / quickSlotFileName(slot)).string())));
     label(QStringLiteral("LStartPool"))
         ->setText(countText(static_cast<long long>(ctx_.state.slot(1).size())));
     creating_ = false;
@@ -487,8 +485,9 @@ bool TFFilter1::MinMaxQuoten(int stage, bool report) {
     }
     if (stages()[static_cast<std::size_t>(stage - 1)].empty()) return false;
     label(QStringLiteral("LMin"))
-        ->setText(QStringLiteral("Faktor-Min: ") + q(formatNumber(r.min, r.min < 0.01f ? 4 : 2)));
-    label(QStringLiteral("LMax"))->setText(QStringLiteral("Faktor-Max: ") + q(formatNumber(r.max, 2)));
+        ->setText(QStringLiteral("Faktor-Min: ") + toQString(formatNumber(r.min, r.min < 0.01f ? 4 : 2)));
+    label(QStringLiteral("LMax"))
+        ->setText(QStringLiteral("Faktor-Max: ") + toQString(formatNumber(r.max, 2)));
     const int lowLimit = static_cast<int>(std::trunc(r.min));
     const int highLimit = static_cast<int>(std::trunc(r.max)) + 1;
     slider(9, 1)->setMinimum(lowLimit);
@@ -527,9 +526,7 @@ void TFFilter1::filternClick() {
         if (TFFilter2* f2 = specialWindow()) in.specials = f2->FilterEinlesen(ctx_.state.aktSpieltag.Grad);
     }
     if (in.groups[3] && in.proz[0] > 0) MinMaxQuoten(1, true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FilterChainResult r = runFilterChain(stages(), 1, in);
-    QApplication::restoreOverrideCursor();
+    const FilterChainResult r = whileBusy([&] { return runFilterChain(stages(), 1, in); });
     if (r.tendencyGroupCleared) {
         ctx_.dialogs.info(QString::fromUtf8(kNoTendencyClassesMessage));
         const QSignalBlocker b(groups_[0]);
@@ -557,9 +554,9 @@ const TPufM& TFFilter1::rowsToPassOn() const {
 }
 
 void TFFilter1::textOpenClick() {
-    const QString file =
-        ctx_.dialogs.openFile(QStringLiteral("Eine Text-Datei einlesen"), q(ctx_.state.paths.pools.string()),
-                              QStringLiteral("Text-Dateien|*.txt;*.csv"));
+    const QString file = ctx_.dialogs.openFile(QStringLiteral("Eine Text-Datei einlesen"),
+                                               toQString(ctx_.state.paths.pools.string()),
+                                               QStringLiteral("Text-Dateien|*.txt;*.csv"));
     if (file.isEmpty()) return;
     std::string text;
     if (reportFailure(readTextFile(file.toStdString(), text))) return;
@@ -575,9 +572,9 @@ void TFFilter1::textOpenClick() {
 }
 
 void TFFilter1::textSaveClick() {
-    const QString file =
-        ctx_.dialogs.saveFile(QStringLiteral("Tippreihen-Pool speichern"), q(ctx_.state.paths.pools.string()),
-                              QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
+    const QString file = ctx_.dialogs.saveFile(QStringLiteral("Tippreihen-Pool speichern"),
+                                               toQString(ctx_.state.paths.pools.string()),
+                                               QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
     if (file.isEmpty()) return;
     const TPufM& rows =
         ctx_.state.poolSlots[static_cast<std::size_t>(stageToPassOn(ctx_.state.poolSlots, false) - 1)];
@@ -625,18 +622,18 @@ bool TFFilter1::FilterDateiSpeichern(const QString& file) {
 }
 
 void TFFilter1::quickOpen(int slot) {
-    FilterDateiEinlesen(q((ctx_.state.paths.filter / quickSlotFileName(slot)).string()));
+    FilterDateiEinlesen(toQString((ctx_.state.paths.filter / quickSlotFileName(slot)).string()));
 }
 
 void TFFilter1::quickSave(int slot) {
-    if (FilterDateiSpeichern(q((ctx_.state.paths.filter / quickSlotFileName(slot)).string())))
+    if (FilterDateiSpeichern(toQString((ctx_.state.paths.filter / quickSlotFileName(slot)).string())))
         button(QStringLiteral("BQuickOpen%1").arg(slot))->setEnabled(true);
 }
 
 void TFFilter1::matchdayClick() {
-    const QString file =
-        ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
-                              QStringLiteral("Spieltag-Datei|*.sptag"));
+    const QString file = ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"),
+                                               toQString(ctx_.state.paths.spieltage.string()),
+                                               QStringLiteral("Spieltag-Datei|*.sptag"));
     if (!file.isEmpty()) loadMatchday(ctx_, file);
 }
 
@@ -672,14 +669,15 @@ void TFFilter1::openSpecialFilters() {
 
 void TFFilter1::checkMatchdayClick() {
     const QString file = ctx_.dialogs.openFile(QStringLiteral("Gewinnreihe eines Spieltags öffnen"),
-                                               q(ctx_.state.paths.spieltage.string()),
+                                               toQString(ctx_.state.paths.spieltage.string()),
                                                QStringLiteral("Spieltag-Datei|*.sptag"));
     if (file.isEmpty()) return;
     TSpieltag day;
     if (!readMatchdayReporting(ctx_, file, day)) return;
     checkDay_ = day;
     checkDayLoaded_ = true;
-    button(QStringLiteral("BOpenSpTag"))->setText(QStringLiteral("Spieltag ") + q(formatDate(day.Datum)));
+    button(QStringLiteral("BOpenSpTag"))
+        ->setText(QStringLiteral("Spieltag ") + toQString(formatDate(day.Datum)));
     QString row;
     for (const std::uint8_t e : day.Erg) row += QChar::fromLatin1(static_cast<char>('0' + (e <= 2 ? e : 0)));
     label(QStringLiteral("LGewReihe"))->setText(row);

@@ -11,6 +11,7 @@
 #include "engine/model/numbers.h"
 #include "gui/platform/grid_export.h"
 #include "gui/platform/string_grid.h"
+#include "gui/platform/text.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"
 #include "gui/processing/qcheck_window.h"
@@ -18,10 +19,6 @@
 namespace velmora::gui {
 
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 const QColor kStartColour(0xC4, 0xF3, 0xFD);  // FDF3C4 in blue-green-red order
 // Banker, two-way and three-way as the structure window colours them.
 const std::array<QColor, 4> kKindColours{QColor(), QColor(0x93, 0xFF, 0x93), QColor(0xBC, 0xE2, 0xFA),
@@ -186,12 +183,13 @@ void TFTool2::evaluateClick() {
         const int r = static_cast<int>(i) + 1;
         const PermutationLine& l = shown_.lines[i];
         g1_->setCell(0, r, QString::number(r));
-        for (int g = 1; g <= kGames; ++g) g1_->setCell(g, r, q(l.cells[static_cast<std::size_t>(g - 1)]));
-        g1_->setCell(14, r, q(l.factorText));
+        for (int g = 1; g <= kGames; ++g)
+            g1_->setCell(g, r, toQString(l.cells[static_cast<std::size_t>(g - 1)]));
+        g1_->setCell(14, r, toQString(l.factorText));
     }
-    lDQuote_->setText(shown_.average ? q(permutationSummaryText(*shown_.average)) : QString());
-    lMin_->setText(smallest_ ? q(permutationSummaryText(*smallest_)) : QString());
-    lMax_->setText(largest_ ? q(permutationSummaryText(*largest_)) : QString());
+    lDQuote_->setText(shown_.average ? toQString(permutationSummaryText(*shown_.average)) : QString());
+    lMin_->setText(smallest_ ? toQString(permutationSummaryText(*smallest_)) : QString());
+    lMax_->setText(largest_ ? toQString(permutationSummaryText(*largest_)) : QString());
     g1_->viewport()->update();
 }
 

@@ -24,19 +24,13 @@
 #include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
+#include "gui/platform/text.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"
 
 namespace velmora::gui {
 
 namespace {
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString& q) {
-    return q.toStdString();
-}
-
 constexpr int kPanelWidth = 157;
 
 bool fileExists(const std::string& path) {
@@ -243,7 +237,8 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
     auto* rgl = new QHBoxLayout(rg);
     rgt_ = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        auto* r = new QRadioButton(q(std::string(kTextSeparatorNames[static_cast<std::size_t>(i)])), rg);
+        auto* r =
+            new QRadioButton(toQString(std::string(kTextSeparatorNames[static_cast<std::size_t>(i)])), rg);
         rgt_->addButton(r, i);
         rgl->addWidget(r);
     }
@@ -289,24 +284,25 @@ void TFQCheck::readSettings() {
     loadingSettings_ = false;
     const std::string named = st.read(kQuoteCheckMatchdayFile);
     if (cbSpTagAuto_->isChecked() && fileExists(named)) {
-        SpieltagEinlesen(q(named));
+        SpieltagEinlesen(toQString(named));
         return;
     }
     if (!named.empty() && !fileExists(named)) reportFailure(st.write(kQuoteCheckMatchdayFile, ""));
     // The matchday the structure window loads at start.
     const std::string structureDay = st.read(kStructureMatchdayFile);
-    if (st.read(kStructureMatchdayAtStart) && fileExists(structureDay)) SpieltagEinlesen(q(structureDay));
+    if (st.read(kStructureMatchdayAtStart) && fileExists(structureDay))
+        SpieltagEinlesen(toQString(structureDay));
 }
 
 void TFQCheck::BOpenClick() {
-    const QString file =
-        ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"), q(ctx_.state.paths.spieltage.string()),
-                              QStringLiteral("Spieltag-Datei|*.sptag"));
+    const QString file = ctx_.dialogs.openFile(QStringLiteral("Spieltag öffnen"),
+                                               toQString(ctx_.state.paths.spieltage.string()),
+                                               QStringLiteral("Spieltag-Datei|*.sptag"));
     if (file.isEmpty()) return;
     if (!SpieltagEinlesen(file)) return;
     if (cbSpTagAuto_->isChecked()) {
         const Settings st = ctx_.settings();
-        if (!reportFailure(st.write(kQuoteCheckMatchdayFile, s(file))))
+        if (!reportFailure(st.write(kQuoteCheckMatchdayFile, toStdString(file))))
             reportFailure(st.write(kQuoteCheckMatchdayAtStart, true));
     }
     if (hasFirstTendency(day_.Proz) && hasRow()) BCheckstartClick();
@@ -316,7 +312,7 @@ bool TFQCheck::SpieltagEinlesen(const QString& file) {
     TSpieltag record;
     if (!readMatchdayReporting(ctx_, file, record)) return false;
     day_ = record;
-    setLabel(QStringLiteral("LTag"), q(formatDate(day_.Datum)));
+    setLabel(QStringLiteral("LTag"), toQString(formatDate(day_.Datum)));
     return true;
 }
 
@@ -332,7 +328,7 @@ void TFQCheck::setGridText(const TextGrid& grid) {
     for (int r = 1; r < g1_->rowCount(); ++r) g1_->setCell(0, r, QString());
     for (std::size_t r = 1; r < grid.size(); ++r)
         for (std::size_t c = 0; c < grid[r].size() && c <= kFactorColumn; ++c)
-            g1_->setCell(static_cast<int>(c), static_cast<int>(r), q(grid[r][c]));
+            g1_->setCell(static_cast<int>(c), static_cast<int>(r), toQString(grid[r][c]));
     g1_->viewport()->update();
 }
 
@@ -363,21 +359,21 @@ void TFQCheck::takeRows(const std::vector<TAnalyseArray>& rows) {
 
 void TFQCheck::openTipFileClick() {
     const QString file = ctx_.dialogs.openFile(QStringLiteral("Spielscheindatei einlesen"),
-                                               q(ctx_.state.paths.spielscheine.string()),
+                                               toQString(ctx_.state.paths.spielscheine.string()),
                                                QStringLiteral("Spielschein|*.tt13"));
     if (file.isEmpty()) return;
     std::vector<TScheinOffen> records;
-    if (reportFailure(readTipFile(s(file), records))) return;
+    if (reportFailure(readTipFile(toStdString(file), records))) return;
     loadRows(tipRecordsToGrid(records), QFileInfo(file).fileName());
 }
 
 void TFQCheck::openTextFileClick() {
-    const QString file =
-        ctx_.dialogs.openFile(QStringLiteral("Eine Text-Datei einlesen"), q(ctx_.state.paths.pools.string()),
-                              QStringLiteral("Text-Dateien|*.txt;*.csv"));
+    const QString file = ctx_.dialogs.openFile(QStringLiteral("Eine Text-Datei einlesen"),
+                                               toQString(ctx_.state.paths.pools.string()),
+                                               QStringLiteral("Text-Dateien|*.txt;*.csv"));
     if (file.isEmpty()) return;
     QuoteTextRows text;
-    if (reportFailure(readQuoteCheckTextFile(s(file), text))) return;
+    if (reportFailure(readQuoteCheckTextFile(toStdString(file), text))) return;
     if (text.skippedLines > 0)
         ctx_.dialogs.info(
             QString::number(text.skippedLines) +
@@ -395,19 +391,19 @@ void TFQCheck::BCheckstartClick() {
     const QuoteCheck& qc = *c.check;
     const int n = static_cast<int>(qc.factors.size());
     removedByHand_ = 0;
-    largestRowNumber_ = q(c.rowNumbers[qc.largestRow]);
-    smallestRowNumber_ = q(c.rowNumbers[qc.smallestRow]);
+    largestRowNumber_ = toQString(c.rowNumbers[qc.largestRow]);
+    smallestRowNumber_ = toQString(c.rowNumbers[qc.smallestRow]);
     check_ = std::move(c);
     setLabel(QStringLiteral("LReihen"), QString::number(n));
-    setLabel(QStringLiteral("LDQuote"), q(factorText(qc.average)));
+    setLabel(QStringLiteral("LDQuote"), toQString(factorText(qc.average)));
     for (const char* name : {"LMin", "LBar1", "LMinW"})
-        setLabel(QString::fromLatin1(name), q(factorText(qc.smallest)));
+        setLabel(QString::fromLatin1(name), toQString(factorText(qc.smallest)));
     for (const char* name : {"LMax", "LBar2", "LMaxW"})
-        setLabel(QString::fromLatin1(name), q(factorText(qc.largest)));
+        setLabel(QString::fromLatin1(name), toQString(factorText(qc.largest)));
     setLabel(QStringLiteral("LRest"), QString::number(n));
     for (int k = 0; k < kFactorClasses; ++k) {
         const FactorClass& fc = check_->check->classes[static_cast<std::size_t>(k)];
-        classLabels_[static_cast<std::size_t>(k)]->setText(q(fc.label));
+        classLabels_[static_cast<std::size_t>(k)]->setText(toQString(fc.label));
         gauges_[static_cast<std::size_t>(k)]->setRange(0, n);
         gauges_[static_cast<std::size_t>(k)]->setValue(fc.count);
     }
@@ -436,8 +432,10 @@ void TFQCheck::barChanged() {
     const int leftWidth = sliderPanelWidth(b1, n), rightWidth = sliderPanelWidth(n - b2 - 1, n);
     pLeft_->setGeometry(0, 0, leftWidth, pLeft_->height());
     pRight_->setGeometry(kPanelWidth - rightWidth, 0, rightWidth, pRight_->height());
-    setLabel(QStringLiteral("LBar1"), q(factorText(qc.factors[qc.ranking[static_cast<std::size_t>(b1)]])));
-    setLabel(QStringLiteral("LBar2"), q(factorText(qc.factors[qc.ranking[static_cast<std::size_t>(b2)]])));
+    setLabel(QStringLiteral("LBar1"),
+             toQString(factorText(qc.factors[qc.ranking[static_cast<std::size_t>(b1)]])));
+    setLabel(QStringLiteral("LBar2"),
+             toQString(factorText(qc.factors[qc.ranking[static_cast<std::size_t>(b2)]])));
     setLabel(QStringLiteral("LRest"), QString::number(rowsBetweenSliders(b1, b2, removedByHand_)));
 }
 
@@ -459,7 +457,8 @@ void TFQCheck::BrausClick() {
 }
 
 void TFQCheck::selectionChanged(int line) {
-    if (line > 0) popupEntry_->setText(q(removeRowCaption(static_cast<std::size_t>(line), sortedByFactor_)));
+    if (line > 0)
+        popupEntry_->setText(toQString(removeRowCaption(static_cast<std::size_t>(line), sortedByFactor_)));
 }
 
 void TFQCheck::removeSelectedRow() {
@@ -513,34 +512,34 @@ QString TFQCheck::askSaveName(const QString& title, const QString& folder, const
 }
 
 void TFQCheck::BSaveClick() {
-    const QString file =
-        askSaveName(QStringLiteral("Spielschein speichern"), q(ctx_.state.paths.spielscheine.string()),
-                    QStringLiteral("Spielschein-Datei|*.tt13"));
+    const QString file = askSaveName(QStringLiteral("Spielschein speichern"),
+                                     toQString(ctx_.state.paths.spielscheine.string()),
+                                     QStringLiteral("Spielschein-Datei|*.tt13"));
     if (file.isEmpty()) return;
-    reportFailure(writeTipFile(s(file), outcomeColumnsOnly(gridText())));
+    reportFailure(writeTipFile(toStdString(file), outcomeColumnsOnly(gridText())));
 }
 
 void TFQCheck::BSavetxtClick() {
     const QString file =
-        askSaveName(QStringLiteral("Text-Datei speichern"), q(ctx_.state.paths.pools.string()),
+        askSaveName(QStringLiteral("Text-Datei speichern"), toQString(ctx_.state.paths.pools.string()),
                     QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
     if (file.isEmpty()) return;
     const auto separator = separatorOfIndex(std::max(0, rgt_->checkedId())).value_or(TextSeparator::Komma);
-    reportFailure(writeTextExport(s(file), outcomeColumnsOnly(gridText()), separator));
+    reportFailure(writeTextExport(toStdString(file), outcomeColumnsOnly(gridText()), separator));
 }
 
 void TFQCheck::uploadClick() {
     const QString file =
-        askSaveName(QStringLiteral("Für WESTLOTTO speichern"), q(ctx_.state.paths.spielscheine.string()),
-                    QStringLiteral("CSV-Datei|*.csv"));
+        askSaveName(QStringLiteral("Für WESTLOTTO speichern"),
+                    toQString(ctx_.state.paths.spielscheine.string()), QStringLiteral("CSV-Datei|*.csv"));
     if (file.isEmpty()) return;
-    reportFailure(writeUploadExport(s(file), outcomeColumnsOnly(gridText())));
+    reportFailure(writeUploadExport(toStdString(file), outcomeColumnsOnly(gridText())));
 }
 
 void TFQCheck::BCopy2Click() {
     const auto separator = separatorOfIndex(std::max(0, rgt_->checkedId())).value_or(TextSeparator::Komma);
     QStringList lines;
-    for (const std::string& line : rowTextLines(gridText(), separator)) lines << q(line);
+    for (const std::string& line : rowTextLines(gridText(), separator)) lines << toQString(line);
     QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
 }
 

@@ -17,7 +17,7 @@
 
 #include "engine/model/coding.h"
 #include "engine/model/numbers.h"
-#include "gui/matchday/game_line.h"
+#include "gui/platform/colour.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/string_grid.h"
 

@@ -15,6 +15,7 @@
 #include "gui/construction/structure_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
+#include "gui/platform/busy_cursor.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/planned_windows.h"
@@ -311,9 +312,8 @@ void TFAuswertung::setNewsExpanded(bool expanded) {
     newsBody_->setVisible(expanded);
     if (!expanded) return;
     news_->clear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const NewsResult result = loadNews(ctx_.http, MakerServer::fromSettings(ctx_.settings()));
-    QApplication::restoreOverrideCursor();
+    const NewsResult result =
+        whileBusy([this] { return loadNews(ctx_.http, MakerServer::fromSettings(ctx_.settings())); });
     if (result.connected)
         news_->setHtml(QString::fromStdString(result.html));
     else

@@ -96,6 +96,7 @@ TEST_F(AnalyseWindowTest, GuaranteeCheckShowsFailedOrPassed) {
     EXPECT_EQ(w->picture(), TFAnalyse::Picture::Failed);
     EXPECT_EQ(w->G4()->cell(1, 14), "") << "a failed check shows no counts";
     EXPECT_EQ(w->LQuote()->text(), "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // Every row of a structure of two two-ways passes every guarantee.
     w->takeRows(rows({"1111111111111", "1111111111110", "1111111111101", "1111111111100"}));
@@ -123,6 +124,7 @@ TEST_F(AnalyseWindowTest, StopDuringAFullSpaceRunLeavesTheTableEmpty) {
     EXPECT_TRUE(w->button("BStoppen1")->isHidden());
     EXPECT_FALSE(w->button("BAnalyse")->isHidden());
     EXPECT_FALSE(w->running());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     w->button("BAnalyse")->click();
     EXPECT_EQ(w->G4()->cell(1, 14), "3") << "the next run is not stopped";

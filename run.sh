@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Velmora and starts it.
+# Installs what is missing, builds Velmora (without the offline tools) and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/scripts/setup.sh"

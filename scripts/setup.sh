@@ -17,8 +17,17 @@ install_missing_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# configure_and_build [--tools]: with --tools the offline generators in tools/ and their tests are
+# built too (./test.sh), without them only the program (./run.sh). The choice is passed on every
+# configure, so a build folder set up by one script is right for the other.
 configure_and_build() {
-  local build="$root/build"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${VELMORA_BUILD_TYPE:-Release}" >/dev/null
+  local build="$root/build" tools=OFF
+  case "${1:-}" in
+    --tools) tools=ON ;;
+    "") ;;
+    *) echo "configure_and_build: unknown argument $1" >&2; return 2 ;;
+  esac
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${VELMORA_BUILD_TYPE:-Release}" \
+    -DVELMORA_BUILD_TOOLS="$tools" >/dev/null
   cmake --build "$build" -j "$(nproc)"
 }

@@ -9,7 +9,7 @@
 namespace velmora {
 
 namespace detail {
-// Generated at build time from data/systems (tools/systemgen/embed_systems.cmake).
+// Generated at build time from data/systems (engine/cmake/embed_systems.cmake).
 const std::vector<std::pair<int, std::string_view>>& embeddedSystemTexts();
 }  // namespace detail
 

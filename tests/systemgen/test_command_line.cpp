@@ -25,10 +25,12 @@ T parsed(const Words& words) {
 }
 
 TEST(SystemgenCommandLine, FillsTheOrbitOptionsFromArgumentsAndOptionsInAnyOrder) {
-    const auto a = parsed<OrbitArgs>({"--plain", "orbit", "7", "2", "--group", "(1 2) 3:10", "1", "122", "--tenure",
-                                      "8", "240", "236", "30", "--within", "4", "4", "2", "--limits", "1.5", "2",
-                                      "--data", "elsewhere", "--warm", "--sat", "cadical", "--with", "8:021",
-                                      "--groups", "g.txt", "--near", "n.txt", "--start", "s.txt", "--blocks"});
+    const auto a =
+        parsed<OrbitArgs>({"--plain",   "orbit",    "7",     "2",        "--group", "(1 2) 3:10", "1",
+                           "122",       "--tenure", "8",     "240",      "236",     "30",         "--within",
+                           "4",         "4",        "2",     "--limits", "1.5",     "2",          "--data",
+                           "elsewhere", "--warm",   "--sat", "cadical",  "--with",  "8:021",      "--groups",
+                           "g.txt",     "--near",   "n.txt", "--start",  "s.txt",   "--blocks"});
     EXPECT_EQ(a.dataDir, "elsewhere");
     EXPECT_EQ(a.z, 7);
     EXPECT_EQ(a.d, 2);
@@ -111,7 +113,8 @@ TEST(SystemgenCommandLine, ReadsTheArgumentsOfEachCommandInItsOwnOrder) {
     EXPECT_EQ(group.burst, 0u);  // a negative burst counts as none
     EXPECT_EQ(group.matricesFile, "m.txt");
 
-    const auto refine = parsed<RefineArgs>({"refine", "6", "5", "1", "1182", "1500", "3", "60", "--index", "1", "-2"});
+    const auto refine =
+        parsed<RefineArgs>({"refine", "6", "5", "1", "1182", "1500", "3", "60", "--index", "1", "-2"});
     EXPECT_EQ(refine.binaryCodim, 1);
     EXPECT_EQ(refine.ternaryCodim, 0);
 

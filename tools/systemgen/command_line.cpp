@@ -72,14 +72,19 @@ struct Line {
 Line readLine(const std::vector<std::string>& words) {
     Line l;
     // The options that take one text.
-    const std::map<std::string, std::string*> texts = {
-        {"--near", &l.near},  {"--start", &l.startFile},   {"--group", &l.group},           {"--with", &l.with},
-        {"--sat", &l.solver}, {"--groups", &l.groupsFile}, {"--matrices", &l.matricesFile}, {"--data", &l.dataDir}};
+    const std::map<std::string, std::string*> texts = {{"--near", &l.near},
+                                                       {"--start", &l.startFile},
+                                                       {"--group", &l.group},
+                                                       {"--with", &l.with},
+                                                       {"--sat", &l.solver},
+                                                       {"--groups", &l.groupsFile},
+                                                       {"--matrices", &l.matricesFile},
+                                                       {"--data", &l.dataDir}};
     // The options without a value.
-    const std::map<std::string, bool*> switches = {
-        {"--fresh", &l.fresh},         {"--plain", &l.plain},     {"--golay", &l.golay},
-        {"--blocks", &l.blocks},       {"--symmetric", &l.symmetric}, {"--columns", &l.columns},
-        {"--descend", &l.descend},     {"--warm", &l.warm}};
+    const std::map<std::string, bool*> switches = {{"--fresh", &l.fresh},         {"--plain", &l.plain},
+                                                   {"--golay", &l.golay},         {"--blocks", &l.blocks},
+                                                   {"--symmetric", &l.symmetric}, {"--columns", &l.columns},
+                                                   {"--descend", &l.descend},     {"--warm", &l.warm}};
     // How many values each option takes.
     const std::map<std::string, int> counts = {{"--burst", 1}, {"--tenure", 1}, {"--shape", 2},
                                                {"--index", 2}, {"--limits", 2}, {"--within", 3}};

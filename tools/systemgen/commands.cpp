@@ -177,9 +177,8 @@ std::function<void(const Code&, const std::string&)> improvementSaver(const std:
 // The same with one origin for every cover.
 std::function<void(const Code&)> improvementSaver(const std::string& codes, int z, int d, int R,
                                                   std::size_t known, std::string origin) {
-    return [save = improvementSaver(codes, z, d, R, known), origin = std::move(origin)](const Code& c) mutable {
-        save(c, origin);
-    };
+    return [save = improvementSaver(codes, z, d, R, known),
+            origin = std::move(origin)](const Code& c) mutable { save(c, origin); };
 }
 
 }  // namespace
@@ -202,10 +201,11 @@ int cmdSearch(const SearchArgs& args) {
     o.secondsTotal = args.seconds;
     o.seed = args.seed;
     if (args.tenure) o.tenure = *args.tenure;
-    if (args.fresh && known != std::numeric_limits<std::size_t>::max() && known > args.target) o.jumpTo = known - 1;
+    if (args.fresh && known != std::numeric_limits<std::size_t>::max() && known > args.target)
+        o.jumpTo = known - 1;
     std::ostringstream cmd;
-    cmd << "systemgen search " << z << " " << d << " " << R << " " << args.target << " " << args.seconds << " "
-        << args.seed << (args.fresh ? " --fresh" : "");
+    cmd << "systemgen search " << z << " " << d << " " << R << " " << args.target << " " << args.seconds
+        << " " << args.seed << (args.fresh ? " --fresh" : "");
     descend(z, d, start, o,
             improvementSaver(codesDir(args), z, d, R, known, "tabu search descent (" + cmd.str() + ")"));
     return 0;
@@ -414,8 +414,9 @@ std::size_t knownSize(const SpaceArgs& space, const char* search, std::size_t ta
 std::function<void(const Code&, const std::string&)> commandSaver(const SpaceArgs& space, std::size_t known,
                                                                   std::string command) {
     return [save = improvementSaver(codesDir(space), space.z, space.d, space.R, known),
-            command = std::move(command)](
-               const Code& c, const std::string& what) mutable { save(c, what + " (" + command + ")"); };
+            command = std::move(command)](const Code& c, const std::string& what) mutable {
+        save(c, what + " (" + command + ")");
+    };
 }
 
 // The entries of a list file (for --matrices and --groups) with their line numbers: a line may lead
@@ -601,7 +602,8 @@ int cmdOrbit(const OrbitArgs& args) {
     o.known = announceKnown(best, R, "orbit search", args.target);
     std::ostringstream cmd;
     cmd << "systemgen orbit " << z << " " << d << " " << R << " " << args.target << " " << args.seconds << " "
-        << args.seed << " " << args.perGroup << (args.blocks ? " --blocks" : "") << (args.plain ? " --plain" : "");
+        << args.seed << " " << args.perGroup << (args.blocks ? " --blocks" : "")
+        << (args.plain ? " --plain" : "");
     if (args.tenure > 0) cmd << " --tenure " << args.tenure;
     if (args.warm) cmd << " --warm";
     if (!args.startFile.empty()) cmd << " --start " << args.startFile;
@@ -707,8 +709,8 @@ int cmdMatrix(const MatrixArgs& args) {
             // Small syndrome spaces: many matrices, short searches; large ones: few, longer.
             const int matrices = static_cast<int>(std::max<std::uint64_t>(1, 20000 / Q));
             const std::uint64_t iters = std::min<std::uint64_t>(200000, 2000 + Q) * (round + 1);
-            if (!matrixMethod(n, m, R, static_cast<int>(setSize), iters, matrices, args.seed + round * 131 + m,
-                              c))
+            if (!matrixMethod(n, m, R, static_cast<int>(setSize), iters, matrices,
+                              args.seed + round * 131 + m, c))
                 continue;
             if (!covers(c, R) || c.size() >= known) continue;
             known = c.size();

@@ -63,7 +63,7 @@ struct WeightedArgs : GoalArgs {
     bool plain = false;
     std::array<int, 3> within = kNoBase;
     std::string startFile;
-    std::optional<int> candidates;     // SYSTEMGEN_CANDIDATES
+    std::optional<int> candidates;      // SYSTEMGEN_CANDIDATES
     std::optional<double> forgetAbove;  // SYSTEMGEN_FORGET
     std::optional<MoveKind> moves;      // SYSTEMGEN_MOVES
 };
@@ -137,8 +137,9 @@ struct CosetsArgs : SpaceArgs {
     int k = 0, mb = 0, mt = 0;
 };
 
-using Command = std::variant<TableArgs, EntriesArgs, SearchArgs, WeightedArgs, ExtendArgs, MatrixArgs, JointArgs,
-                             GroupArgs, ShapesArgs, OrbitArgs, TranslationsArgs, RefineArgs, CosetsArgs>;
+using Command =
+    std::variant<TableArgs, EntriesArgs, SearchArgs, WeightedArgs, ExtendArgs, MatrixArgs, JointArgs,
+                 GroupArgs, ShapesArgs, OrbitArgs, TranslationsArgs, RefineArgs, CosetsArgs>;
 
 // Each command returns the exit code of the program (2: its input cannot be used).
 int cmdTable(const TableArgs& args);

@@ -4,6 +4,7 @@
 
 #include "engine/processing/hit_analysis.h"
 #include "engine/processing/tip_structure.h"
+#include "tests/support/random_tip.h"
 
 using namespace velmora;
 
@@ -13,40 +14,9 @@ TErg row(std::string_view text) {
     return *textToErg(text);
 }
 
-// Per game the allowed positions, drawn at random: `bankers`, `twoWays` and the rest three-ways
-// on shuffled games.
-struct Structure {
-    std::array<std::vector<int>, 13> positions;
-};
-
-Structure randomStructure(std::mt19937& gen, int bankers, int twoWays) {
-    std::array<int, 13> games{};
-    for (int g = 0; g < 13; ++g) games[g] = g;
-    std::shuffle(games.begin(), games.end(), gen);
-    Structure s;
-    for (int i = 0; i < 13; ++i) {
-        std::vector<int> all{1, 2, 3};
-        std::shuffle(all.begin(), all.end(), gen);
-        const int n = i < bankers ? 1 : i < bankers + twoWays ? 2 : 3;
-        all.resize(static_cast<std::size_t>(n));
-        std::sort(all.begin(), all.end());
-        s.positions[static_cast<std::size_t>(games[i])] = all;
-    }
-    return s;
-}
-
-std::vector<TErg> randomTip(std::mt19937& gen, const Structure& s, std::size_t rows) {
-    std::vector<TErg> tip;
-    for (std::size_t r = 0; r < rows; ++r) {
-        TErg t;
-        for (int g = 1; g <= 13; ++g) {
-            const auto& p = s.positions[static_cast<std::size_t>(g - 1)];
-            t.insert(elementOf(g, p[std::uniform_int_distribution<std::size_t>(0, p.size() - 1)(gen)]));
-        }
-        tip.push_back(t);
-    }
-    return tip;
-}
+using Structure = test_support::RandomStructure;
+using test_support::randomStructure;
+using test_support::randomTip;
 
 void expectSame(const HitAnalysis& engine, const HitAnalysis& loop, const std::string& what) {
     EXPECT_EQ(engine.stopped, loop.stopped) << what;

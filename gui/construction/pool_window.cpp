@@ -18,6 +18,7 @@
 #include "engine/model/numbers.h"
 #include "gui/construction/pool_memo.h"
 #include "gui/platform/busy_cursor.h"
+#include "gui/platform/heading.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/qcheck_window.h"
@@ -40,11 +41,7 @@ QToolButton* iconButton(QWidget* parent, const char* name, const QString& captio
 
 TFPool::TFPool(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     setAttribute(Qt::WA_DeleteOnClose);  // freed when closed, created anew on demand
-    auto* title = new QLabel(QStringLiteral("Tippreihen-Pool"), this);
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 3);
-    title->setFont(f);
+    auto* title = makeHeading(QStringLiteral("Tippreihen-Pool"), this);
     addToMenuPanel(title);
     auto* position = iconButton(this, "bsSkinSpeedButton13", {}, QStringLiteral("PO"));
     position->setToolTip(QStringLiteral("Fensterposition speichern"));
@@ -65,9 +62,7 @@ TFPool::TFPool(Context& context) : ToolWindow(context, QString::fromLatin1(kName
     side->addWidget(countCaption);
     lAnzahl_ = new QLabel(QStringLiteral("0"), this);
     lAnzahl_->setObjectName(QStringLiteral("LAnzahl"));
-    QFont bold = lAnzahl_->font();
-    bold.setBold(true);
-    lAnzahl_->setFont(bold);
+    makeBold(lAnzahl_);
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(lAnzahl_);
     auto* recount = iconButton(this, "bsSkinSpeedButton2", {}, QStringLiteral("Σ"));

@@ -24,6 +24,7 @@
 #include "gui/construction/pool_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/platform/colour.h"
+#include "gui/platform/heading.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/matchday_reading.h"
 #include "gui/platform/planned_windows.h"
@@ -78,12 +79,8 @@ const QString kHelpText = QStringLiteral(
 
 TFBaukasten::TFBaukasten(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({});
-    auto* title = new QLabel(QStringLiteral("Tipp-Konstruktion"), this);
+    auto* title = makeHeading(QStringLiteral("Tipp-Konstruktion"), this);
     title->setObjectName(QStringLiteral("LTitel"));
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 3);
-    title->setFont(f);
     title->setToolTip(kHelpText);
     addToMenuPanel(title);
 
@@ -326,9 +323,7 @@ QWidget* TFBaukasten::buildRight() {
 
     auto* actions = new QHBoxLayout;
     QPushButton* accept = addButton("BStrukturNeu", QStringLiteral("Tippstruktur übernehmen"));
-    QFont bold = accept->font();
-    bold.setBold(true);
-    accept->setFont(bold);
+    makeBold(accept);
     accept->setToolTip(
         QStringLiteral("Wichtig! Wenn Tippstruktur steht, Button rechts \"Tippstruktur übernehmen\" "
                        "klicken, erst dann speichern."));

@@ -24,6 +24,7 @@
 #include "gui/platform/busy_cursor.h"
 #include "gui/platform/data_lists.h"
 #include "gui/platform/grid_export.h"
+#include "gui/platform/heading.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/matchday_reading.h"
 #include "gui/platform/snapshot.h"
@@ -80,11 +81,7 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
     };
     const auto call = [this](void (TFspTagVerw::*slot)()) { return [this, slot] { (this->*slot)(); }; };
 
-    auto* title = new QLabel(QStringLiteral("Spieltags-Verwaltung"), this);
-    QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    title->setFont(tf);
+    auto* title = makeHeading(QStringLiteral("Spieltags-Verwaltung"), this, 4);
     contentLayout()->addWidget(title);
     contentLayout()->addWidget(new QLabel(QStringLiteral("Spieltage anlegen und pflegen."), this));
 

@@ -13,6 +13,7 @@
 #include "engine/matchday/odds.h"
 #include "engine/model/numbers.h"
 #include "gui/matchday/matchday_editor.h"
+#include "gui/platform/heading.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
 
@@ -65,14 +66,11 @@ TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString
                                   std::function<void()> action) {
         return makeButton(parent, name, caption, std::move(action));
     };
-    auto* title = new QLabel(
+    auto* title = makeHeading(
         QStringLiteral(
             "Buchmacherquoten mit copy && paste einlesen und in Prozentwerte für Tendenzen umrechnen")
             .replace(QStringLiteral("&&"), QStringLiteral("&")),
-        this);
-    QFont tf = title->font();
-    tf.setBold(true);
-    title->setFont(tf);
+        this, 0);
     contentLayout()->addWidget(title);
 
     auto* grid = new QGridLayout();

@@ -19,6 +19,7 @@
 #include "gui/construction/structure_window.h"
 #include "gui/platform/busy_cursor.h"
 #include "gui/platform/grid_export.h"
+#include "gui/platform/heading.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
@@ -78,11 +79,7 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1
         return b;
     };
 
-    auto* title = new QLabel(QStringLiteral("Tipp-Struktur & Treffer-Analyse"), this);
-    QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    title->setFont(tf);
+    auto* title = makeHeading(QStringLiteral("Tipp-Struktur & Treffer-Analyse"), this, 4);
     contentLayout()->addWidget(title);
 
     auto* body = new QHBoxLayout();
@@ -96,9 +93,7 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1
     auto* ps = new QVBoxLayout(pStruktur_);
     lStruktur_ = new QLabel(QStringLiteral("Tipp-Struktur"), pStruktur_);
     lStruktur_->setObjectName(QStringLiteral("LStruktur"));
-    QFont bold = lStruktur_->font();
-    bold.setBold(true);
-    lStruktur_->setFont(bold);
+    makeBold(lStruktur_);
     ps->addWidget(lStruktur_);
     lDatei_ = new QLabel(pStruktur_);
     lDatei_->setObjectName(QStringLiteral("LDatei"));
@@ -224,7 +219,7 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1
     resultSide->addWidget(new QLabel(QStringLiteral("Trefferquote:"), p1_));
     lQuote_ = new QLabel(p1_);
     lQuote_->setObjectName(QStringLiteral("LQuote"));
-    lQuote_->setFont(bold);
+    makeBold(lQuote_);
     resultSide->addWidget(lQuote_);
     resultSide->addStretch(1);
     p1l->addLayout(resultSide);

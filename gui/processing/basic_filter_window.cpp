@@ -23,6 +23,7 @@
 #include "gui/output/picture_window.h"
 #include "gui/platform/busy_cursor.h"
 #include "gui/platform/colour.h"
+#include "gui/platform/heading.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/matchday_reading.h"
 #include "gui/platform/planned_windows.h"
@@ -68,11 +69,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
         return l;
     };
 
-    auto* title = new QLabel(QStringLiteral("Grundfilter"), this);
-    QFont tf = title->font();
-    tf.setBold(true);
-    tf.setPointSize(tf.pointSize() + 3);
-    title->setFont(tf);
+    auto* title = makeHeading(QStringLiteral("Grundfilter"), this);
     contentLayout()->addWidget(title);
 
     auto* pool = new QGridLayout();

@@ -18,6 +18,7 @@
 #include "engine/model/coding.h"
 #include "engine/model/numbers.h"
 #include "gui/platform/colour.h"
+#include "gui/platform/heading.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/string_grid.h"
 
@@ -58,9 +59,7 @@ TFfrBund::TFfrBund(int number, QWidget* parent) : QWidget(parent) {
     g->setSpacing(2);
     auto* nr = new QLabel(QString::number(number), this);
     nr->setObjectName(QStringLiteral("LNr"));
-    QFont f = nr->font();
-    f.setBold(true);
-    nr->setFont(f);
+    makeBold(nr);
     rang = new QRadioButton(QStringLiteral("Rang"), this);
     spiel = new QRadioButton(QStringLiteral("Spiel"), this);
     auto* group = new QButtonGroup(this);
@@ -130,11 +129,7 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1
     placeNavigation({QStringLiteral("BFQuote"), QStringLiteral("BFDruck"), QStringLiteral("BFSpTagVerw"),
                      QStringLiteral("BFUpdate"), QStringLiteral("BFZeigen"), QStringLiteral("BFQcheck"),
                      QStringLiteral("BFFlexi")});
-    auto* title = new QLabel(QStringLiteral("Spezial-ABC-Filter"), this);
-    QFont tf = title->font();
-    tf.setBold(true);
-    tf.setPointSize(tf.pointSize() + 3);
-    title->setFont(tf);
+    auto* title = makeHeading(QStringLiteral("Spezial-ABC-Filter"), this);
     contentLayout()->addWidget(title);
     auto* help = new QLabel(
         QStringLiteral(
@@ -247,9 +242,7 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1
              {std::tuple{&mins_, mins, "eMin"}, std::tuple{&maxs_, maxs, "eMax"}}) {
             QLineEdit* e = digitsEdit(this, QString::fromLatin1(prefix) + QString::number(i), kCellWidth);
             e->setAlignment(Qt::AlignCenter);
-            QFont f = e->font();
-            f.setBold(true);
-            e->setFont(f);
+            makeBold(e);
             e->setStyleSheet(QStringLiteral("QLineEdit { background: #F9F8F2; padding: 0px; }"));  // 15923705
             (*edits)[k] = e;
             layout->addWidget(e);

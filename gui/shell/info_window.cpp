@@ -4,14 +4,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "gui/platform/heading.h"
+
 namespace velmora::gui {
 
 TFInfo::TFInfo(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
-    auto* caption = new QLabel(QStringLiteral("Programm-Info"), this);
-    QFont f = caption->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 3);
-    caption->setFont(f);
+    auto* caption = makeHeading(QStringLiteral("Programm-Info"), this);
     contentLayout()->addWidget(caption);
     auto* product =
         new QLabel(programTitle() + QStringLiteral("\nDie Werkbank für die 13er-Ergebniswette"), this);

@@ -16,6 +16,7 @@
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/platform/busy_cursor.h"
+#include "gui/platform/heading.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/planned_windows.h"
@@ -136,11 +137,7 @@ void TFAuswertung::buildMenu() {
 
 void TFAuswertung::buildPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    auto* heading = new QLabel(QStringLiteral("Der Weg zum guten Tipp:"), page);
-    QFont hf = heading->font();
-    hf.setPointSize(hf.pointSize() + 4);
-    hf.setBold(true);
-    heading->setFont(hf);
+    auto* heading = makeHeading(QStringLiteral("Der Weg zum guten Tipp:"), page, 4);
     layout->addWidget(heading);
 
     struct Entry {

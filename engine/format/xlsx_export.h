@@ -19,9 +19,12 @@ namespace velmora {
 // and 6 (titled tables of 8 columns). Any other kind exports without formats.
 enum class SheetLayout { Kind0 = 0, Kind2 = 2, Kind3 = 3, Kind5 = 5, Kind6 = 6 };
 
-// Shown where the desktop has no application registered for .xlsx files.
-inline constexpr const char* kNoSpreadsheetAppMessage =
-    "Excel ist nicht auf Ihrem Rechner installiert, der Export daher nicht möglich.\r\rIch breche ab.";
+// Shown when no application for .xlsx files can be started; the exported file stays where it is.
+inline std::string noSpreadsheetAppMessage(const std::string& file) {
+    return "Auf Ihrem Rechner lässt sich kein Tabellenprogramm für .xlsx-Dateien starten.\r\rDie Tabelle "
+           "wurde gespeichert in:\r" +
+           file;
+}
 
 // Letters of a 1-based column: 1 → "A", 26 → "Z", 27 → "AA", 300 → "KN".
 std::string columnLetters(std::size_t column);

@@ -20,7 +20,8 @@ QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QStr
                                  static_cast<std::size_t>(lastColumn), withHeaders, layoutKind)))
         return {};
     const QString path = QString::fromStdString(file.string());
-    if (!ctx.desktop.openFile(path)) ctx.dialogs.info(QString::fromUtf8(kNoSpreadsheetAppMessage));
+    if (!ctx.desktop.openFile(path))
+        ctx.dialogs.info(QString::fromStdString(noSpreadsheetAppMessage(file.string())));
     return path;
 }
 

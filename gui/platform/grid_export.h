@@ -12,7 +12,8 @@ namespace velmora::gui {
 class StringGrid;
 
 // Writes the grid to an .xlsx file in the temporary folder and opens it with the desktop's
-// spreadsheet application. Returns the written file, empty when nothing was written.
+// spreadsheet application; when none can be started, says where the file lies. Returns the
+// written file, empty when nothing was written.
 QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QString& sheetName,
                                 int lastColumn, bool withHeaders, int layoutKind);
 

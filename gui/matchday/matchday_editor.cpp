@@ -1,5 +1,7 @@
 #include "gui/matchday/matchday_editor.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -427,8 +429,9 @@ bool TFspTagVerw::SpieltagEinlesen(const QString& file) {
         const KickOffText ko = kickOffText(record.Anstoss[static_cast<std::size_t>(g - 1)]);
         line->LWTag->setText(toQString(ko.weekday));
         line->eZeit->setText(toQString(ko.time));
+        // A game without a league keeps none: the previous file's choice would be saved with it.
         const int league = record.Liga[static_cast<std::size_t>(g - 1)];
-        if (league >= 0 && league < line->Combo1->count()) line->Combo1->setCurrentIndex(league);
+        line->Combo1->setCurrentIndex(league >= 0 && league < line->Combo1->count() ? league : -1);
         line->eTeam1->setText(toQString(record.Team[idx2(g, 1)]));
         line->eTeam2->setText(toQString(record.Team[idx2(g, 2)]));
         for (int k = 1; k <= 3; ++k) {
@@ -460,6 +463,14 @@ bool TFspTagVerw::SpieltagEinlesen(const QString& file) {
             cbFreitag_->show();
             break;
         }
+    // A Friday game of this file lies before the matchday's date: ticked, so that saving it again
+    // keeps the kick-off on that Friday instead of moving it a week on.
+    bool kickOffBeforeDate = false;
+    for (int g = 0; g < kGames; ++g) {
+        const TDate kickOff = record.Anstoss[static_cast<std::size_t>(g)];
+        if (kickOff >= 0 && std::floor(kickOff) < std::floor(record.Datum)) kickOffBeforeDate = true;
+    }
+    cbFreitag_->setChecked(kickOffBeforeDate);
     if (now - record.Datum < 1) return true;
     if (const auto payouts = payoutTexts(record))
         for (int c = 1; c <= 4; ++c)

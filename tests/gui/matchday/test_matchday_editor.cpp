@@ -200,6 +200,50 @@ TEST_F(EditorTest, EvaluationWithoutTendenciesFillsCountsThenSaysSo) {
               "Die Datei da.sptag wurde nicht gefunden, kann somit nicht eingelesen werden.");
 }
 
+TEST_F(EditorTest, ReadingAndSavingAgainKeepsLeagueAndFridayKickOff) {
+    const TDate saturday = encodeDate(2026, 1, 3);
+    const auto write = [&](const std::string& name, int leagueOfGame2, TDate kickOffGame1) {
+        TSpieltag r;
+        r.Datum = saturday;
+        for (int e = 0; e < 39; ++e) r.Proz[static_cast<std::size_t>(e)] = e % 3 == 0 ? 50 : 25;
+        for (int g = 0; g < kGames; ++g) {
+            r.Liga[static_cast<std::size_t>(g)] = 1;
+            r.Anstoss[static_cast<std::size_t>(g)] = saturday + 15.5 / 24;
+        }
+        r.Liga[1] = static_cast<std::int16_t>(leagueOfGame2);
+        r.Anstoss[0] = kickOffGame1;
+        const auto file = state.paths.spieltage / name;
+        EXPECT_TRUE(writeMatchdayFile(file, r));
+        return QString::fromStdString(file.string());
+    };
+    const TDate friday = saturday - 1 + 20.5 / 24;
+    ASSERT_TRUE(editor->SpieltagEinlesen(write("alle.sptag", 1, saturday + 15.5 / 24)));
+    EXPECT_EQ(editor->line(2)->Combo1->currentIndex(), 1);
+    EXPECT_FALSE(editor->cbFreitag()->isChecked());
+
+    const QString file = write("ohne.sptag", -1, friday);
+    ASSERT_TRUE(editor->SpieltagEinlesen(file));
+    EXPECT_EQ(editor->line(2)->Combo1->currentIndex(), -1) << "no league, not the previous file's";
+    EXPECT_EQ(editor->line(3)->Combo1->currentIndex(), 1);
+    EXPECT_EQ(editor->line(1)->LWTag->text(), "Fr");
+    EXPECT_FALSE(editor->cbFreitag()->isHidden());
+    EXPECT_TRUE(editor->cbFreitag()->isChecked()) << "the Friday lies before the matchday's date";
+
+    dialogs.fileNames.push_back(file);
+    click("BSaveSpTag");
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.lastText().toStdString();
+    TSpieltag after;
+    ASSERT_TRUE(readMatchdayFile(file.toStdString(), after));
+    EXPECT_EQ(after.Liga[1], -1);
+    EXPECT_EQ(after.Liga[2], 1);
+    EXPECT_NEAR(after.Anstoss[0], friday, 1e-6) << "not moved to the following Friday";
+    EXPECT_EQ(after.Fix[0], 1) << "the game was over when the clock read the file";
+
+    ASSERT_TRUE(editor->SpieltagEinlesen(write("spaet.sptag", 1, saturday + 6 + 20.5 / 24)));
+    EXPECT_EQ(editor->line(1)->LWTag->text(), "Fr");
+    EXPECT_FALSE(editor->cbFreitag()->isChecked()) << "a Friday after the date is the following one";
+}
+
 TEST_F(EditorTest, DLimitIsKeptInTheSettings) {
     editor->eLimitD()->setText("15,5");
     editor->close();

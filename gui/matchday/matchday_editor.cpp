@@ -534,6 +534,7 @@ void TFspTagVerw::gradesClick() {
     const ClassMasks masks = classMasksOf(shown);
     ctx_.state.classMasks = masks.masks;
     ctx_.state.classCounts = masks.counts;
+    emit ctx_.notifier.classMasksWritten();
 }
 
 void TFspTagVerw::ranksClick() {

@@ -16,6 +16,9 @@ class Notifier : public QObject {
     // The program's current matchday (AppState::aktSpieltag, its class masks rebuilt) was read
     // from `file`.
     void matchdayLoaded(const QString& file);
+    // The class masks and counts (AppState::classMasks, classCounts) were set from the grades
+    // the matchday editor shows.
+    void classMasksWritten();
     // The outcomes the structure in hand excludes (the special filters mark their cells).
     void excludedOutcomesChanged(velmora::TErg excluded);
 };

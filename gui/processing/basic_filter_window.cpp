@@ -97,6 +97,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
     matchday->setToolTip(QStringLiteral("Spieltag einlesen"));
     connect(matchday, &QToolButton::clicked, this, [this] { matchdayClick(); });
     fileButtons->addWidget(matchday);
+    fileButtons->addWidget(addLabel(this, QStringLiteral("LTag")));
     fileButtons->addStretch(1);
     pool->addLayout(fileButtons, 3, 0, 1, 4);
     pool->setColumnStretch(3, 1);
@@ -320,6 +321,10 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
     setClientSize(545, 765);
     updatePassOnButtons();
     connect(&ctx_.notifier, &Notifier::matchdayLoaded, this, &TFFilter1::rebuildClassMasks);
+    connect(&ctx_.notifier, &Notifier::matchdayLoaded, this, [this] {
+        label(QStringLiteral("LTag"))->setText(toQString(formatDate(ctx_.state.aktSpieltag.Datum)));
+    });
+    connect(&ctx_.notifier, &Notifier::classMasksWritten, this, &TFFilter1::takeClassCounts);
 }
 
 void TFFilter1::addSliderRow(QWidget* parent, QGridLayout* grid, int row, int criterion,
@@ -450,6 +455,13 @@ void TFFilter1::rebuildClassMasks() {
             sliderPanel(c, w)->setEnabled(on);
         }
         label(QStringLiteral("L%1max").arg(c))->setText(QString::number(count));
+    }
+}
+
+void TFFilter1::takeClassCounts() {
+    for (int c = 1; c <= 4; ++c) {
+        slider(c, 1)->setMinimum(0);
+        slider(c, 2)->setMaximum(std::min(ctx_.state.classCounts[static_cast<std::size_t>(c - 1)], 13));
     }
 }
 

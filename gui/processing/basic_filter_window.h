@@ -36,6 +36,9 @@ class TFFilter1 : public ToolWindow {
     void poolHandedIn(const QString& description);
     bool MinMaxQuoten(int stage, bool report);
     void rebuildClassMasks();
+    // Grade sliders from the class counts the matchday editor wrote: minimum sliders from 0,
+    // maximum sliders up to the count, at most 13.
+    void takeClassCounts();
     bool FilterDateiEinlesen(const QString& file);
     bool FilterDateiSpeichern(const QString& file);
 

@@ -57,6 +57,10 @@ TEST_F(ConstructionFixture, ReadingAMatchdayFillsTheTableAndTheFrames) {
     EXPECT_EQ(g1->styleOf(12, 1).background, QColor(0x01, 0x6B, 0x3F)) << "rank 1";
     EXPECT_TRUE(button("BTendenz")->isEnabled());
     EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 12, 1}));
+    auto* filters = shell->windows().find<TFFilter1>();
+    ASSERT_NE(filters, nullptr);
+    ASSERT_NE(filters->label("LTag"), nullptr);
+    EXPECT_EQ(filters->label("LTag")->text(), "03.01.2026") << "the basic filters show the matchday's date";
 }
 
 TEST_F(ConstructionFixture, AMissingMatchdayFileIsReported) {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
 #include "engine/format/matchday_file.h"
@@ -17,6 +18,7 @@
 #include "gui/platform/grid_export.h"
 #include "gui/platform/sound.h"
 #include "gui/platform/string_grid.h"
+#include "gui/processing/basic_filter_window.h"
 #include "tests/gui/shell_fixture.h"
 #include "tests/support/http_server.h"
 
@@ -242,6 +244,32 @@ TEST_F(EditorTest, ReadingAndSavingAgainKeepsLeagueAndFridayKickOff) {
     ASSERT_TRUE(editor->SpieltagEinlesen(write("spaet.sptag", 1, saturday + 6 + 20.5 / 24)));
     EXPECT_EQ(editor->line(1)->LWTag->text(), "Fr");
     EXPECT_FALSE(editor->cbFreitag()->isChecked()) << "a Friday after the date is the following one";
+}
+
+TEST_F(EditorTest, WritingTheGradesSetsTheClassMasksAndTheGradeSlidersOfTheBasicFilters) {
+    auto* filters = shell->windows().find<TFFilter1>();
+    ASSERT_NE(filters, nullptr);
+    // games 1..5: 40/30/30 gives A B C; games 6..13: 50/40/10 gives A B D (10 is not above 12)
+    for (int g = 1; g <= kGames; ++g) {
+        const bool first = g <= 5;
+        editor->tendencyField(g, 1)->setText(first ? "40" : "50");
+        editor->tendencyField(g, 2)->setText(first ? "30" : "40");
+        editor->tendencyField(g, 3)->setText(first ? "30" : "10");
+    }
+    filters->slider(3, 2)->setValue(13);
+    click("bsSkinSpeedButton7");
+    click("bsSkinSpeedButton1");
+    EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 5, 8}));
+    TErg gradeC;
+    for (int g = 1; g <= 5; ++g) gradeC.insert(3 * (g - 1) + 3);
+    EXPECT_EQ(state.classMasks[2], gradeC);
+    const int maxima[] = {13, 13, 5, 8};
+    for (int c = 1; c <= 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(filters->slider(c, 1)->minimum(), 0);
+        EXPECT_EQ(filters->slider(c, 2)->maximum(), maxima[c - 1]);
+    }
+    EXPECT_EQ(filters->slider(3, 2)->value(), 5) << "the value stays within the new bound";
 }
 
 TEST_F(EditorTest, DLimitIsKeptInTheSettings) {

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop around the program: the default applications for addresses and files, and the
-// calculator. Tests install RecordingDesktop.
+// calculator. Tests install a recording implementation of their own.
 
 #include <QString>
 #include <QStringList>
@@ -21,25 +21,6 @@ class SystemDesktop final : public Desktop {
     bool openUrl(const QUrl& url) override;
     bool openFile(const QString& path) override;
     bool startCalculator() override;
-};
-
-class RecordingDesktop final : public Desktop {
-  public:
-    bool openUrl(const QUrl& url) override {
-        urls.append(url.toString());
-        return succeed;
-    }
-    bool openFile(const QString& path) override {
-        files.append(path);
-        return succeed;
-    }
-    bool startCalculator() override {
-        ++calculatorStarts;
-        return succeed;
-    }
-    bool succeed = true;
-    QStringList urls, files;
-    int calculatorStarts = 0;
 };
 
 }  // namespace velmora::gui

@@ -127,34 +127,4 @@ Dialogs::SaveChoice QtDialogs::chooseSaveFile(const QString& title, const QStrin
     return {dialog.selectedFiles().front(), static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
 }
 
-Answer ScriptedDialogs::message(MessageIcon icon, const QString& text, MessageButtons buttons) {
-    messages.push_back({icon, text, buttons});
-    if (answers.empty()) return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Yes;
-    const Answer a = answers.front();
-    answers.pop_front();
-    return a;
-}
-
-QString ScriptedDialogs::openFile(const QString& title, const QString& folder, const QString& filter) {
-    fileRequests.push_back({false, title, folder, filter});
-    if (fileNames.empty()) return {};
-    const QString name = fileNames.front();
-    fileNames.pop_front();
-    return name;
-}
-
-Dialogs::SaveChoice ScriptedDialogs::chooseSaveFile(const QString& title, const QString& folder,
-                                                    const QString& filter, const QString&) {
-    fileRequests.push_back({true, title, folder, filter});
-    int chosenFilter = 0;
-    if (!saveFilters.empty()) {
-        chosenFilter = saveFilters.front();
-        saveFilters.pop_front();
-    }
-    if (fileNames.empty()) return {};
-    const QString name = fileNames.front();
-    fileNames.pop_front();
-    return {name, chosenFilter};
-}
-
 }  // namespace velmora::gui

@@ -1,12 +1,9 @@
 #pragma once
 // Message boxes and file dialogs. Windows never call QMessageBox or QFileDialog themselves: the
-// program installs QtDialogs, tests install ScriptedDialogs, which records every message and
-// answers from a queue.
+// program installs QtDialogs, tests a scripted implementation of their own.
 
 #include <QString>
 #include <QStringList>
-#include <deque>
-#include <vector>
 
 namespace velmora::gui {
 
@@ -56,39 +53,6 @@ class QtDialogs final : public Dialogs {
   public:
     Answer message(MessageIcon icon, const QString& text, MessageButtons buttons) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
-
-  protected:
-    SaveChoice chooseSaveFile(const QString& title, const QString& folder, const QString& filter,
-                              const QString& suggestedName) override;
-};
-
-class ScriptedDialogs final : public Dialogs {
-  public:
-    struct Message {
-        MessageIcon icon;
-        QString text;
-        MessageButtons buttons;
-    };
-    struct FileRequest {
-        bool save;
-        QString title, folder, filter;
-    };
-
-    Answer message(MessageIcon icon, const QString& text, MessageButtons buttons) override;
-    QString openFile(const QString& title, const QString& folder, const QString& filter) override;
-
-    // Answers given in turn; when empty, Ok for OK boxes and Yes otherwise.
-    std::deque<Answer> answers;
-    std::deque<QString> fileNames;  // empty string = cancelled; when empty, cancelled
-    std::deque<int> saveFilters;    // the filter entry chosen in each save dialog; when empty, the first
-    std::vector<Message> messages;
-    std::vector<FileRequest> fileRequests;
-
-    QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
-    void clear() {
-        messages.clear();
-        fileRequests.clear();
-    }
 
   protected:
     SaveChoice chooseSaveFile(const QString& title, const QString& folder, const QString& filter,

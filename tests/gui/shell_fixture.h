@@ -13,6 +13,8 @@
 #include "gui/platform/dialogs.h"
 #include "gui/shell/shell.h"
 #include "tests/gui/qt_print.h"
+#include "tests/support/recording_desktop.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora::gui::test {
@@ -39,10 +41,10 @@ class ShellFixture : public ::testing::Test {
 
     test_support::TempDir dir;
     AppState state;
-    ScriptedDialogs dialogs;
+    test_support::ScriptedDialogs dialogs;
     CurlHttpClient http{5, 2};
     FixedClock clock{encodeDate(2026, 1, 3) + 0.5};
-    RecordingDesktop desktop;
+    test_support::RecordingDesktop desktop;
     int quitCalls = 0;
     bool withLeagueList = true;
     std::unique_ptr<Shell> shell;

@@ -1,0 +1,71 @@
+#pragma once
+// Dialogs for tests: every message and file request is recorded, answers come from a queue.
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "gui/platform/dialogs.h"
+
+namespace velmora::test_support {
+
+class ScriptedDialogs final : public gui::Dialogs {
+  public:
+    struct Message {
+        gui::MessageIcon icon;
+        QString text;
+        gui::MessageButtons buttons;
+    };
+    struct FileRequest {
+        bool save;
+        QString title, folder, filter;
+    };
+
+    gui::Answer message(gui::MessageIcon icon, const QString& text, gui::MessageButtons buttons) override {
+        messages.push_back({icon, text, buttons});
+        if (answers.empty()) return buttons == gui::MessageButtons::Ok ? gui::Answer::Ok : gui::Answer::Yes;
+        const gui::Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    QString openFile(const QString& title, const QString& folder, const QString& filter) override {
+        fileRequests.push_back({false, title, folder, filter});
+        return nextFileName();
+    }
+
+    // Answers given in turn; when empty, Ok for OK boxes and Yes otherwise.
+    std::deque<gui::Answer> answers;
+    std::deque<QString> fileNames;  // empty string = cancelled; when empty, cancelled
+    std::deque<int> saveFilters;    // the filter entry chosen in each save dialog; when empty, the first
+    std::vector<Message> messages;
+    std::vector<FileRequest> fileRequests;
+
+    QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
+    void clear() {
+        messages.clear();
+        fileRequests.clear();
+    }
+
+  protected:
+    SaveChoice chooseSaveFile(const QString& title, const QString& folder, const QString& filter,
+                              const QString&) override {
+        fileRequests.push_back({true, title, folder, filter});
+        int chosenFilter = 0;
+        if (!saveFilters.empty()) {
+            chosenFilter = saveFilters.front();
+            saveFilters.pop_front();
+        }
+        if (fileNames.empty()) return {};
+        return {nextFileName(), chosenFilter};
+    }
+
+  private:
+    QString nextFileName() {
+        if (fileNames.empty()) return {};
+        const QString name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
+};
+
+}  // namespace velmora::test_support

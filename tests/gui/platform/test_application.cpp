@@ -11,6 +11,7 @@
 #include "gui/platform/application.h"
 #include "gui/platform/dialogs.h"
 #include "tests/gui/qt_print.h"
+#include "tests/support/scripted_dialogs.h"
 
 using namespace velmora::gui;
 
@@ -23,7 +24,7 @@ Application& application() {
 }  // namespace
 
 TEST(ApplicationFailures, AThrowingHandlerGivesTheMessageAndEveryWindowKeepsItsState) {
-    ScriptedDialogs dialogs;
+    velmora::test_support::ScriptedDialogs dialogs;
     application().setFailureReporter([&dialogs](const QString& text) { dialogs.error(text); });
 
     QWidget other;  // another window with typed input

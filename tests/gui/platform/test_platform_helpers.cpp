@@ -9,12 +9,13 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/report.h"
 #include "gui/platform/text.h"
+#include "tests/support/scripted_dialogs.h"
 
 using namespace velmora;
 using namespace velmora::gui;
 
 TEST(ReportFailure, ShowsOneErrorBoxOnlyForAFailure) {
-    ScriptedDialogs dialogs;
+    test_support::ScriptedDialogs dialogs;
     EXPECT_FALSE(reportFailure(dialogs, IoResult{}));
     EXPECT_FALSE(reportFailure(dialogs, std::string()));
     EXPECT_TRUE(dialogs.messages.empty());

@@ -42,7 +42,7 @@ class ShellFixture : public ::testing::Test {
     test_support::TempDir dir;
     AppState state;
     test_support::ScriptedDialogs dialogs;
-    CurlHttpClient http{5, 2};
+    CurlHttpClient http{std::chrono::seconds(5), std::chrono::seconds(2)};
     FixedClock clock{encodeDate(2026, 1, 3) + 0.5};
     test_support::RecordingDesktop desktop;
     int quitCalls = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for tests: serves fixed answers by path and records the
-// requests it saw. It runs on a thread of its own and stops when destroyed.
+// A small HTTP/1.1 server on 127.0.0.1 for tests: serves fixed answers by path (also hostile ones:
+// wrong lengths, endless or dripping bodies, silence, redirects) and records the requests it saw.
+// It runs on a thread of its own, one connection at a time, and stops when destroyed.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,10 +9,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -21,8 +26,15 @@ class HttpServer {
   public:
     struct Answer {
         int status = 200;
-        std::string body;
+        std::string body{};
         std::string contentType = "application/octet-stream";
+        // Hostile answers, for the client's limits:
+        std::string location{};                      // a Location header (with a 3xx status)
+        std::optional<std::size_t> contentLength{};  // a declared length other than the body's
+        bool withoutLength = false;                  // no Content-Length: the closed connection ends the body
+        std::size_t fillerBytes = 0;                 // so many 'x' after the body, sent without holding them
+        int dripMs = 0;                              // a pause before each byte of body and filler
+        bool silent = false;                         // read the request, then send nothing at all
     };
     struct Request {
         std::string method, path, userAgent, headers;
@@ -82,6 +94,10 @@ class HttpServer {
             const ssize_t n = ::recv(client, buf, sizeof buf, 0);
             if (n <= 0) return;
             data.append(buf, static_cast<std::size_t>(n));
+            if (data[0] == '\x16') {  // a TLS handshake: answer in plain text, as plain servers do
+                sendAll(client, "HTTP/1.1 400 X\r\nConnection: close\r\n\r\n");
+                return;
+            }
         }
         Request req;
         const std::size_t sp1 = data.find(' '), sp2 = data.find(' ', sp1 + 1);
@@ -98,16 +114,56 @@ class HttpServer {
             const std::string path = req.path.substr(0, req.path.find('?'));
             if (auto it = answers_.find(path); it != answers_.end()) answer = it->second;
         }
-        std::string response = "HTTP/1.1 " + std::to_string(answer.status) +
-                               " X\r\nContent-Type: " + answer.contentType +
-                               "\r\nContent-Length: " + std::to_string(answer.body.size()) +
-                               "\r\nDate: Sat, 03 Jan 2026 14:00:00 GMT\r\nConnection: close\r\n\r\n";
-        if (req.method != "HEAD") response += answer.body;
+        if (answer.silent) {
+            waitForClose(client);
+            return;
+        }
+        std::string head = "HTTP/1.1 " + std::to_string(answer.status) +
+                           " X\r\nContent-Type: " + answer.contentType + "\r\n";
+        if (!answer.withoutLength)
+            head += "Content-Length: " +
+                    std::to_string(answer.contentLength.value_or(answer.body.size() + answer.fillerBytes)) +
+                    "\r\n";
+        if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
+        head += "Date: Sat, 03 Jan 2026 14:00:00 GMT\r\nConnection: close\r\n\r\n";
+        if (!sendAll(client, head) || req.method == "HEAD") return;
+        if (answer.dripMs > 0) {
+            const std::size_t total = answer.body.size() + answer.fillerBytes;
+            for (std::size_t i = 0; i < total && !stop_; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(answer.dripMs));
+                if (!sendAll(client, std::string(1, i < answer.body.size() ? answer.body[i] : 'x'))) return;
+            }
+            return;
+        }
+        if (!sendAll(client, answer.body)) return;
+        const std::string chunk(64 * 1024, 'x');
+        for (std::size_t left = answer.fillerBytes; left > 0 && !stop_;) {
+            const std::size_t n = std::min(left, chunk.size());
+            if (!sendAll(client, std::string_view(chunk).substr(0, n))) return;
+            left -= n;
+        }
+    }
+
+    bool sendAll(int client, std::string_view data) {
         std::size_t sent = 0;
-        while (sent < response.size()) {
-            const ssize_t n = ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
+        while (sent < data.size()) {
+            if (stop_) return false;
+            pollfd p{client, POLLOUT, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const ssize_t n = ::send(client, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return false;
             sent += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    // Until the client hangs up or the server stops.
+    void waitForClose(int client) {
+        char buf[256];
+        while (!stop_) {
+            pollfd p{client, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            if (::recv(client, buf, sizeof buf, 0) <= 0) return;
         }
     }
 

@@ -13,7 +13,7 @@ namespace {
 struct Fixture {
     test_support::TempDir dir;
     test_support::HttpServer server;
-    CurlHttpClient http{5, 2};
+    CurlHttpClient http{std::chrono::seconds(5), std::chrono::seconds(2)};
     DataPaths paths;
     fs::path temp;
     Fixture() {

@@ -1,10 +1,14 @@
 #include "engine/matchday/downloads.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/format/codepage.h"
+#include "engine/format/matchday_file.h"
 #include "engine/format/results_file.h"
 #include "engine/io/file_io.h"
 #include "engine/model/matchday_rules.h"
@@ -14,63 +18,130 @@ namespace velmora {
 
 namespace fs = std::filesystem;
 
-bool downloadFile(HttpClient& http, const std::string& url, const fs::path& tempFile, const fs::path& target,
-                  std::string* error) {
-    std::error_code ec;
-    fs::remove(tempFile, ec);
-    const HttpResponse r = http.get(url);
-    if (!r.ok) {
-        if (error) *error = r.error;
-        return false;
+namespace {
+std::string atLeastFourBytes(const Bytes& content) {
+    return content.size() < 4 ? "Die Datei vom Server ist leer oder zu kurz." : "";
+}
+
+bool plausibleDate(double date) {
+    static const TDate first = encodeDate(1900, 1, 1), after = encodeDate(2201, 1, 1);
+    return date >= first && date < after;  // false for NaN
+}
+
+std::string wrongSize(const Bytes& content, std::size_t size, const char* what) {
+    return "Die Datei vom Server ist " + std::string(what) + ": sie hat " + std::to_string(content.size()) +
+           " statt " + std::to_string(size) + " Bytes.";
+}
+
+std::string matchdayProblem(const Bytes& content) {
+    if (content.size() != kMatchdayRecordSize)
+        return wrongSize(content, kMatchdayRecordSize, "kein Spieltag");
+    const TSpieltag r = decodeMatchday(content.data());
+    bool fine = plausibleDate(r.Datum);
+    for (std::size_t i = 0; i < r.Team.size(); ++i)
+        fine = fine && content[matchday_offset::Team + 31 * i] <= kTeamNameCapacity;
+    for (const double p : r.Proz) fine = fine && p >= 0 && p <= 100;
+    return fine ? "" : "Die Datei vom Server ist kein lesbarer Spieltag.";
+}
+
+std::string resultsProblem(const Bytes& content) {
+    if (content.size() != kResultsRecordSize)
+        return wrongSize(content, kResultsRecordSize, "keine Ergebnis-Datei");
+    const TErgebnisRecord r = decodeResults(content.data());
+    bool fine = plausibleDate(r.Datum) && content[results_offset::Reihe] <= kGames;
+    for (const char c : r.Reihe) fine = fine && (c == '1' || c == '0' || c == '2');
+    for (const int goals : r.Tor) fine = fine && goals >= -1 && goals <= 99;
+    return fine ? "" : "Die Datei vom Server ist keine lesbare Ergebnis-Datei.";
+}
+
+// A file of its own name in the temporary folder, removed when this goes.
+class TempFile {
+  public:
+    explicit TempFile(const fs::path& folder) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        std::string pattern = (folder / "download-XXXXXX").string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0) return;
+        ::close(fd);
+        path_ = pattern;
     }
-    if (IoResult w = saveFile(tempFile, r.body); !w) {
-        if (error) *error = w.error;
-        return false;
+    ~TempFile() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove(path_, ec);
     }
-    if (fs::file_size(tempFile, ec) < 4 || ec) {
-        if (error) *error = "Die Datei ist leer.";
-        return false;
-    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+bool fail(std::string* error, std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+}
+}  // namespace
+
+DownloadCheck matchdayFileCheck() {
+    return {kMatchdayRecordSize, matchdayProblem};
+}
+DownloadCheck resultsFileCheck() {
+    return {kResultsRecordSize, resultsProblem};
+}
+
+bool downloadFile(HttpClient& http, const std::string& url, const fs::path& tempFolder,
+                  const fs::path& target, const DownloadCheck& check, std::string* error) {
+    const TempFile temp(tempFolder);
+    if (temp.path().empty())
+        return fail(error, "Im Ordner \"" + displayName(tempFolder) +
+                               "\" kann keine temporäre Datei angelegt werden.");
+    const HttpResponse r = http.get(url, check.maxBytes);
+    if (!r.ok) return fail(error, r.error);
+    if (IoResult w = saveFile(temp.path(), r.body); !w) return fail(error, w.error);
     Bytes content;
-    if (IoResult rd = readFile(tempFile, content); !rd) {
-        if (error) *error = rd.error;
-        return false;
-    }
-    if (IoResult w = saveFile(target, content); !w) {
-        if (error) *error = w.error;
-        return false;
-    }
+    if (IoResult rd = readFile(temp.path(), content); !rd) return fail(error, rd.error);
+    if (std::string why = (check.problem ? check.problem : atLeastFourBytes)(content); !why.empty())
+        return fail(error, why);
+    if (IoResult w = saveFile(target, content); !w) return fail(error, w.error);
     return true;
 }
 
-MatchdayDownload downloadMatchday(HttpClient& http, const MakerServer& server, const DataPaths& paths,
-                                  const fs::path& tempFile, TDate matchday) {
+std::string matchdayDownloadFailedMessage(TDate matchday) {
+    return "Der Spieltag " + formatDate(matchday) + " kann nicht vom Server geladen werden.";
+}
+
+MatchdayDownload downloadMatchday(HttpClient& http, const MakerServer& server, const fs::path& folder,
+                                  const fs::path& tempFolder, TDate matchday) {
     MatchdayDownload d;
-    d.connected = serverReachable(http, server.baseAddress());
+    d.connected = serverReachable(http, server.baseAddress(), &d.error);
     if (!d.connected) return d;
     std::error_code ec;
-    fs::create_directories(paths.spieltage, ec);
-    d.file = paths.spieltage / (formatDateCompact(matchday) + ".sptag");
-    d.ok = downloadFile(http, server.url(MakerServer::matchdayPath(matchday)), tempFile, d.file);
+    fs::create_directories(folder, ec);
+    d.file = folder / matchdayFileName(matchday);
+    d.ok = downloadFile(http, server.url(MakerServer::matchdayPath(matchday)), tempFolder, d.file,
+                        matchdayFileCheck(), &d.error);
     return d;
 }
 
-ResultsDownload downloadResults(HttpClient& http, const MakerServer& server, const DataPaths& paths,
-                                const fs::path& tempFile, TDate matchday, TDate now) {
+ResultsDownload downloadResults(HttpClient& http, const MakerServer& server, const fs::path& folder,
+                                const fs::path& tempFolder, TDate matchday, TDate now) {
     ResultsDownload d;
     if (now < matchday + 1) return d;
     d.attempted = true;
-    d.connected = serverReachable(http, server.baseAddress());
+    d.connected = serverReachable(http, server.baseAddress(), &d.error);
     if (!d.connected) return d;
     std::error_code ec;
-    fs::create_directories(paths.ergebnisse, ec);
-    const fs::path file = paths.ergebnisse / (formatDate(matchday) + ".erg");
-    d.downloaded = downloadFile(http, server.url(MakerServer::resultsPath(matchday)), tempFile, file);
+    fs::create_directories(folder, ec);
+    d.file = folder / resultsFileName(matchday);
+    d.downloaded = downloadFile(http, server.url(MakerServer::resultsPath(matchday)), tempFolder, d.file,
+                                resultsFileCheck(), &d.error);
     if (!d.downloaded)
         d.message = now < matchday + 3 ? kResultsNotYetOnlineMessage : kResultsNotOnlineMessage;
-    if (fs::exists(file, ec)) {
+    if (fs::exists(d.file, ec)) {
         TErgebnisRecord record;
-        if (IoResult r = readResultsFile(file, record); r)
+        if (IoResult r = readResultsFile(d.file, record); r)
             d.results = record;
         else
             d.readError = r.error;
@@ -250,6 +321,18 @@ OddsPage parseOddsPage(std::string_view bodyText) {
     }
     if (found == 4) page.payouts = payouts;
     return page;
+}
+
+OddsQuery queryOddsPage(HttpClient& http, const std::string& lotteryAddress, const std::string& dateText) {
+    OddsQuery q;
+    const HttpResponse page = http.get(lotteryPageUrl(lotteryAddress, dateText));
+    if (!page.ok) {
+        q.error = page.error;
+        return q;
+    }
+    q.loaded = true;
+    q.page = parseOddsPage(htmlToText(page.body));
+    return q;
 }
 
 SaturdayLists saturdayLists(TDate today) {

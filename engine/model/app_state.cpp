@@ -14,10 +14,6 @@ void AppState::buildAllRows() {
 IoResult initialiseAppState(AppState& state, const fs::path& dataFolder, const fs::path& programFolder) {
     state.progPfad = programFolder;
     if (IoResult r = prepareDataFolder(dataFolder, state.paths); !r) return r;
-    std::error_code ec;
-    fs::path tmp = fs::temp_directory_path(ec);
-    if (ec) tmp = "/tmp";
-    state.tempDatei = tmp / "tmp.tmp";
     return state.settings().readDebugMode(state.debugModus);
 }
 

@@ -17,9 +17,8 @@ inline constexpr int kPoolSlots = 32;
 inline constexpr int kRowBuffers = 10;
 
 struct AppState {
-    std::filesystem::path progPfad;   // folder of the program file
-    DataPaths paths;                  // the data folder and its subfolders
-    std::filesystem::path tempDatei;  // the system temporary folder + "tmp.tmp"
+    std::filesystem::path progPfad;  // folder of the program file
+    DataPaths paths;                 // the data folder and its subfolders (downloads go through temp)
     bool debugModus = false;
 
     TSpieltag aktSpieltag{};

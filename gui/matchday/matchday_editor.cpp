@@ -579,8 +579,8 @@ void TFspTagVerw::BAuswClick() {
 void TFspTagVerw::downloadMatchdayClick() {
     const TDate day = selectedDate(comboDate2_);
     const MatchdayDownload d = whileBusy([&] {
-        return downloadMatchday(ctx_.http, MakerServer::fromSettings(ctx_.settings()), ctx_.state.paths,
-                                ctx_.state.tempDatei, day);
+        return downloadMatchday(ctx_.http, MakerServer::fromSettings(ctx_.settings()),
+                                ctx_.state.paths.spieltage, ctx_.state.paths.temp, day);
     });
     if (!d.connected) {
         ctx_.dialogs.info(QString::fromUtf8(kNoConnectionMessage));
@@ -594,8 +594,8 @@ void TFspTagVerw::downloadMatchdayClick() {
 void TFspTagVerw::downloadResultsClick() {
     const TDate day = selectedDate(comboDate2_);
     const ResultsDownload d = whileBusy([&] {
-        return downloadResults(ctx_.http, MakerServer::fromSettings(ctx_.settings()), ctx_.state.paths,
-                               ctx_.state.tempDatei, day, ctx_.clock.now());
+        return downloadResults(ctx_.http, MakerServer::fromSettings(ctx_.settings()),
+                               ctx_.state.paths.ergebnisse, ctx_.state.paths.temp, day, ctx_.clock.now());
     });
     if (!d.attempted) return;
     if (!d.connected) {
@@ -627,11 +627,10 @@ void TFspTagVerw::downloadResultsClick() {
 
 void TFspTagVerw::oddsQueryClick() {
     const std::string base = ctx_.settings().read(kLotteryAddress);
-    const HttpResponse page = whileBusy(
-        [&] { return ctx_.http.get(lotteryPageUrl(base, toStdString(comboDate_->currentText()))); });
-    if (!page.ok) return;  // the query gives up silently
-    const OddsPage odds = parseOddsPage(htmlToText(page.body));
-    if (!odds.stakeLineFound) return;
+    const OddsQuery query =
+        whileBusy([&] { return queryOddsPage(ctx_.http, base, toStdString(comboDate_->currentText())); });
+    const OddsPage& odds = query.page;
+    if (!query.loaded || !odds.stakeLineFound) return;  // the query gives up silently
     if (odds.stakeAvailable) {
         eEinsatz_->setText(toQString(odds.stake) + QStringLiteral(" "));
         eTippreihen_->setText(toQString(formatNumber(readDecimalDotsRemoved(odds.stake) * 2, 0)) +

@@ -36,7 +36,7 @@ TEST(DataFolder, InitialiseSetsPathsAndDebugMode) {
     AppState state;
     ASSERT_TRUE(initialiseAppState(state, dir / "v", "/opt/velmora"));
     EXPECT_FALSE(state.debugModus);
-    EXPECT_EQ(state.tempDatei.filename(), "tmp.tmp");
+    EXPECT_EQ(state.paths.temp, state.paths.root / "temp") << "downloads land in the data folder first";
     EXPECT_EQ(state.settings().read(asText(kDebugMode, "x")), "0");
     state.buildAllRows();
     EXPECT_EQ(state.slot(0).size(), 1594323u);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <curl/curl.h>
+
+#include "engine/format/matchday_file.h"
 #include "engine/format/results_file.h"
+#include "engine/io/data_folder.h"
 #include "engine/io/file_io.h"
 #include "engine/matchday/downloads.h"
+#include "tests/engine/model/fixture.h"
 #include "tests/support/http_server.h"
 #include "tests/support/temp_dir.h"
 
@@ -10,18 +15,21 @@ using namespace velmora;
 namespace fs = std::filesystem;
 
 namespace {
+using Answer = test_support::HttpServer::Answer;
+
 struct Fixture {
     test_support::TempDir dir;
     test_support::HttpServer server;
     CurlHttpClient http{std::chrono::seconds(5), std::chrono::seconds(2)};
     DataPaths paths;
-    fs::path temp;
-    Fixture() {
-        EXPECT_TRUE(prepareDataFolder(dir / "daten", paths));
-        temp = dir / "tmp.tmp";
-    }
+    Fixture() { EXPECT_TRUE(prepareDataFolder(dir / "daten", paths)); }
     MakerServer maker() const { return MakerServer(server.base()); }
+    bool tempFolderEmpty() const { return fs::is_empty(paths.temp); }
 };
+
+std::string text(const Bytes& b) {
+    return std::string(b.begin(), b.end());
+}
 
 Bytes resultsBytes(TDate date, const std::string& row) {
     TErgebnisRecord r;
@@ -29,6 +37,14 @@ Bytes resultsBytes(TDate date, const std::string& row) {
     r.Reihe = row;
     for (int i = 0; i < 26; ++i) r.Tor[i] = i % 3;
     return encodeResults(r);
+}
+
+Bytes matchdayBytes(TDate date, const std::string& homeTeam) {
+    TSpieltag r{};
+    r.Datum = date;
+    r.Team[0] = homeTeam;
+    for (std::size_t e = 0; e < 39; ++e) r.Proz[e] = e % 3 == 0 ? 50 : 25;
+    return encodeMatchday(r);
 }
 }  // namespace
 
@@ -40,55 +56,173 @@ TEST(Download, FileNeedsSuccessAndFourBytesAndLeavesTheTargetOtherwise) {
     const fs::path target = f.dir / "target";
     ASSERT_TRUE(saveFile(target, std::string_view("old content")));
     for (const char* path : {"/short", "/error", "/missing"}) {
-        EXPECT_FALSE(downloadFile(f.http, f.server.base() + path, f.temp, target)) << path;
+        EXPECT_FALSE(downloadFile(f.http, f.server.base() + path, f.paths.temp, target)) << path;
         std::string text;
         EXPECT_TRUE(readTextFile(target, text)) << path;
         EXPECT_EQ(text, "old content") << path;
+        EXPECT_TRUE(f.tempFolderEmpty()) << path;
     }
-    EXPECT_TRUE(downloadFile(f.http, f.server.base() + "/ok", f.temp, target));
+    EXPECT_TRUE(downloadFile(f.http, f.server.base() + "/ok", f.paths.temp, target));
     std::string text;
     EXPECT_TRUE(readTextFile(target, text));
     EXPECT_EQ(text, "ABCDE");
+    EXPECT_TRUE(f.tempFolderEmpty());
 }
 
 TEST(Download, MatchdayFileIntoTheMatchdayFolder) {
     Fixture f;
     const TDate day = encodeDate(2026, 1, 3);
-    f.server.serve("/downloads/spieltage/03012026.sptag", {200, std::string(1648, 'x')});
-    const MatchdayDownload d = downloadMatchday(f.http, f.maker(), f.paths, f.temp, day);
+    const Bytes record = matchdayBytes(day, "Hertha BSC");
+    f.server.serve("/downloads/spieltage/03012026.sptag", {200, text(record)});
+    const MatchdayDownload d = downloadMatchday(f.http, f.maker(), f.paths.spieltage, f.paths.temp, day);
     EXPECT_TRUE(d.connected);
     EXPECT_TRUE(d.ok);
     EXPECT_EQ(d.file, f.paths.spieltage / "03012026.sptag");
-    EXPECT_EQ(fs::file_size(d.file), 1648u);
+    EXPECT_EQ(test::readBytes(d.file), record);
+    EXPECT_TRUE(f.tempFolderEmpty());
 
     const MatchdayDownload offline = downloadMatchday(
-        f.http, MakerServer("http://127.0.0.1:" + std::to_string(test_support::closedPort())), f.paths,
-        f.temp, day);
+        f.http, MakerServer("http://127.0.0.1:" + std::to_string(test_support::closedPort())),
+        f.paths.spieltage, f.paths.temp, day);
     EXPECT_FALSE(offline.connected);
     EXPECT_FALSE(offline.ok);
+    EXPECT_EQ(offline.error, httpErrorText(CURLE_COULDNT_CONNECT));
+}
+
+// What a hostile or broken server answered in place of a matchday file; none of it may replace
+// the good file already in the folder, and nothing may stay behind in the temporary folder.
+TEST(Download, NoBadAnswerReplacesAGoodMatchdayFile) {
+    Fixture f;
+    test_support::HttpServer other;
+    const TDate day = encodeDate(2026, 1, 3);
+    const std::string path = "/downloads/spieltage/03012026.sptag";
+    const Bytes good = matchdayBytes(day, "Hertha BSC");
+    const std::string fresh = text(matchdayBytes(day, "Union Berlin"));
+    std::string pageOfRecordSize = "<html><body>Seite nicht gefunden</body></html>";
+    pageOfRecordSize.resize(kMatchdayRecordSize, ' ');
+    std::string wildPercent = fresh;
+    wildPercent.replace(matchday_offset::Proz, 8, text(Bytes{0, 0, 0, 0, 0, 0, 0xF8, 0x7F}));  // NaN
+    other.serve(path, {200, fresh});
+    const std::string tooShort = "sie hat 1000 statt 1648 Bytes";
+    const struct {
+        const char* what;
+        Answer answer;
+        std::string reason;
+    } cases[] = {
+        {"unclosed script", {200, "<html><script>x</script", "text/html"}, "sie hat 23 statt 1648 Bytes"},
+        {"soft 404",
+         {200, "<html><body>Seite nicht gefunden</body></html>", "text/html"},
+         "statt 1648 Bytes"},
+        {"soft 404 of record size", {200, pageOfRecordSize, "text/html"}, "kein lesbarer Spieltag"},
+        {"tendency not a number", {200, wildPercent}, "kein lesbarer Spieltag"},
+        {"short body", {200, fresh.substr(0, 1000)}, tooShort},
+        {"cut without length",
+         {.status = 200, .body = fresh.substr(0, 1000), .withoutLength = true},
+         tooShort},
+        {"length too small", {.status = 200, .body = fresh, .contentLength = 1000}, tooShort},
+        {"length too large", {.status = 200, .body = fresh, .contentLength = 2000}, "zu groß"},
+        {"body too large", {200, fresh + "x"}, "zu groß"},
+        {"100 MB", {.status = 200, .fillerBytes = 100'000'000}, "zu groß"},
+        {"100 MB without length",
+         {.status = 200, .withoutLength = true, .fillerBytes = 100'000'000},
+         "zu groß"},
+        {"another host",
+         {.status = 302, .location = "http://localhost:" + std::to_string(other.port()) + path},
+         "anderen Rechner"},
+        {"not found", {404, "weg"}, "Status 404"},
+    };
+    for (const auto& c : cases) {
+        test::writeBytes(f.paths.spieltage / "03012026.sptag", good);
+        f.server.serve(path, c.answer);
+        const MatchdayDownload d = downloadMatchday(f.http, f.maker(), f.paths.spieltage, f.paths.temp, day);
+        EXPECT_TRUE(d.connected) << c.what;
+        EXPECT_FALSE(d.ok) << c.what;
+        EXPECT_NE(d.error.find(c.reason), std::string::npos) << c.what << ": " << d.error;
+        EXPECT_EQ(test::readBytes(f.paths.spieltage / "03012026.sptag"), good) << c.what;
+        EXPECT_TRUE(f.tempFolderEmpty()) << c.what;
+    }
+    EXPECT_TRUE(other.requests().empty()) << "the other host is never asked";
+
+    // A server that accepts and says nothing is ended by the time limit of the whole download.
+    CurlHttpClient quick(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
+    f.server.serve(path, {.silent = true});
+    const MatchdayDownload silent = downloadMatchday(quick, f.maker(), f.paths.spieltage, f.paths.temp, day);
+    EXPECT_FALSE(silent.ok);
+    EXPECT_EQ(silent.error, httpErrorText(CURLE_OPERATION_TIMEDOUT));
+    EXPECT_EQ(test::readBytes(f.paths.spieltage / "03012026.sptag"), good);
+    EXPECT_TRUE(f.tempFolderEmpty());
+}
+
+TEST(Download, NoBadAnswerReplacesAGoodResultsFile) {
+    Fixture f;
+    const TDate day = encodeDate(2026, 1, 3);
+    const std::string path = "/downloads/spieltage/ergebnisse/03.01.2026.erg";
+    const fs::path file = f.paths.ergebnisse / "03.01.2026.erg";
+    const Bytes good = resultsBytes(day, "1020111002221");
+    const std::string fresh = text(resultsBytes(day, "2222222222222"));
+    std::string badRow = fresh;
+    badRow[results_offset::Reihe + 5] = 'x';
+    std::string badGoals = fresh;
+    badGoals.replace(results_offset::Tor, 4, text(Bytes{0xFE, 0xFF, 0xFF, 0xFF}));  // -2
+    std::string pageOfRecordSize = "<html>Nicht da</html>";
+    pageOfRecordSize.resize(kResultsRecordSize, ' ');
+    const struct {
+        const char* what;
+        Answer answer;
+        std::string reason;
+    } cases[] = {
+        {"soft 404", {200, "<html><body>Seite nicht gefunden</body></html>", "text/html"}, "statt 128 Bytes"},
+        {"soft 404 of record size", {200, pageOfRecordSize, "text/html"}, "keine lesbare Ergebnis-Datei"},
+        {"a matchday file", {200, text(matchdayBytes(day, "Hertha BSC"))}, "zu groß"},
+        {"result row not of 1, 0, 2", {200, badRow}, "keine lesbare Ergebnis-Datei"},
+        {"negative goals", {200, badGoals}, "keine lesbare Ergebnis-Datei"},
+        {"cut without length",
+         {.status = 200, .body = fresh.substr(0, 100), .withoutLength = true},
+         "sie hat 100 statt 128 Bytes"},
+    };
+    for (const auto& c : cases) {
+        test::writeBytes(file, good);
+        f.server.serve(path, c.answer);
+        const ResultsDownload d =
+            downloadResults(f.http, f.maker(), f.paths.ergebnisse, f.paths.temp, day, day + 2);
+        EXPECT_FALSE(d.downloaded) << c.what;
+        EXPECT_EQ(d.message, kResultsNotYetOnlineMessage) << c.what;
+        EXPECT_NE(d.error.find(c.reason), std::string::npos) << c.what << ": " << d.error;
+        EXPECT_EQ(test::readBytes(file), good) << c.what;
+        ASSERT_TRUE(d.results) << c.what << ": the file from before is read";
+        EXPECT_EQ(d.results->Reihe, "1020111002221") << c.what;
+        EXPECT_TRUE(f.tempFolderEmpty()) << c.what;
+    }
+    f.server.serve(path, {200, fresh});
+    const ResultsDownload d =
+        downloadResults(f.http, f.maker(), f.paths.ergebnisse, f.paths.temp, day, day + 2);
+    EXPECT_TRUE(d.downloaded);
+    EXPECT_EQ(test::readBytes(file), Bytes(fresh.begin(), fresh.end()));
 }
 
 TEST(Download, ResultsByDayAfterTheMatchday) {
     Fixture f;
     const TDate day = encodeDate(2026, 1, 3);
     // on the Saturday itself nothing happens
-    EXPECT_FALSE(downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 0.9).attempted);
+    EXPECT_FALSE(
+        downloadResults(f.http, f.maker(), f.paths.ergebnisse, f.paths.temp, day, day + 0.9).attempted);
     EXPECT_TRUE(f.server.requests().empty());
 
     // two and five days after, without a file online: the two messages
-    ResultsDownload two = downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 2);
+    ResultsDownload two = downloadResults(f.http, f.maker(), f.paths.ergebnisse, f.paths.temp, day, day + 2);
     EXPECT_TRUE(two.attempted);
     EXPECT_FALSE(two.downloaded);
     EXPECT_EQ(two.message, kResultsNotYetOnlineMessage);
     EXPECT_FALSE(two.results);
-    EXPECT_EQ(downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 5).message,
+    EXPECT_EQ(downloadResults(f.http, f.maker(), f.paths.ergebnisse, f.paths.temp, day, day + 5).message,
               kResultsNotOnlineMessage);
 
     // on the Sunday the file is downloaded and read
     const Bytes bytes = resultsBytes(day, "1020111002221");
     f.server.serve("/downloads/spieltage/ergebnisse/03.01.2026.erg",
                    {200, std::string(bytes.begin(), bytes.end())});
-    ResultsDownload sunday = downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 1.2);
+    ResultsDownload sunday =
+        downloadResults(f.http, f.maker(), f.paths.ergebnisse, f.paths.temp, day, day + 1.2);
     EXPECT_TRUE(sunday.downloaded);
     ASSERT_TRUE(sunday.results);
     EXPECT_EQ(sunday.results->Reihe, "1020111002221");
@@ -96,7 +230,8 @@ TEST(Download, ResultsByDayAfterTheMatchday) {
 
     // a file already there is read even when the new download fails
     f.server.serve("/downloads/spieltage/ergebnisse/03.01.2026.erg", {404, "weg"});
-    ResultsDownload again = downloadResults(f.http, f.maker(), f.paths, f.temp, day, day + 2);
+    ResultsDownload again =
+        downloadResults(f.http, f.maker(), f.paths.ergebnisse, f.paths.temp, day, day + 2);
     EXPECT_FALSE(again.downloaded);
     EXPECT_EQ(again.message, kResultsNotYetOnlineMessage);
     ASSERT_TRUE(again.results);

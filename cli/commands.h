@@ -29,6 +29,7 @@ int runFilter(const Args& args, std::ostream& out, std::ostream& err);
 int runPool(const Args& args, std::ostream& out, std::ostream& err);
 int runQuotefactor(const Args& args, std::ostream& out, std::ostream& err);
 int runSystem(const Args& args, std::ostream& out, std::ostream& err);
+int runDownload(const Args& args, std::ostream& out, std::ostream& err);
 
 // Writes a message as one line: line breaks inside it become blanks.
 void printErrorLine(std::ostream& err, std::string_view message);

@@ -36,6 +36,13 @@ const std::vector<Command>& commands() {
          "qcheck --matchday SPIELTAG.sptag TIPP.tt13|REIHEN.txt\n"
          "                   Quoten-Faktor jeder Reihe und die zwölf Faktor-Klassen"},
         {"system", runSystem, "system list|show N|verify [N]  Systemverzeichnis, Matrix, Prüfung"},
+        {"download", runDownload,
+         "download matchday|results DATUM [--to ORDNER] [--server URL] | download payouts DATUM [--server "
+         "URL]\n"
+         "                   Spieltag- oder Ergebnis-Datei vom Server (Einstellung Server/Adresse) in den\n"
+         "                   Ordner laden, oder Einsatz und Quoten von der Seite der Lotterie\n"
+         "                   (Server/Lotterie) als JSON; eine vorhandene Datei bleibt bei einem Fehler, wie "
+         "sie ist"},
     };
     return list;
 }

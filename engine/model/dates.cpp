@@ -78,6 +78,29 @@ std::string formatDateCompact(TDate date) {
     return buf;
 }
 
+std::optional<TDate> parseDate(std::string_view text) {
+    int parts[3] = {0, 0, 0};
+    std::size_t digits[3] = {0, 0, 0};
+    std::size_t part = 0;
+    for (const char c : text) {
+        if (c == '.' && part < 2) {
+            ++part;
+        } else if (c >= '0' && c <= '9' && digits[part] < 4) {
+            parts[part] = parts[part] * 10 + (c - '0');
+            ++digits[part];
+        } else {
+            return std::nullopt;
+        }
+    }
+    const CivilDate d{parts[2], parts[1], parts[0]};
+    if (part != 2 || digits[0] == 0 || digits[0] > 2 || digits[1] == 0 || digits[1] > 2 || digits[2] != 4 ||
+        d.year < 1900 || d.year > 2200 || d.month < 1 || d.month > 12 || d.day < 1)
+        return std::nullopt;
+    const TDate date = encodeDate(d);
+    if (decodeDate(date) != d) return std::nullopt;  // 31.04. and 29.02. of a common year
+    return date;
+}
+
 std::string formatTime(TDate dateTime) {
     int h, m, s;
     decodeTime(dateTime, h, m, s);

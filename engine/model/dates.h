@@ -3,7 +3,9 @@
 // time of day. Every conversion lives here.
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -39,6 +41,8 @@ std::string formatDate(TDate date);
 std::string formatDateCompact(TDate date);
 // hh:mm
 std::string formatTime(TDate dateTime);
+// A date typed as d.m.yyyy or dd.mm.yyyy, from 1900 to 2200; nothing for any other text.
+std::optional<TDate> parseDate(std::string_view text);
 
 // The clock of the program, injected so that tests can fix "now".
 class Clock {

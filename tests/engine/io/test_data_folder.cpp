@@ -147,3 +147,13 @@ TEST(Dates, DaysSince1899AndWeekdays) {
     EXPECT_EQ(formatTime(46025 + encodeTime(15, 30)), "15:30");
     EXPECT_EQ(decodeDate(-1.5), (CivilDate{1899, 12, 28}));
 }
+
+TEST(Dates, TypedDates) {
+    EXPECT_EQ(parseDate("03.01.2026"), encodeDate(2026, 1, 3));
+    EXPECT_EQ(parseDate("3.1.2026"), encodeDate(2026, 1, 3));
+    EXPECT_EQ(parseDate("29.02.2024"), encodeDate(2024, 2, 29));
+    for (const char* bad :
+         {"", "03.01.26", "03012026", "31.04.2026", "29.02.2025", "00.01.2026", "03.13.2026", "03.01.1899",
+          "01.01.2201", "003.01.2026", "03.01.2026.", "3.1.2026 ", "a.b.cdef"})
+        EXPECT_FALSE(parseDate(bad)) << bad;
+}

@@ -109,18 +109,20 @@ TEST_F(DownloadCli, AFailedMatchdayDownloadLeavesTheFileAndSaysWhy) {
     for (const auto& c : cases) {
         test::writeBytes(file, good);
         server.serve(kMatchdayPath, c.answer);
-        const CliRun r = runCli(
-            {"download", "matchday", "04.01.2025", "--to", file.parent_path().string(), "--server", server.base()});
+        const CliRun r = runCli({"download", "matchday", "04.01.2025", "--to", file.parent_path().string(),
+                                 "--server", server.base()});
         expectFailure(r, c.line);
         EXPECT_EQ(test::readBytes(file), good) << c.what;
     }
     EXPECT_TRUE(other.requests().empty());
 
-    const CliRun offline = runCli({"download", "matchday", "04.01.2025", "--to", file.parent_path().string(),
-                                   "--server", "http://127.0.0.1:" + std::to_string(test_support::closedPort())});
-    expectFailure(offline,
-                  "Für den Download muss eine Verbindung zum Internet bestehen. Ich breche ab. Grund: Der Server "
-                  "nimmt keine Verbindung an (Verbindung abgelehnt oder Server nicht erreichbar).");
+    const CliRun offline =
+        runCli({"download", "matchday", "04.01.2025", "--to", file.parent_path().string(), "--server",
+                "http://127.0.0.1:" + std::to_string(test_support::closedPort())});
+    expectFailure(
+        offline,
+        "Für den Download muss eine Verbindung zum Internet bestehen. Ich breche ab. Grund: Der Server "
+        "nimmt keine Verbindung an (Verbindung abgelehnt oder Server nicht erreichbar).");
     EXPECT_EQ(test::readBytes(file), good);
 }
 

@@ -52,7 +52,7 @@ TEST(DataFolder, InitialisePassesOnASettingsFileThatCannotBeWritten) {
     EXPECT_FALSE(r);
     EXPECT_NE(r.error.find("optionen.ini"), std::string::npos) << r.error;
     EXPECT_FALSE(state.debugModus);
-    EXPECT_EQ(state.tempDatei.filename(), "tmp.tmp");
+    EXPECT_EQ(state.paths.temp, state.paths.root / "temp");
 }
 
 namespace {

@@ -23,11 +23,6 @@ std::string atLeastFourBytes(const Bytes& content) {
     return content.size() < 4 ? "Die Datei vom Server ist leer oder zu kurz." : "";
 }
 
-bool plausibleDate(double date) {
-    static const TDate first = encodeDate(1900, 1, 1), after = encodeDate(2201, 1, 1);
-    return date >= first && date < after;  // false for NaN
-}
-
 std::string wrongSize(const Bytes& content, std::size_t size, const char* what) {
     return "Die Datei vom Server ist " + std::string(what) + ": sie hat " + std::to_string(content.size()) +
            " statt " + std::to_string(size) + " Bytes.";
@@ -37,7 +32,7 @@ std::string matchdayProblem(const Bytes& content) {
     if (content.size() != kMatchdayRecordSize)
         return wrongSize(content, kMatchdayRecordSize, "kein Spieltag");
     const TSpieltag r = decodeMatchday(content.data());
-    bool fine = plausibleDate(r.Datum);
+    bool fine = isDateInRange(r.Datum);
     for (std::size_t i = 0; i < r.Team.size(); ++i)
         fine = fine && content[matchday_offset::Team + 31 * i] <= kTeamNameCapacity;
     for (const double p : r.Proz) fine = fine && p >= 0 && p <= 100;
@@ -48,7 +43,7 @@ std::string resultsProblem(const Bytes& content) {
     if (content.size() != kResultsRecordSize)
         return wrongSize(content, kResultsRecordSize, "keine Ergebnis-Datei");
     const TErgebnisRecord r = decodeResults(content.data());
-    bool fine = plausibleDate(r.Datum) && content[results_offset::Reihe] <= kGames;
+    bool fine = isDateInRange(r.Datum) && content[results_offset::Reihe] <= kGames;
     for (const char c : r.Reihe) fine = fine && (c == '1' || c == '0' || c == '2');
     for (const int goals : r.Tor) fine = fine && goals >= -1 && goals <= 99;
     return fine ? "" : "Die Datei vom Server ist keine lesbare Ergebnis-Datei.";

@@ -188,8 +188,7 @@ std::string scanRows(std::string_view input, const RowTextRule& rule, OnRow&& on
     std::optional<DecodedText> decoded;
     std::string_view text = input;
     if (rule.decoded) text = decoded.emplace(input).text();
-    if (rule.refuseBlankText && text.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return kEmptyTextFileMessage;
+    if (rule.refuseEmptyText && text.empty()) return kEmptyTextFileMessage;
 
     DigitTable digit;
     digit.fill(-1);

@@ -116,7 +116,7 @@ struct RowTextRule {
     // The first non-empty line without a row ends the reading: no rows and a message naming the
     // line. Otherwise such lines are skipped.
     bool stopAtLineWithoutRow = false;
-    bool refuseBlankText = false;  // a text of blanks, tabs and line breaks only: kEmptyTextFileMessage
+    bool refuseEmptyText = false;  // a text of no characters at all: kEmptyTextFileMessage
 };
 
 namespace row_rule {
@@ -128,7 +128,7 @@ inline constexpr RowTextRule kFilterPoolFile{.decoded = false,
                                              .layout = RowLayout::ThirteenOrEverySecond,
                                              .values = {},
                                              .stopAtLineWithoutRow = false,
-                                             .refuseBlankText = true};
+                                             .refuseEmptyText = true};
 // The pool window's text saved as a tip file.
 inline constexpr RowTextRule kMemoTip{.decoded = false,
                                       .breaks = LineBreaks::Any,
@@ -137,7 +137,7 @@ inline constexpr RowTextRule kMemoTip{.decoded = false,
                                       .layout = RowLayout::FirstLineTells,
                                       .values = {.trimmed = true, .emptyCount = false, .moreAllowed = false},
                                       .stopAtLineWithoutRow = false,
-                                      .refuseBlankText = false};
+                                      .refuseEmptyText = false};
 // The pool window's text handed to the quote check.
 inline constexpr RowTextRule kMemoQuoteCheck{
     .decoded = false,
@@ -147,7 +147,7 @@ inline constexpr RowTextRule kMemoQuoteCheck{
     .layout = RowLayout::EachLine,
     .values = {.trimmed = true, .emptyCount = false, .moreAllowed = false},
     .stopAtLineWithoutRow = false,
-    .refuseBlankText = false};
+    .refuseEmptyText = false};
 // A text file opened in the quote check.
 inline constexpr RowTextRule kQuoteCheckFile{
     .decoded = true,
@@ -157,7 +157,7 @@ inline constexpr RowTextRule kQuoteCheckFile{
     .layout = RowLayout::ThirdLineTells,
     .values = {.trimmed = true, .emptyCount = true, .moreAllowed = true},
     .stopAtLineWithoutRow = false,
-    .refuseBlankText = false};
+    .refuseEmptyText = false};
 // A text file of rows read for the analysis (beside tip files).
 inline constexpr RowTextRule kRowFile{.decoded = true,
                                       .breaks = LineBreaks::Any,
@@ -166,7 +166,7 @@ inline constexpr RowTextRule kRowFile{.decoded = true,
                                       .layout = RowLayout::EachLine,
                                       .values = {.trimmed = false, .emptyCount = false, .moreAllowed = true},
                                       .stopAtLineWithoutRow = true,
-                                      .refuseBlankText = false};
+                                      .refuseEmptyText = false};
 }  // namespace row_rule
 
 // ---------------------------------------------------------------------------------------------
@@ -239,9 +239,6 @@ std::string writePoolText(const TPufM& rows, std::string_view separator);
 namespace pool_message {
 inline constexpr const char* kEmptyMemo =
     "Das Textfeld ist leer. Es gibt nichts zu speichern.\r\rIch breche erst einmal ab.";
-inline constexpr const char* kNoRowInMemo =
-    "Im Textfeld steht keine Tippreihe aus 13 Tippzeichen. Es gibt nichts zu speichern.\r\rIch breche erst "
-    "einmal ab.";
 inline constexpr const char* kNothingToCheck = "Es gibt nichts zu checken.\r\rIch breche erst einmal ab.";
 }  // namespace pool_message
 

@@ -176,7 +176,7 @@ void TFPool::RG1Click() {
 void TFPool::bsSkinSpeedButton1Click() {
     const QString path = ctx_.dialogs.saveFile(QStringLiteral("Tippreihen-Pool speichern"),
                                                QString::fromStdString(ctx_.state.paths.pools.string()),
-                                               QStringLiteral("Text-Datei|*.txt *.csv"));
+                                               QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
     if (path.isEmpty()) return;
     BusyCursor busy;
     if (reportFailure(writePoolTextFile(path.toStdString(), memoText()))) return;
@@ -196,7 +196,7 @@ void TFPool::BSaveClick() {
     BusyCursor busy;
     const std::vector<TErg> rows = tipRowsFromPoolText(text);
     if (rows.empty()) {
-        ctx_.dialogs.error(QString::fromUtf8(pool_message::kNoRowInMemo));
+        ctx_.dialogs.error(QString::fromUtf8(kNothingToSaveMessage));
         return;
     }
     if (reportFailure(writeTipFile(path.toStdString(), rows))) return;

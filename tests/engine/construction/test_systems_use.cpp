@@ -336,6 +336,31 @@ TEST(SpecialSystem, RepetitionGivesEqualRowsDifferentTwoWayParts) {
     EXPECT_GE(distinct.size(), 18u);
 }
 
+TEST(SpecialSystem, RepetitionPairsEqualRowsWithConsecutiveCombinationsAndRestarts) {
+    // Two-ways `1`/`0` on games 1 and 2, three-ways on games 3 and 4. The system's rows are
+    // constant, so every column order expands them alike: three expansions give A B C A B C A B C.
+    const TErg pattern = boardOf({"10", "10", "102", "102", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
+    const auto board = structureOf(pattern);
+    const auto catalog = catalogOf({{SystemEntry{1000, 2, 0, 2, 3}, "11\n22\n33\n"}});
+    std::mt19937_64 rng(4);
+    DevelopmentOptions o;
+    o.target = 9;  // 3 × 3 rows at K = 0; the product (3 × 4 = 12) is not within that window
+    const auto r = developSpecialSystem(board, o, rng, catalog);
+    ASSERT_EQ(r.step, DevelopmentStep::Repetition);
+    EXPECT_EQ(r.tolerance, 0);
+    // Combination c of the two-ways: bit 0 for game 1, bit 1 for game 2, 0 = `1`, 1 = `0`.
+    const char* twoWays[] = {"11", "01", "10", "00"};
+    const std::string a = "11", b = "00", c = "22", bankers = "111111111";
+    // Pairs (0,3) get 0 and 1, (1,4) 2 and 3; then c + 1 would pass index 3, so (2,5) get 0 and 1
+    // again; rows 6, 7, 8 are left alone and take their position modulo 4: 2, 3, 0.
+    const std::vector<std::pair<std::string, int>> expected{{a, 0}, {b, 2}, {c, 0}, {a, 1}, {b, 3},
+                                                            {c, 1}, {a, 2}, {b, 3}, {c, 0}};
+    ASSERT_EQ(r.rows.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(*ergToText(r.rows[i]), twoWays[expected[i].second] + expected[i].first + bankers)
+            << "row " << i;
+}
+
 TEST(SpecialSystem, ReexpansionStopsAtCapacityOrWhenNothingNewComes) {
     const TErg pattern = boardOf({"10", "10", "102", "102", "102", "1", "1", "1", "1", "1", "1", "1", "1"});
     const auto board = structureOf(pattern);

@@ -121,7 +121,9 @@ TEST(PoolText, LinesWithAndWithoutSeparators) {
     EXPECT_EQ(ergToText(r.rows[2]), "2222222222222");
     EXPECT_EQ(readPoolText("1x21xx0111222\n1X2X000111222\n").rows.size(), 1u)
         << "x becomes 0; X is kept on line 2";
-    EXPECT_EQ(readPoolText("  \n").error, kEmptyTextFileMessage);
+    EXPECT_EQ(readPoolText("").error, kEmptyTextFileMessage);
+    EXPECT_EQ(readPoolText("  \n").error, "") << "blanks are content: the file holds no rows";
+    EXPECT_TRUE(readPoolText("  \n").rows.empty());
     EXPECT_TRUE(readPoolText("abc\n").rows.empty());
     EXPECT_EQ(writePoolText(r.rows, ";").substr(0, 27), "1;0;2;1;0;0;0;1;1;1;2;2;2\r\n");
     EXPECT_EQ(writePoolText({r.rows[2]}, ""), "2222222222222\r\n");
@@ -291,9 +293,7 @@ TEST(RowText, EachRuleOnTheSameTexts) {
         {"empty lines count as the third line only in the quote check's file",
          "1 0 2 1 0 0 0 1 1 1 2 2 2\n\n\n2 2 2 2 2 2 2 2 2 2 2 2 2\n",
          {"A B", "A B", "A B", "| 1 4", "A B"}},
-        {"blanks and line breaks only: the filter file is empty",
-         "  \n\t\r\n",
-         {"! " + std::string(kEmptyTextFileMessage), "", "", "", ""}},
+        {"blanks and line breaks only: not empty, but no rows", "  \n\t\r\n", {"", "", "", "", ""}},
         {"nothing", "", {"! " + std::string(kEmptyTextFileMessage), "", "", "", ""}},
     };
     for (const Case& c : cases)

@@ -96,11 +96,18 @@ TEST_F(PoolWindowTest, SavingAsTextFile) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, "Tippreihen-Pool speichern");
     EXPECT_TRUE(dialogs.fileRequests[0].folder.endsWith("Pools"));
+    EXPECT_EQ(dialogs.fileRequests[0].filter, "Text-Datei|*.txt|CSV-Datei|*.csv");
     const auto bytes = velmora::test::readBytes(dataFolder() / "Pools" / "vier.txt");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
               "1,1,1,1,1,1,1,1,1,1,1,1,1\r\n1,0,1,1,1,1,1,1,1,1,1,1,1\r\n0,1,1,1,1,1,1,1,1,1,1,1,1\r\n"
               "0,0,1,1,1,1,1,1,1,1,1,1,1\r\n");
     EXPECT_EQ(pool->fileLabel()->text(), "vier.txt");
+    // The second entry of the dialog's list writes a CSV file.
+    dialogs.fileNames.push_back(QString::fromStdString((dataFolder() / "Pools" / "vier").string()));
+    dialogs.saveFilters.push_back(1);
+    tool("bsSkinSpeedButton1")->click();
+    EXPECT_EQ(velmora::test::readBytes(dataFolder() / "Pools" / "vier.csv"), bytes);
+    EXPECT_EQ(pool->fileLabel()->text(), "vier.csv");
 }
 
 TEST_F(PoolWindowTest, SavingEditedTextAsTipFile) {
@@ -125,7 +132,9 @@ TEST_F(PoolWindowTest, SavingEditedTextAsTipFile) {
     pool->memo()->setText("kein Tipp");
     dialogs.fileNames.push_back(QString::fromStdString(tip.string()));
     tool("BSave")->click();
-    EXPECT_EQ(dialogs.lastText().left(30), QString::fromUtf8("Im Textfeld steht keine Tippre"));
+    EXPECT_EQ(dialogs.lastText(), "Es gibt nichts zu speichern.\r\rIch breche erst einmal ab.")
+        << "a text without any row: the message of every tip-file save";
+    EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Error);
 }
 
 TEST_F(PoolWindowTest, ClipboardRecountAndQuoteCheck) {

@@ -118,6 +118,30 @@ TEST_F(FilterTest, TextExportTypedWithoutExtensionIsWrittenAsText) {
     EXPECT_EQ(text("LDatei"), "Datei: export.txt");
 }
 
+TEST_F(FilterTest, ATextFileWithoutRowsIsToldApartFromAnEmptyOne) {
+    const QString noRows = QString::fromUtf8(
+        "Der Inhalt der Datei besteht nicht aus Reihen mit jeweils 13 Tippzeichen. Ich konnte daher nichts "
+        "einlesen.");
+    struct Case {
+        const char* file;
+        std::string content;
+        MessageIcon icon;
+        QString message;
+    };
+    for (const Case& c :
+         {Case{"leer.txt", "", MessageIcon::Error, "Die Datei ist leer. Ich kann nichts einlesen."},
+          Case{"blank.txt", "   \r\n\r\n \t\n", MessageIcon::Information, noRows},
+          Case{"text.txt", "abc\n", MessageIcon::Information, noRows}}) {
+        SCOPED_TRACE(c.file);
+        dialogs.clear();
+        dialogs.fileNames.push_back(writeText(c.file, c.content));
+        click("BOpen");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, c.message);
+        EXPECT_EQ(dialogs.messages[0].icon, c.icon);
+    }
+}
+
 TEST_F(FilterTest, TendencyAndQuoteGroupsNeedAMatchday) {
     f1->group(1)->setChecked(false);
     f1->group(1)->setChecked(true);

@@ -19,6 +19,11 @@ std::string displayName(const fs::path& path) {
     return path.string();
 }
 
+bool isExistingFile(const fs::path& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
 namespace {
 
 class Descriptor {

@@ -56,4 +56,7 @@ inline IoResult saveFile(const std::filesystem::path& path, std::string_view tex
 // File name for messages: as the user sees it.
 std::string displayName(const std::filesystem::path& path);
 
+// An existing regular file; an empty path, a folder or a path that cannot be examined is none.
+bool isExistingFile(const std::filesystem::path& path);
+
 }  // namespace velmora

@@ -13,9 +13,9 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "engine/format/structure_file.h"
+#include "engine/io/file_io.h"
 #include "engine/model/coding.h"
 #include "engine/model/dates.h"
 #include "engine/model/grid_layouts.h"
@@ -30,6 +30,7 @@
 #include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
+#include "gui/platform/text.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/basic_filter_window.h"
 
@@ -39,10 +40,6 @@ namespace {
 
 QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
-}
-bool fileExists(const QString& path) {
-    std::error_code ec;
-    return !path.isEmpty() && std::filesystem::is_regular_file(path.toStdString(), ec);
 }
 
 // The window a hand-over button leads to; the button works once that window is in the program.
@@ -98,16 +95,7 @@ TFBaukasten::TFBaukasten(Context& context) : ToolWindow(context, QString::fromLa
 }
 
 QPushButton* TFBaukasten::addButton(const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    buttons_.push_back(b);
-    return b;
-}
-
-QPushButton* TFBaukasten::button(const QString& name) const {
-    for (QPushButton* b : buttons_)
-        if (b->objectName() == name) return b;
-    return nullptr;
+    return makeButton(this, QString::fromLatin1(name), caption, {});
 }
 
 QWidget* TFBaukasten::buildLeft() {
@@ -438,7 +426,7 @@ void TFBaukasten::readSettings() {
     cbSpTagAuto_->setChecked(s.read(kStructureMatchdayAtStart));
     if (cbSpTagAuto_->isChecked()) {
         const QString day = QString::fromStdString(s.read(kStructureMatchdayFile));
-        if (!fileExists(day))
+        if (!isExistingFile(toStdString(day)))
             writeSetting(kStructureMatchdayFile, "");
         else
             loadMatchday(ctx_, day);
@@ -643,7 +631,7 @@ void TFBaukasten::BOpenClick() {
 }
 
 void TFBaukasten::StrukturEinlesen(const QString& file) {
-    if (!fileExists(file)) return;
+    if (!isExistingFile(toStdString(file))) return;
     TTendenz table;
     if (reportFailure(readStructureFile(file.toStdString(), table))) return;
     setPercentTable(table);

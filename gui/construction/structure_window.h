@@ -95,7 +95,6 @@ class TFBaukasten : public ToolWindow {
     QCheckBox* cbStrukturAuto() const { return cbStrukturAuto_; }
     QCheckBox* cbSpTagAuto() const { return cbSpTagAuto_; }
     QButtonGroup* RGStruktur() const { return rgStruktur_; }
-    QPushButton* button(const QString& name) const;
     QWidget* PFRames() const { return pFrames_; }
 
   protected:
@@ -132,7 +131,6 @@ class TFBaukasten : public ToolWindow {
     QCheckBox* cbSpTagAuto_ = nullptr;
     QButtonGroup* rgStruktur_ = nullptr;
     QWidget* pFrames_ = nullptr;
-    std::vector<QPushButton*> buttons_;
 
     TTippVerteilung counts_{};
     int analysedRows_ = 0;  // N of the last analysis

@@ -77,11 +77,6 @@ StringGrid* smallGrid(QWidget* parent, const QString& name, int cols, int rows) 
 TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({QStringLiteral("BFQuote"), QStringLiteral("BFAnalyse"), QStringLiteral("BFGewTabelle"),
                      QStringLiteral("BFZeigen")});
-    const auto addButton = [this](QWidget* parent, const QString& name, const QString& caption,
-                                  std::function<void()> action) {
-        return makeButton(parent, name, caption, std::move(action));
-    };
-    const auto call = [this](void (TFspTagVerw::*slot)()) { return [this, slot] { (this->*slot)(); }; };
 
     auto* title = makeHeading(QStringLiteral("Spieltags-Verwaltung"), this, 4);
     contentLayout()->addWidget(title);
@@ -167,24 +162,23 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
         row.push_back(b);
         return b;
     };
-    put(addButton(this, QStringLiteral("BOpenSpTag"), QStringLiteral("Spieltag einlesen..."),
-                  call(&TFspTagVerw::BOpenSpTagClick)));
-    put(addButton(this, QStringLiteral("BSaveSpTag"), QStringLiteral("Spieltag speichern..."),
-                  call(&TFspTagVerw::BSaveSpTagClick)));
-    put(addButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Alle Felder leeren "),
-                  call(&TFspTagVerw::FelderLeeren)));
-    put(addButton(this, QStringLiteral("bsSkinSpeedButton1"),
-                  QStringLiteral("Tendenz-Wahrschein- lichkeiten schreiben"),
-                  call(&TFspTagVerw::gradesClick)));
-    put(addButton(this, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("Ränge schreiben"),
-                  call(&TFspTagVerw::ranksClick)));
-    put(addButton(this, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("Tendenzen aktualisieren"),
-                  call(&TFspTagVerw::updateTendencies)));
+    put(makeButton(this, QStringLiteral("BOpenSpTag"), QStringLiteral("Spieltag einlesen..."),
+                   &TFspTagVerw::BOpenSpTagClick));
+    put(makeButton(this, QStringLiteral("BSaveSpTag"), QStringLiteral("Spieltag speichern..."),
+                   &TFspTagVerw::BSaveSpTagClick));
+    put(makeButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Alle Felder leeren "),
+                   &TFspTagVerw::FelderLeeren));
+    put(makeButton(this, QStringLiteral("bsSkinSpeedButton1"),
+                   QStringLiteral("Tendenz-Wahrschein- lichkeiten schreiben"), &TFspTagVerw::gradesClick));
+    put(makeButton(this, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("Ränge schreiben"),
+                   &TFspTagVerw::ranksClick));
+    put(makeButton(this, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("Tendenzen aktualisieren"),
+                   &TFspTagVerw::updateTendencies));
     auto* converter =
-        put(addButton(this, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Quoten in Prozente"),
-                      [this] { ctx_.windows.open<TFToolQuoZuProz>(); }));
+        put(makeButton(this, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Quoten in Prozente"),
+                       [this] { ctx_.windows.open<TFToolQuoZuProz>(); }));
     converter->setToolTip(QStringLiteral("Buchmacherquoten in Tendenzprozente umrechnen"));
-    put(addButton(this, QStringLiteral("bsSkinSpeedButton9"), QStringLiteral("Spieltag- Abbild"), [this] {
+    put(makeButton(this, QStringLiteral("bsSkinSpeedButton9"), QStringLiteral("Spieltag- Abbild"), [this] {
         if (ctx_.pictures)
             snapshotBottomCut(*ctx_.pictures, linesPanel_, fileTitle() + QStringLiteral("-Spieltag"), 0, 16);
     }));
@@ -228,10 +222,10 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
     ev->addWidget(lQf_, 2, 1);
     ev->addWidget(new QLabel(QStringLiteral("Tippzeichen- Wechsel:"), evalPanel_), 3, 0);
     ev->addWidget(lTzw_, 3, 1);
-    auto* ausw = addButton(evalPanel_, QStringLiteral("BAusw"), QStringLiteral("Auswerten"),
-                           call(&TFspTagVerw::BAuswClick));
+    auto* ausw = makeButton(evalPanel_, QStringLiteral("BAusw"), QStringLiteral("Auswerten"),
+                            &TFspTagVerw::BAuswClick);
     ev->addWidget(ausw, 4, 0);
-    auto* evalPicture = addButton(
+    auto* evalPicture = makeButton(
         evalPanel_, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("Spieltag- Abbild"), [this] {
             if (ctx_.pictures)
                 snapshotBottomCut(*ctx_.pictures, evalPanel_,
@@ -271,8 +265,8 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
     pv->addWidget(label16_, 2, 0, 1, 4);
     pv->addWidget(new QLabel(QStringLiteral("Quoten für\nSpieltag (1. Tag)"), payouts), 3, 0);
     pv->addWidget(comboDate_, 3, 1);
-    pv->addWidget(addButton(payouts, QStringLiteral("BAbfrage"), QStringLiteral("Quoten- Abfrage"),
-                            call(&TFspTagVerw::oddsQueryClick)),
+    pv->addWidget(makeButton(payouts, QStringLiteral("BAbfrage"), QStringLiteral("Quoten- Abfrage"),
+                             &TFspTagVerw::oddsQueryClick),
                   3, 2, 1, 2);
     bottom->addWidget(payouts);
 
@@ -280,11 +274,11 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
     auto* sv = new QGridLayout(service);
     sv->addWidget(new QLabel(QStringLiteral("Spieltag (1. Tag)"), service), 0, 0);
     sv->addWidget(comboDate2_, 0, 1);
-    sv->addWidget(addButton(service, QStringLiteral("bsSkinSpeedButton2"), QStringLiteral("Spieltag abrufen"),
-                            call(&TFspTagVerw::downloadMatchdayClick)),
+    sv->addWidget(makeButton(service, QStringLiteral("bsSkinSpeedButton2"),
+                             QStringLiteral("Spieltag abrufen"), &TFspTagVerw::downloadMatchdayClick),
                   1, 0, 1, 2);
-    sv->addWidget(addButton(service, QStringLiteral("bsSkinSpeedButton8"),
-                            QStringLiteral("Ergebnisse abfragen"), call(&TFspTagVerw::downloadResultsClick)),
+    sv->addWidget(makeButton(service, QStringLiteral("bsSkinSpeedButton8"),
+                             QStringLiteral("Ergebnisse abfragen"), &TFspTagVerw::downloadResultsClick),
                   2, 0, 1, 2);
     image1_ = new QLabel(service);
     image1_->setObjectName(QStringLiteral("Image1"));

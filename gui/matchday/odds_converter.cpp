@@ -62,10 +62,6 @@ TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString
     placeNavigation({QStringLiteral("BFQuote"), QStringLiteral("BFDruck"), QStringLiteral("BFUpdate"),
                      QStringLiteral("BFZeigen"), QStringLiteral("BFGewTabelle"), QStringLiteral("BFQcheck"),
                      QStringLiteral("BFStatistik")});
-    const auto addButton = [this](QWidget* parent, const QString& name, const QString& caption,
-                                  std::function<void()> action) {
-        return makeButton(parent, name, caption, std::move(action));
-    };
     auto* title = makeHeading(
         QStringLiteral(
             "Buchmacherquoten mit copy && paste einlesen und in Prozentwerte für Tendenzen umrechnen")
@@ -78,17 +74,17 @@ TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString
     m1_->setObjectName(QStringLiteral("M1"));
     m1_->setPlainText(QString::fromLatin1(kSample));
     grid->addWidget(m1_, 0, 0, 1, 2);
-    grid->addWidget(addButton(this, QStringLiteral("BAuslesen"), QStringLiteral("Auslesen"),
-                              [this] { BAuslesenClick(); }),
+    grid->addWidget(makeButton(this, QStringLiteral("BAuslesen"), QStringLiteral("Auslesen"),
+                               [this] { BAuslesenClick(); }),
                     1, 0);
-    grid->addWidget(addButton(this, QStringLiteral("BGridDel"), QStringLiteral("Textfeld löschen"),
-                              [this] { m1_->clear(); }),
+    grid->addWidget(makeButton(this, QStringLiteral("BGridDel"), QStringLiteral("Textfeld löschen"),
+                               [this] { m1_->clear(); }),
                     1, 1);
-    grid->addWidget(addButton(this, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("Text sichern"),
-                              [this] { saveText(); }),
+    grid->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("Text sichern"),
+                               [this] { saveText(); }),
                     2, 0);
-    grid->addWidget(addButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Text laden"),
-                              [this] { loadText(); }),
+    grid->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Text laden"),
+                               [this] { loadText(); }),
                     2, 1);
 
     g1_ = oddsGrid(this, QStringLiteral("G1"));
@@ -98,25 +94,25 @@ TFToolQuoZuProz::TFToolQuoZuProz(Context& context) : ToolWindow(context, QString
     grid->addWidget(new QLabel(QStringLiteral("Prozente"), this), 3, 3);
     grid->addWidget(g2_, 0, 3, 3, 1);
     grid->addWidget(
-        addButton(this, QStringLiteral("bsSkinSpeedButton2"), QStringLiteral("Tabelle links löschen"),
-                  [this] {
-                      for (int r = 1; r <= 13; ++r)
-                          for (int c = 1; c <= 3; ++c) g1_->setCell(c, r, QString());
-                  }),
+        makeButton(this, QStringLiteral("bsSkinSpeedButton2"), QStringLiteral("Tabelle links löschen"),
+                   [this] {
+                       for (int r = 1; r <= 13; ++r)
+                           for (int c = 1; c <= 3; ++c) g1_->setCell(c, r, QString());
+                   }),
         4, 2);
-    grid->addWidget(addButton(this, QStringLiteral("BRechnen"), QStringLiteral("Quoten umrechnen"),
-                              [this] { BRechnenClick(); }),
+    grid->addWidget(makeButton(this, QStringLiteral("BRechnen"), QStringLiteral("Quoten umrechnen"),
+                               [this] { BRechnenClick(); }),
                     5, 2);
     cbleer_ = new QCheckBox(QStringLiteral("nur leere oder Felder mit \"0,00\" beschreiben"), this);
     cbleer_->setObjectName(QStringLiteral("cbleer"));
     cbleer_->setChecked(true);
     grid->addWidget(cbleer_, 4, 3);
-    grid->addWidget(addButton(this, QStringLiteral("bsSkinSpeedButton3"),
-                              QStringLiteral("Prozentwerte in die Spieltags- verwaltung übernehmen"),
-                              [this] { handOver(); }),
+    grid->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton3"),
+                               QStringLiteral("Prozentwerte in die Spieltags- verwaltung übernehmen"),
+                               [this] { handOver(); }),
                     5, 3);
     auto* bookmaker =
-        addButton(this, QStringLiteral("Image1"), QStringLiteral("Buchmacher"), [this] { openBookmaker(); });
+        makeButton(this, QStringLiteral("Image1"), QStringLiteral("Buchmacher"), [this] { openBookmaker(); });
     bookmaker->setToolTip(QStringLiteral("Zum Buchmacher: ") +
                           QString::fromStdString(ctx_.settings().read(kBookmakerAddress)));
     grid->addWidget(bookmaker, 3, 0);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -63,12 +64,22 @@ QPushButton* ToolWindow::makeButton(QWidget* parent, const QString& name, const 
                                     std::function<void()> action) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    connect(b, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
+    if (action) connect(b, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
     return b;
 }
 
 QPushButton* ToolWindow::button(const QString& name) const {
     return findChild<QPushButton*>(name);
+}
+
+QLabel* ToolWindow::makeLabel(QWidget* parent, const QString& name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLabel* ToolWindow::label(const QString& name) const {
+    return findChild<QLabel*>(name);
 }
 
 void ToolWindow::storePosition() {

@@ -8,12 +8,14 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/format/settings.h"
 #include "engine/io/file_io.h"
 #include "gui/platform/context.h"
 
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
@@ -50,10 +52,21 @@ class ToolWindow : public QWidget {
     // Puts a widget of the window's own on the top panel, after the navigation frame.
     void addToMenuPanel(QWidget* widget);
 
-    // A push button of the window, found again by its name.
+    // A push button of the window, found again by its name; an empty action connects nothing.
     QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                             std::function<void()> action);
+    // The same with one of the window's own operations as the action.
+    template <typename Window>
+    QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                            void (Window::*action)()) {
+        static_assert(std::is_base_of_v<ToolWindow, Window>);
+        auto* window = static_cast<Window*>(this);
+        return makeButton(parent, name, caption, [window, action] { (window->*action)(); });
+    }
     QPushButton* button(const QString& name) const;
+    // A label of the window, found again by its name.
+    QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {});
+    QLabel* label(const QString& name) const;
 
     // Stores the window's current position under its name.
     void storePosition();

@@ -70,15 +70,6 @@ void fillGrid(StringGrid* g, const TextGrid& text) {
 TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({QStringLiteral("BFDruck"), QStringLiteral("BFUpdate"), QStringLiteral("BFQuote"),
                      QStringLiteral("BFGarantieXL"), QStringLiteral("BFLive")});
-    const auto addButton = [this](QWidget* parent, const char* name, const QString& caption,
-                                  void (TFAnalyse::*action)()) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        connect(b, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
-        buttons_.push_back(b);
-        return b;
-    };
-
     auto* title = makeHeading(QStringLiteral("Tipp-Struktur & Treffer-Analyse"), this, 4);
     contentLayout()->addWidget(title);
 
@@ -139,24 +130,26 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1
     left->addWidget(pStruktur_);
 
     auto* structureButtons = new QHBoxLayout();
-    addButton(this, "BOpenAuswerten", QStringLiteral("Spielschein analysieren..."),
-              &TFAnalyse::BOpenAuswertenClick);
-    structureButtons->addWidget(buttons_.back());
-    addButton(this, "bsSkinSpeedButton1", QStringLiteral("Excel- Export"), &TFAnalyse::exportFrequencyClick);
-    structureButtons->addWidget(buttons_.back());
-    addButton(this, "BFoto", QStringLiteral("Foto"), &TFAnalyse::BFotoClick);
-    buttons_.back()->setToolTip(QStringLiteral("Abbild der Tipp-Struktur"));
-    structureButtons->addWidget(buttons_.back());
+    structureButtons->addWidget(makeButton(this, QStringLiteral("BOpenAuswerten"),
+                                           QStringLiteral("Spielschein analysieren..."),
+                                           &TFAnalyse::BOpenAuswertenClick));
+    structureButtons->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton1"),
+                                           QStringLiteral("Excel- Export"),
+                                           &TFAnalyse::exportFrequencyClick));
+    QPushButton* foto =
+        makeButton(this, QStringLiteral("BFoto"), QStringLiteral("Foto"), &TFAnalyse::BFotoClick);
+    foto->setToolTip(QStringLiteral("Abbild der Tipp-Struktur"));
+    structureButtons->addWidget(foto);
     left->addLayout(structureButtons);
-    addButton(this, "BZudenFiltern", QStringLiteral("Mit dieser Struktur zum Baukasten"),
-              &TFAnalyse::BZudenFilternClick);
-    left->addWidget(buttons_.back());
-    addButton(this, "BFilter", QStringLiteral("Mit dieser Struktur zu den Filtern"),
-              &TFAnalyse::BFilterClick);
-    left->addWidget(buttons_.back());
-    addButton(this, "BZurOptimierung", QStringLiteral("Mit der Struktur zur Tipp-Optimierung"),
-              &TFAnalyse::BZurOptimierungClick);
-    left->addWidget(buttons_.back());
+    left->addWidget(makeButton(this, QStringLiteral("BZudenFiltern"),
+                               QStringLiteral("Mit dieser Struktur zum Baukasten"),
+                               &TFAnalyse::BZudenFilternClick));
+    left->addWidget(makeButton(this, QStringLiteral("BFilter"),
+                               QStringLiteral("Mit dieser Struktur zu den Filtern"),
+                               &TFAnalyse::BFilterClick));
+    left->addWidget(makeButton(this, QStringLiteral("BZurOptimierung"),
+                               QStringLiteral("Mit der Struktur zur Tipp-Optimierung"),
+                               &TFAnalyse::BZurOptimierungClick));
     left->addStretch(1);
 
     // ---- Hit analysis --------------------------------------------------------------------
@@ -184,11 +177,12 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1
     right->addWidget(choice);
 
     auto* run = new QHBoxLayout();
-    addButton(this, "BAnalyse", QStringLiteral("Analyse starten"), &TFAnalyse::BAnalyseClick);
-    run->addWidget(buttons_.back());
-    addButton(this, "BStoppen1", QStringLiteral("Analysieren stoppen"), &TFAnalyse::BStoppen1Click);
-    buttons_.back()->hide();
-    run->addWidget(buttons_.back());
+    run->addWidget(makeButton(this, QStringLiteral("BAnalyse"), QStringLiteral("Analyse starten"),
+                              &TFAnalyse::BAnalyseClick));
+    QPushButton* stop = makeButton(this, QStringLiteral("BStoppen1"), QStringLiteral("Analysieren stoppen"),
+                                   &TFAnalyse::BStoppen1Click);
+    stop->hide();
+    run->addWidget(stop);
     gauge_ = new QProgressBar(this);
     gauge_->setObjectName(QStringLiteral("Gauge1"));
     gauge_->setRange(0, 1);
@@ -226,10 +220,10 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1
     right->addWidget(p1_);
 
     auto* outputs = new QHBoxLayout();
-    addButton(this, "bsSkinSpeedButton3", QStringLiteral("Analyse- Abbild"), &TFAnalyse::pictureClick);
-    outputs->addWidget(buttons_.back());
-    addButton(this, "bsSkinSpeedButton4", QStringLiteral("Excel- Export"), &TFAnalyse::exportAnalysisClick);
-    outputs->addWidget(buttons_.back());
+    outputs->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton3"),
+                                  QStringLiteral("Analyse- Abbild"), &TFAnalyse::pictureClick));
+    outputs->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Excel- Export"),
+                                  &TFAnalyse::exportAnalysisClick));
     outputs->addStretch(1);
     right->addLayout(outputs);
 
@@ -251,12 +245,6 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1
 
 TFAnalyse::~TFAnalyse() {
     stopRequested_ = true;
-}
-
-QPushButton* TFAnalyse::button(const QString& name) const {
-    for (QPushButton* b : buttons_)
-        if (b->objectName() == name) return b;
-    return nullptr;
 }
 
 void TFAnalyse::readSettings() {

@@ -67,7 +67,6 @@ class TFAnalyse : public ToolWindow {
     QProgressBar* Gauge1() const { return gauge_; }
     QCheckBox* cbAlles() const { return cbAlles_; }
     QButtonGroup* RGGarantie() const { return rgGarantie_; }
-    QPushButton* button(const QString& name) const;
     Picture picture() const { return picture_; }
     QWidget* P1() const { return p1_; }
     QWidget* PStruktur() const { return pStruktur_; }
@@ -107,7 +106,6 @@ class TFAnalyse : public ToolWindow {
     QButtonGroup* rgGarantie_ = nullptr;
     QWidget* p1_ = nullptr;
     QWidget* pStruktur_ = nullptr;
-    std::vector<QPushButton*> buttons_;
 };
 
 }  // namespace velmora::gui

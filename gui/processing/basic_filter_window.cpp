@@ -58,23 +58,12 @@ const QString kDescriptionText =
 
 TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({});
-    const auto addButton = [this](QWidget* parent, const QString& name, const QString& caption,
-                                  std::function<void()> action) {
-        return makeButton(parent, name, caption, std::move(action));
-    };
-    const auto addLabel = [this](QWidget* parent, const QString& name, const QString& text = {}) {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(name);
-        labels_.push_back(l);
-        return l;
-    };
-
     auto* title = makeHeading(QStringLiteral("Grundfilter"), this);
     contentLayout()->addWidget(title);
 
     auto* pool = new QGridLayout();
     pool->addWidget(new QLabel(QStringLiteral("Tippreihen vor dem Filtern:"), this), 0, 0);
-    pool->addWidget(addLabel(this, QStringLiteral("LStartPool"), QStringLiteral("0")), 0, 1);
+    pool->addWidget(makeLabel(this, QStringLiteral("LStartPool"), QStringLiteral("0")), 0, 1);
     vorFilterPool_ = new QToolButton(this);
     vorFilterPool_->setObjectName(QStringLiteral("BVorFilterPool"));
     vorFilterPool_->setIcon(tileIcon(QStringLiteral("P"), QColor(0x2B, 0x57, 0x9A), 20));
@@ -82,15 +71,15 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
     vorFilterPool_->hide();
     connect(vorFilterPool_, &QToolButton::clicked, this, [this] { showStage(1); });
     pool->addWidget(vorFilterPool_, 0, 2);
-    QLabel* description = addLabel(this, QStringLiteral("LAusgang"));
+    QLabel* description = makeLabel(this, QStringLiteral("LAusgang"));
     description->setWordWrap(true);
     pool->addWidget(description, 1, 0, 1, 4);
-    pool->addWidget(addLabel(this, QStringLiteral("LDatei"), QStringLiteral("Datei: ")), 2, 0, 1, 2);
+    pool->addWidget(makeLabel(this, QStringLiteral("LDatei"), QStringLiteral("Datei: ")), 2, 0, 1, 2);
     auto* fileButtons = new QHBoxLayout();
-    fileButtons->addWidget(addButton(this, QStringLiteral("BOpen"), QStringLiteral("Textdatei öffnen..."),
-                                     [this] { textOpenClick(); }));
-    fileButtons->addWidget(addButton(this, QStringLiteral("BTextSave"),
-                                     QStringLiteral("Textdatei speichern..."), [this] { textSaveClick(); }));
+    fileButtons->addWidget(makeButton(this, QStringLiteral("BOpen"), QStringLiteral("Textdatei öffnen..."),
+                                      [this] { textOpenClick(); }));
+    fileButtons->addWidget(makeButton(this, QStringLiteral("BTextSave"),
+                                      QStringLiteral("Textdatei speichern..."), [this] { textSaveClick(); }));
     auto* matchday = new QToolButton(this);
     matchday->setObjectName(QStringLiteral("BSpieltagEinlesen"));
     matchday->setIcon(tileIcon(QStringLiteral("ST"), QColor(0x3C, 0x9F, 0x0B), 24));
@@ -126,7 +115,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
                                    "D sensationell"};
             for (int c = 1; c <= 4; ++c) {
                 addSliderRow(box, grid, c - 1, c, QString::fromUtf8(names[c - 1]));
-                auto* max = addLabel(box, QStringLiteral("L%1max").arg(c), QStringLiteral("13"));
+                auto* max = makeLabel(box, QStringLiteral("L%1max").arg(c), QStringLiteral("13"));
                 max->setToolTip(QStringLiteral("Anzahl der Ausgänge dieser Klasse"));
                 grid->addWidget(max, c - 1, 7);
             }
@@ -138,9 +127,9 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
             addSliderRow(box, grid, 2, 8, QStringLiteral("Anzahl 2"));
         } else {
             addSliderRow(box, grid, 0, 9, QStringLiteral("Faktor"));
-            grid->addWidget(addLabel(box, QStringLiteral("LMin"), QStringLiteral("Faktor-Min: ")), 1, 0, 1,
+            grid->addWidget(makeLabel(box, QStringLiteral("LMin"), QStringLiteral("Faktor-Min: ")), 1, 0, 1,
                             3);
-            grid->addWidget(addLabel(box, QStringLiteral("LMax"), QStringLiteral("Faktor-Max: ")), 1, 3, 1,
+            grid->addWidget(makeLabel(box, QStringLiteral("LMax"), QStringLiteral("Faktor-Max: ")), 1, 3, 1,
                             3);
             auto* range = new QToolButton(box);
             range->setObjectName(QStringLiteral("bsSkinSpeedButton3"));
@@ -178,8 +167,9 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
         }
     });
     spezial->addWidget(cbSpezial_);
-    spezial->addWidget(addButton(pUnten_, QStringLiteral("BSpezial"),
-                                 QStringLiteral("Spezial- ABC-Filter..."), [this] { openSpecialFilters(); }));
+    spezial->addWidget(makeButton(pUnten_, QStringLiteral("BSpezial"),
+                                  QStringLiteral("Spezial- ABC-Filter..."),
+                                  [this] { openSpecialFilters(); }));
     spezial->addStretch(1);
     uv->addLayout(spezial);
 
@@ -190,10 +180,10 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
                                     {"LFErg1a", "Spezial:"},   {"LAnz0", "Insgesamt:"}};
     for (int i = 0; i < 6; ++i) {
         rg->addWidget(new QLabel(QString::fromUtf8(resultNames[i][1]), results), i / 3, (i % 3) * 2);
-        rg->addWidget(addLabel(results, QString::fromLatin1(resultNames[i][0])), i / 3, (i % 3) * 2 + 1);
+        rg->addWidget(makeLabel(results, QString::fromLatin1(resultNames[i][0])), i / 3, (i % 3) * 2 + 1);
     }
     rg->addWidget(new QLabel(QStringLiteral("Verbleibende Reihen:"), results), 2, 0, 1, 2);
-    rg->addWidget(addLabel(results, QStringLiteral("LAnz5")), 2, 2);
+    rg->addWidget(makeLabel(results, QStringLiteral("LAnz5")), 2, 2);
     auto* specials = new QGridLayout();
     specials->setSpacing(1);
     for (int i = 1; i <= 27; ++i) {
@@ -214,66 +204,66 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
     pv->addWidget(pUnten_);
 
     auto* actions = new QGridLayout();
-    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton1"), QStringLiteral("Filtern"),
-                                 [this] { filternClick(); }),
+    actions->addWidget(makeButton(page, QStringLiteral("bsSkinSpeedButton1"), QStringLiteral("Filtern"),
+                                  [this] { filternClick(); }),
                        0, 0);
     cbUngefiltert_ = new QCheckBox(QStringLiteral("Ungefiltert weiter"), page);
     cbUngefiltert_->setObjectName(QStringLiteral("cbUngefiltert"));
     actions->addWidget(cbUngefiltert_, 0, 1);
     actions->addWidget(
-        addButton(page, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Reihen-Pool anpassen..."),
-                  [this] { ctx_.windows.open(planned::TFOptimier); }),
+        makeButton(page, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Reihen-Pool anpassen..."),
+                   [this] { ctx_.windows.open(planned::TFOptimier); }),
         1, 0);
-    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton8"),
-                                 QStringLiteral("Quoten- Check..."), [this] { toQuoteCheck(); }),
+    actions->addWidget(makeButton(page, QStringLiteral("bsSkinSpeedButton8"),
+                                  QStringLiteral("Quoten- Check..."), [this] { toQuoteCheck(); }),
                        1, 1);
     actions->addWidget(
-        addButton(page, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Ansehen/ speichern..."),
-                  [this] { showStage(stageToPassOn(ctx_.state.poolSlots, cbUngefiltert_->isChecked())); }),
+        makeButton(page, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Ansehen/ speichern..."),
+                   [this] { showStage(stageToPassOn(ctx_.state.poolSlots, cbUngefiltert_->isChecked())); }),
         1, 2);
     actions->addWidget(
-        addButton(page, QStringLiteral("bsSkinSpeedButton5"),
-                  QStringLiteral("Zu den Spezial- ABC-Filtern..."), [this] { openSpecialFilters(); }),
+        makeButton(page, QStringLiteral("bsSkinSpeedButton5"),
+                   QStringLiteral("Zu den Spezial- ABC-Filtern..."), [this] { openSpecialFilters(); }),
         0, 2);
     actions->addWidget(
-        addButton(page, QStringLiteral("BFilterOpen"), QStringLiteral("Filterparameter öffnen..."),
-                  [this] {
-                      const QString f =
-                          ctx_.dialogs.openFile(QStringLiteral("Filter-Parameter einlesen"), filterFolder(),
-                                                QStringLiteral("Filter-Parameter|*.fil"));
-                      if (!f.isEmpty()) FilterDateiEinlesen(f);
-                  }),
+        makeButton(page, QStringLiteral("BFilterOpen"), QStringLiteral("Filterparameter öffnen..."),
+                   [this] {
+                       const QString f =
+                           ctx_.dialogs.openFile(QStringLiteral("Filter-Parameter einlesen"), filterFolder(),
+                                                 QStringLiteral("Filter-Parameter|*.fil"));
+                       if (!f.isEmpty()) FilterDateiEinlesen(f);
+                   }),
         2, 0);
     actions->addWidget(
-        addButton(page, QStringLiteral("BFiltersave"), QStringLiteral("Filterparameter speichern..."),
-                  [this] {
-                      const QString f =
-                          ctx_.dialogs.saveFile(QStringLiteral("Filter-Parameter speichern"), filterFolder(),
-                                                QStringLiteral("Filter-Parameter|*.fil"));
-                      if (!f.isEmpty()) FilterDateiSpeichern(f);
-                  }),
+        makeButton(page, QStringLiteral("BFiltersave"), QStringLiteral("Filterparameter speichern..."),
+                   [this] {
+                       const QString f =
+                           ctx_.dialogs.saveFile(QStringLiteral("Filter-Parameter speichern"), filterFolder(),
+                                                 QStringLiteral("Filter-Parameter|*.fil"));
+                       if (!f.isEmpty()) FilterDateiSpeichern(f);
+                   }),
         2, 1);
     auto* quick = new QHBoxLayout();
     quick->addWidget(new QLabel(QStringLiteral("Schnellablage:"), page));
     const char* saveNames[] = {"bsSkinSpeedButton14", "bsSkinSpeedButton15", "bsSkinSpeedButton9"};
     for (int slot = 1; slot <= 3; ++slot) {
-        auto* open = addButton(page, QStringLiteral("BQuickOpen%1").arg(slot),
-                               QStringLiteral("%1 laden").arg(slot), [this, slot] { quickOpen(slot); });
+        auto* open = makeButton(page, QStringLiteral("BQuickOpen%1").arg(slot),
+                                QStringLiteral("%1 laden").arg(slot), [this, slot] { quickOpen(slot); });
         open->setProperty("Tag", slot);
-        auto* save = addButton(page, QString::fromLatin1(saveNames[slot - 1]),
-                               QStringLiteral("%1 sichern").arg(slot), [this, slot] { quickSave(slot); });
+        auto* save = makeButton(page, QString::fromLatin1(saveNames[slot - 1]),
+                                QStringLiteral("%1 sichern").arg(slot), [this, slot] { quickSave(slot); });
         save->setProperty("Tag", slot);
         quick->addWidget(open);
         quick->addWidget(save);
     }
     actions->addLayout(quick, 3, 0, 1, 3);
-    actions->addWidget(addButton(page, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("Filter- Abbild"),
-                                 [this] {
-                                     if (ctx_.pictures)
-                                         snapshotBottomCut(*ctx_.pictures, pUnten_, QStringLiteral("Filter"),
-                                                           0, 16);
-                                 }),
-                       2, 2);
+    actions->addWidget(
+        makeButton(page, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("Filter- Abbild"),
+                   [this] {
+                       if (ctx_.pictures)
+                           snapshotBottomCut(*ctx_.pictures, pUnten_, QStringLiteral("Filter"), 0, 16);
+                   }),
+        2, 2);
     pv->addLayout(actions);
     pv->addStretch(1);
     tabs_->addTab(page, QStringLiteral("Filter"));
@@ -291,28 +281,28 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
         check);
     t2->setWordWrap(true);
     cv->addWidget(t2);
-    cv->addWidget(addButton(check, QStringLiteral("BOpenSpTag"), QStringLiteral("Spieltag wählen..."),
-                            [this] { checkMatchdayClick(); }));
+    cv->addWidget(makeButton(check, QStringLiteral("BOpenSpTag"), QStringLiteral("Spieltag wählen..."),
+                             [this] { checkMatchdayClick(); }));
     auto* row = new QHBoxLayout();
     row->addWidget(new QLabel(QStringLiteral("Gewinnreihe:"), check));
-    row->addWidget(addLabel(check, QStringLiteral("LGewReihe")));
+    row->addWidget(makeLabel(check, QStringLiteral("LGewReihe")));
     row->addStretch(1);
     cv->addLayout(row);
-    auto* checkButton = addButton(check, QStringLiteral("BFilterCheck"), QStringLiteral("Filter checken"),
-                                  [this] { filterCheckClick(); });
+    auto* checkButton = makeButton(check, QStringLiteral("BFilterCheck"), QStringLiteral("Filter checken"),
+                                   [this] { filterCheckClick(); });
     checkButton->setEnabled(false);
     cv->addWidget(checkButton);
     auto* counts = new QHBoxLayout();
     counts->addWidget(new QLabel(QStringLiteral("erfüllt:"), check));
-    QLabel* ok = addLabel(check, QStringLiteral("PFilterOk"));
+    QLabel* ok = makeLabel(check, QStringLiteral("PFilterOk"));
     ok->setStyleSheet(QStringLiteral("background: #71FF71; padding: 2px;"));
     counts->addWidget(ok);
     counts->addWidget(new QLabel(QStringLiteral("verfehlt:"), check));
-    QLabel* ne = addLabel(check, QStringLiteral("PFilterNe"));
+    QLabel* ne = makeLabel(check, QStringLiteral("PFilterNe"));
     ne->setStyleSheet(QStringLiteral("background: #FF9595; padding: 2px;"));
     counts->addWidget(ne);
-    counts->addWidget(addButton(check, QStringLiteral("BAusblenden"), QStringLiteral("Ausblenden"),
-                                [this] { hideCheckClick(); }));
+    counts->addWidget(makeButton(check, QStringLiteral("BAusblenden"), QStringLiteral("Ausblenden"),
+                                 [this] { hideCheckClick(); }));
     counts->addStretch(1);
     cv->addLayout(counts);
     cv->addStretch(1);
@@ -360,12 +350,6 @@ QLabel* TFFilter1::sliderLabel(int c, int w) const {
 }
 QWidget* TFFilter1::sliderPanel(int c, int w) const {
     return panels_[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(w - 1)];
-}
-
-QLabel* TFFilter1::label(const QString& name) const {
-    for (QLabel* l : labels_)
-        if (l->objectName() == name) return l;
-    return nullptr;
 }
 
 TFFilter2* TFFilter1::specialWindow() const {

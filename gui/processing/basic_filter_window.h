@@ -68,7 +68,6 @@ class TFFilter1 : public ToolWindow {
     QGroupBox* group(int g) const { return groups_[static_cast<std::size_t>(g - 1)]; }
     QCheckBox* cbSpezial() const { return cbSpezial_; }
     QCheckBox* cbUngefiltert() const { return cbUngefiltert_; }
-    QLabel* label(const QString& name) const;
     QLabel* specialResult(int filter) const { return specialResults_[static_cast<std::size_t>(filter - 1)]; }
     TFFilter2* specialWindow() const;
 
@@ -94,7 +93,6 @@ class TFFilter1 : public ToolWindow {
     std::array<QLabel*, 27> specialResults_{};
     QCheckBox* cbSpezial_;
     QCheckBox* cbUngefiltert_;
-    std::vector<QLabel*> labels_;
     QToolButton* vorFilterPool_;
     QWidget* pUnten_;
     QTabWidget* tabs_;

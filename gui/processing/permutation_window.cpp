@@ -35,14 +35,6 @@ void paint(QLabel* panel, const QColor& colour) {
 TFTool2::TFTool2(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
     placeNavigation({QStringLiteral("BFQuote")});
     setWindowTitle(QStringLiteral("Permutationen einer Tippreihe mit deren Quoten-Faktoren"));
-    const auto addButton = [this](QWidget* parent, const char* name, const QString& caption, auto action) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        connect(b, &QPushButton::clicked, this, action);
-        buttons_.push_back(b);
-        return b;
-    };
-
     auto* body = new QHBoxLayout();
     contentLayout()->addLayout(body, 1);
     auto* left = new QVBoxLayout();
@@ -53,10 +45,10 @@ TFTool2::TFTool2(Context& context) : ToolWindow(context, QString::fromLatin1(kNa
     eGewReihe_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), eGewReihe_));
     left->addWidget(eGewReihe_);
-    left->addWidget(
-        addButton(this, "bsSkinSpeedButton3", QStringLiteral("Auswerten"), [this] { evaluateClick(); }));
-    left->addWidget(addButton(this, "bsSkinSpeedButton2", QStringLiteral("Tippstruktur einlesen"),
-                              [this] { readStructureClick(); }));
+    left->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("Auswerten"),
+                               [this] { evaluateClick(); }));
+    left->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton2"),
+                               QStringLiteral("Tippstruktur einlesen"), [this] { readStructureClick(); }));
 
     auto* boardWidget = new QWidget(this);
     auto* bl = new QGridLayout(boardWidget);
@@ -127,18 +119,13 @@ TFTool2::TFTool2(Context& context) : ToolWindow(context, QString::fromLatin1(kNa
     sums->addWidget(note, 3, 0, 1, 2);
     right->addLayout(sums);
     auto* bottom = new QHBoxLayout();
+    bottom->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("Excel- Export"),
+                                 [this] { exportClick(); }));
     bottom->addWidget(
-        addButton(this, "bsSkinSpeedButton4", QStringLiteral("Excel- Export"), [this] { exportClick(); }));
-    bottom->addWidget(addButton(this, "BClose2", QStringLiteral("Schließen"), [this] { close(); }));
+        makeButton(this, QStringLiteral("BClose2"), QStringLiteral("Schließen"), [this] { close(); }));
     right->addLayout(bottom);
 
     setClientSize(538, 648);
-}
-
-QPushButton* TFTool2::button(const QString& name) const {
-    for (QPushButton* b : buttons_)
-        if (b->objectName() == name) return b;
-    return nullptr;
 }
 
 const std::array<double, 39>& TFTool2::tendencies() const {

@@ -33,7 +33,6 @@ class TFTool2 : public ToolWindow {
     QLabel* LMax() const { return lMax_; }
     QLabel* LMin() const { return lMin_; }
     QLabel* board(int element) const { return board_[static_cast<std::size_t>(element - 1)]; }
-    QPushButton* button(const QString& name) const;
 
   private:
     const std::array<double, 39>& tendencies() const;
@@ -44,7 +43,6 @@ class TFTool2 : public ToolWindow {
     QLabel* lMax_ = nullptr;
     QLabel* lMin_ = nullptr;
     std::array<QLabel*, 39> board_{};
-    std::vector<QPushButton*> buttons_;
     Permutations shown_;
     std::optional<double> smallest_, largest_;
 };

@@ -19,6 +19,7 @@
 #include "engine/format/matchday_file.h"
 #include "engine/format/row_files.h"
 #include "engine/format/tip_file.h"
+#include "engine/io/file_io.h"
 #include "engine/model/numbers.h"
 #include "gui/platform/matchday_reading.h"
 #include "gui/platform/planned_windows.h"
@@ -32,11 +33,6 @@ namespace velmora::gui {
 
 namespace {
 constexpr int kPanelWidth = 157;
-
-bool fileExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
 }  // namespace
 
 TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
@@ -44,21 +40,6 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
     placeNavigation({QStringLiteral("BFQuote"), QStringLiteral("BFZeigen"), QStringLiteral("BFSpTagVerw"),
                      QStringLiteral("BFQcheck"), QStringLiteral("BFEingabe"), QStringLiteral("BFUpdate"),
                      QStringLiteral("BFAnalyse"), QStringLiteral("BFLive")});
-    const auto addButton = [this](QWidget* parent, const char* name, const QString& caption,
-                                  void (TFQCheck::*action)()) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        connect(b, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
-        buttons_.push_back(b);
-        return b;
-    };
-    const auto addLabel = [this](QWidget* parent, const char* name, const QString& text = {}) {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(QString::fromLatin1(name));
-        labels_.push_back(l);
-        return l;
-    };
-
     auto* body = new QHBoxLayout();
     contentLayout()->addLayout(body, 1);
 
@@ -66,9 +47,9 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
     auto* left = new QVBoxLayout();
     body->addLayout(left);
     auto* fileLine = new QHBoxLayout();
-    fileLine->addWidget(addLabel(this, "LDatei"), 1);
+    fileLine->addWidget(makeLabel(this, QStringLiteral("LDatei")), 1);
     fileLine->addWidget(new QLabel(QStringLiteral("Tippreihen:"), this));
-    fileLine->addWidget(addLabel(this, "LReihen", QStringLiteral("0")));
+    fileLine->addWidget(makeLabel(this, QStringLiteral("LReihen"), QStringLiteral("0")));
     left->addLayout(fileLine);
     g1_ = new StringGrid(this, 15, 2, 1, 1);
     g1_->setObjectName(QStringLiteral("G1"));
@@ -108,19 +89,20 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
     left->addWidget(g1_, 1);
 
     auto* inputs = new QHBoxLayout();
-    inputs->addWidget(addButton(this, "bsSkinSpeedButton1", QStringLiteral("Spielschein- datei öffnen..."),
-                                &TFQCheck::openTipFileClick));
-    inputs->addWidget(addButton(this, "bsSkinSpeedButton2", QStringLiteral("Textdatei öffnen..."),
-                                &TFQCheck::openTextFileClick));
+    inputs->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton1"),
+                                 QStringLiteral("Spielschein- datei öffnen..."),
+                                 &TFQCheck::openTipFileClick));
+    inputs->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton2"),
+                                 QStringLiteral("Textdatei öffnen..."), &TFQCheck::openTextFileClick));
     left->addLayout(inputs);
 
     // ---- Matchday, check, sliders, distribution ---------------------------------------------
     auto* right = new QVBoxLayout();
     body->addLayout(right, 1);
     auto* dayLine = new QHBoxLayout();
-    dayLine->addWidget(
-        addButton(this, "BOpen", QStringLiteral("Spieltag einlesen..."), &TFQCheck::BOpenClick));
-    dayLine->addWidget(addLabel(this, "LTag"));
+    dayLine->addWidget(makeButton(this, QStringLiteral("BOpen"), QStringLiteral("Spieltag einlesen..."),
+                                  &TFQCheck::BOpenClick));
+    dayLine->addWidget(makeLabel(this, QStringLiteral("LTag")));
     right->addLayout(dayLine);
     cbSpTagAuto_ = new QCheckBox(QStringLiteral("Mit Programmstart einlesen (Häkchen vorher setzen)"), this);
     cbSpTagAuto_->setObjectName(QStringLiteral("cbSpTagAuto"));
@@ -129,16 +111,16 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
         reportFailure(ctx_.settings().write(kQuoteCheckMatchdayAtStart, on));
     });
     right->addWidget(cbSpTagAuto_);
-    right->addWidget(
-        addButton(this, "BCheckstart", QStringLiteral("Quoten- Faktor-Check"), &TFQCheck::BCheckstartClick));
+    right->addWidget(makeButton(this, QStringLiteral("BCheckstart"), QStringLiteral("Quoten- Faktor-Check"),
+                                &TFQCheck::BCheckstartClick));
 
     auto* summary = new QGridLayout();
     summary->addWidget(new QLabel(QStringLiteral("Ø-Quote"), this), 0, 0);
-    summary->addWidget(addLabel(this, "LDQuote"), 0, 1);
+    summary->addWidget(makeLabel(this, QStringLiteral("LDQuote")), 0, 1);
     summary->addWidget(new QLabel(QStringLiteral("Minwert"), this), 1, 0);
-    summary->addWidget(addLabel(this, "LMin"), 1, 1);
+    summary->addWidget(makeLabel(this, QStringLiteral("LMin")), 1, 1);
     summary->addWidget(new QLabel(QStringLiteral("Maxwert"), this), 2, 0);
-    summary->addWidget(addLabel(this, "LMax"), 2, 1);
+    summary->addWidget(makeLabel(this, QStringLiteral("LMax")), 2, 1);
     right->addLayout(summary);
 
     p1_ = new QWidget(this);
@@ -152,10 +134,10 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
     p1l->addWidget(help);
     auto* bounds = new QHBoxLayout();
     bounds->addWidget(new QLabel(QStringLiteral("Minwert"), p1_));
-    bounds->addWidget(addLabel(p1_, "LMinW"));
+    bounds->addWidget(makeLabel(p1_, QStringLiteral("LMinW")));
     bounds->addStretch(1);
     bounds->addWidget(new QLabel(QStringLiteral("Maxwert"), p1_));
-    bounds->addWidget(addLabel(p1_, "LMaxW"));
+    bounds->addWidget(makeLabel(p1_, QStringLiteral("LMaxW")));
     p1l->addLayout(bounds);
     auto* scissors = new QWidget(p1_);
     scissors->setFixedSize(kPanelWidth, 14);
@@ -182,11 +164,11 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
     p1l->addWidget(new QLabel(
         QStringLiteral("                  >= bleibt              Restreihen           <= bleibt"), p1_));
     auto* barLine = new QHBoxLayout();
-    barLine->addWidget(addLabel(p1_, "LBar1"));
+    barLine->addWidget(makeLabel(p1_, QStringLiteral("LBar1")));
     barLine->addStretch(1);
-    barLine->addWidget(addLabel(p1_, "LRest"));
+    barLine->addWidget(makeLabel(p1_, QStringLiteral("LRest")));
     barLine->addStretch(1);
-    barLine->addWidget(addLabel(p1_, "LBar2"));
+    barLine->addWidget(makeLabel(p1_, QStringLiteral("LBar2")));
     p1l->addLayout(barLine);
     auto* chart = new QGroupBox(QStringLiteral("Quotenfaktor-Verteilung"), p1_);
     chart->setObjectName(QStringLiteral("PChart"));
@@ -214,24 +196,26 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
     right->addWidget(p1_);
 
     auto* cutLine = new QHBoxLayout();
+    cutLine->addWidget(makeButton(this, QStringLiteral("Braus"), QStringLiteral("Tippreihen aussortieren"),
+                                  &TFQCheck::BrausClick));
     cutLine->addWidget(
-        addButton(this, "Braus", QStringLiteral("Tippreihen aussortieren"), &TFQCheck::BrausClick));
-    cutLine->addWidget(addButton(this, "BUndo", QStringLiteral("Rückgängig"), &TFQCheck::BUndoClick));
+        makeButton(this, QStringLiteral("BUndo"), QStringLiteral("Rückgängig"), &TFQCheck::BUndoClick));
     button(QStringLiteral("BUndo"))->setEnabled(false);
-    cutLine->addWidget(
-        addButton(this, "bsSkinSpeedButton3", QStringLiteral("Abbild"), &TFQCheck::pictureClick));
+    cutLine->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("Abbild"),
+                                  &TFQCheck::pictureClick));
     right->addLayout(cutLine);
 
     // ---- Outputs --------------------------------------------------------------------------
     auto* outputs = new QGridLayout();
-    outputs->addWidget(
-        addButton(this, "BSave", QStringLiteral("Als Spielschein speichern..."), &TFQCheck::BSaveClick), 0,
-        0);
-    outputs->addWidget(
-        addButton(this, "BSavetxt", QStringLiteral("Als Text speichern..."), &TFQCheck::BSavetxtClick), 0, 1);
-    outputs->addWidget(
-        addButton(this, "bsSkinSpeedButton4", QStringLiteral("Upload- Format..."), &TFQCheck::uploadClick), 0,
-        2);
+    outputs->addWidget(makeButton(this, QStringLiteral("BSave"),
+                                  QStringLiteral("Als Spielschein speichern..."), &TFQCheck::BSaveClick),
+                       0, 0);
+    outputs->addWidget(makeButton(this, QStringLiteral("BSavetxt"), QStringLiteral("Als Text speichern..."),
+                                  &TFQCheck::BSavetxtClick),
+                       0, 1);
+    outputs->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton4"),
+                                  QStringLiteral("Upload- Format..."), &TFQCheck::uploadClick),
+                       0, 2);
     auto* rg = new QGroupBox(QStringLiteral("Text- Trenner:"), this);
     rg->setObjectName(QStringLiteral("RGT"));
     auto* rgl = new QHBoxLayout(rg);
@@ -244,31 +228,20 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
     }
     rgt_->button(0)->setChecked(true);
     outputs->addWidget(rg, 1, 0, 1, 3);
-    outputs->addWidget(
-        addButton(this, "BCopy2", QStringLiteral("Tippreihen in Zwischenablage"), &TFQCheck::BCopy2Click), 2,
-        0);
-    outputs->addWidget(addButton(this, "bsSkinSpeedButton5", QStringLiteral("Zur Tipp- anpassung"),
-                                 &TFQCheck::toWorkbenchClick),
+    outputs->addWidget(makeButton(this, QStringLiteral("BCopy2"),
+                                  QStringLiteral("Tippreihen in Zwischenablage"), &TFQCheck::BCopy2Click),
+                       2, 0);
+    outputs->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton5"),
+                                  QStringLiteral("Zur Tipp- anpassung"), &TFQCheck::toWorkbenchClick),
                        2, 1);
-    outputs->addWidget(
-        addButton(this, "BAnalyse", QStringLiteral("Tippreihen- Analyse"), &TFQCheck::BAnalyseClick), 2, 2);
+    outputs->addWidget(makeButton(this, QStringLiteral("BAnalyse"), QStringLiteral("Tippreihen- Analyse"),
+                                  &TFQCheck::BAnalyseClick),
+                       2, 2);
     button(QStringLiteral("bsSkinSpeedButton5"))->setEnabled(ctx_.windows.available(planned::TFOptimier));
     right->addLayout(outputs);
     right->addStretch(1);
 
     setClientSize(750, 577);
-}
-
-QPushButton* TFQCheck::button(const QString& name) const {
-    for (QPushButton* b : buttons_)
-        if (b->objectName() == name) return b;
-    return nullptr;
-}
-
-QLabel* TFQCheck::label(const QString& name) const {
-    for (QLabel* l : labels_)
-        if (l->objectName() == name) return l;
-    return nullptr;
 }
 
 void TFQCheck::setLabel(const QString& name, const QString& text) {
@@ -283,14 +256,14 @@ void TFQCheck::readSettings() {
     cbSpTagAuto_->setChecked(st.read(kQuoteCheckMatchdayAtStart));
     loadingSettings_ = false;
     const std::string named = st.read(kQuoteCheckMatchdayFile);
-    if (cbSpTagAuto_->isChecked() && fileExists(named)) {
+    if (cbSpTagAuto_->isChecked() && isExistingFile(named)) {
         SpieltagEinlesen(toQString(named));
         return;
     }
-    if (!named.empty() && !fileExists(named)) reportFailure(st.write(kQuoteCheckMatchdayFile, ""));
+    if (!named.empty() && !isExistingFile(named)) reportFailure(st.write(kQuoteCheckMatchdayFile, ""));
     // The matchday the structure window loads at start.
     const std::string structureDay = st.read(kStructureMatchdayFile);
-    if (st.read(kStructureMatchdayAtStart) && fileExists(structureDay))
+    if (st.read(kStructureMatchdayAtStart) && isExistingFile(structureDay))
         SpieltagEinlesen(toQString(structureDay));
 }
 

@@ -58,8 +58,6 @@ class TFQCheck : public ToolWindow {
     StringGrid* G1() const { return g1_; }
     QSlider* Bar1() const { return bar1_; }
     QSlider* Bar2() const { return bar2_; }
-    QLabel* label(const QString& name) const;
-    QPushButton* button(const QString& name) const;
     QCheckBox* cbSpTagAuto() const { return cbSpTagAuto_; }
     QButtonGroup* RGT() const { return rgt_; }
     QAction* popupEntry() const { return popupEntry_; }
@@ -107,8 +105,6 @@ class TFQCheck : public ToolWindow {
     QWidget* pRight_ = nullptr;
     std::array<QProgressBar*, kFactorClasses> gauges_{};
     std::array<QLabel*, kFactorClasses> classLabels_{};
-    std::vector<QPushButton*> buttons_;
-    std::vector<QLabel*> labels_;
 };
 
 }  // namespace velmora::gui

@@ -224,3 +224,19 @@ TEST(SaveFile, RefusesWhatIsNoWritableRegularFileAndLeavesItAsItWas) {
     EXPECT_EQ(filesIn(dir.path()), (std::vector<fs::path>{"ins-leere.sptag", "nur-lesen.sptag",
                                                           "ordner.sptag", "pipe.sptag", "zur-pipe.sptag"}));
 }
+
+TEST(ExistingFile, OnlyARegularFileOrALinkToOne) {
+    TempDir dir;
+    ASSERT_TRUE(saveFile(dir / "da.sptag", std::string_view("x")));
+    fs::create_directory(dir / "ordner.sptag");
+    fs::create_symlink(dir / "da.sptag", dir / "zur-datei.sptag");
+    makeFifo(dir / "pipe.sptag");
+    struct Case {
+        fs::path path;
+        bool exists;
+    };
+    for (const Case& c : {Case{dir / "da.sptag", true}, Case{dir / "zur-datei.sptag", true},
+                          Case{dir / "ordner.sptag", false}, Case{dir / "pipe.sptag", false},
+                          Case{dir / "fehlt.sptag", false}, Case{fs::path(), false}})
+        EXPECT_EQ(isExistingFile(c.path), c.exists) << c.path;
+}

@@ -86,7 +86,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
     matchday->setToolTip(QStringLiteral("Spieltag einlesen"));
     connect(matchday, &QToolButton::clicked, this, [this] { matchdayClick(); });
     fileButtons->addWidget(matchday);
-    fileButtons->addWidget(addLabel(this, QStringLiteral("LTag")));
+    fileButtons->addWidget(makeLabel(this, QStringLiteral("LTag")));
     fileButtons->addStretch(1);
     pool->addLayout(fileButtons, 3, 0, 1, 4);
     pool->setColumnStretch(3, 1);

@@ -158,6 +158,8 @@ void TFPool::setCount(std::size_t count) {
 void TFPool::PoolZeigen(int slot) {
     if (slot < 0 || slot > kPoolSlots) return;
     BusyCursor busy;
+    // The file label names the text saved from the memo before; the memo is written anew.
+    lDatei_->clear();
     bZeig_->setProperty(kTag, slot);
     const TPufM& rows = ctx_.state.slot(slot);
     mPool_->setText(poolText(rows, separatorOfIndex(separatorIndex()).value_or(TextSeparator::Komma)));

@@ -280,7 +280,9 @@ void TFAnalyse::setPicture(Picture p) {
 
 void TFAnalyse::takeRows(const std::vector<TAnalyseArray>& rows, const QString& fileLabel) {
     rows_ = rows;
-    if (!fileLabel.isNull()) lDatei_->setText(fileLabel);
+    // The labels and picture names follow the rows handed in, never an earlier file.
+    lDatei_->setText(fileLabel);
+    tipFile_ = fileLabel;
     ctx_.windows.open(registryName());
     TippStruktur();
     if (rows_.empty()) return;
@@ -311,7 +313,6 @@ void TFAnalyse::BOpenAuswertenClick() {
     if (file.isEmpty()) return;
     std::vector<TAnalyseArray> rows;
     if (reportFailure(readTipFileRows(file.toStdString(), rows))) return;
-    tipFile_ = file;
     takeRows(rows, QFileInfo(file).fileName());
 }
 

@@ -91,7 +91,8 @@ class TFAnalyse : public ToolWindow {
     bool stopRequested_ = false;
     bool rerunPending_ = false;
     Picture picture_ = Picture::Neutral;
-    QString tipFile_;  // the tip file last read, for the structure picture
+    QString
+        tipFile_;  // the file the rows came from (none when handed in without one), for the structure picture
 
     StringGrid* g2_ = nullptr;
     StringGrid* g3_ = nullptr;

@@ -463,6 +463,11 @@ void TFFilter1::poolHandedIn(const QString& description) {
     label(QStringLiteral("LStartPool"))->setText(countText(static_cast<long long>(rows.size())));
     label(QStringLiteral("LDatei"))->setText(QStringLiteral("Datei: "));
     label(QStringLiteral("LAusgang"))->setText(description);
+    // The results of the last run and of the filter check belong to the pool before.
+    for (const char* n : {"LFErg1", "LAnz2", "LAnz3", "LAnz4", "LFErg1a", "LAnz0", "LAnz5"})
+        label(QString::fromLatin1(n))->clear();
+    for (QLabel* l : specialResults_) l->clear();
+    hideCheckClick();
     vorFilterPool_->show();
     MinMaxQuoten(1, false);
     updatePassOnButtons();

@@ -316,6 +316,7 @@ std::vector<TAnalyseArray> TFQCheck::rows() const {
 void TFQCheck::loadRows(const TextGrid& grid, const QString& fileLabel) {
     if (!fileLabel.isNull()) setLabel(QStringLiteral("LDatei"), fileLabel);
     check_.reset();
+    clearCheckDisplay();
     sortedByFactor_ = false;
     descendingNext_ = true;
     setGridText(grid);
@@ -323,6 +324,18 @@ void TFQCheck::loadRows(const TextGrid& grid, const QString& fileLabel) {
     undo_.clear();
     button(QStringLiteral("BUndo"))->setEnabled(false);
     BCheckstartClick();
+}
+
+void TFQCheck::clearCheckDisplay() {
+    for (const char* name : {"LDQuote", "LMin", "LBar1", "LMinW", "LMax", "LBar2", "LMaxW", "LRest"})
+        setLabel(QString::fromLatin1(name), QString());
+    for (int k = 0; k < kFactorClasses; ++k) {
+        classLabels_[static_cast<std::size_t>(k)]->clear();
+        gauges_[static_cast<std::size_t>(k)]->setRange(0, 1);
+        gauges_[static_cast<std::size_t>(k)]->setValue(0);
+    }
+    pLeft_->setGeometry(0, 0, 0, pLeft_->height());
+    pRight_->setGeometry(kPanelWidth, 0, 0, pRight_->height());
 }
 
 void TFQCheck::takeRows(const std::vector<TAnalyseArray>& rows) {

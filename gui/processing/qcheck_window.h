@@ -76,6 +76,8 @@ class TFQCheck : public ToolWindow {
     TextGrid gridText() const;
     void setGridText(const TextGrid& grid);
     void loadRows(const TextGrid& grid, const QString& fileLabel);
+    // Empties what the last check showed: average, bounds, slider values, classes.
+    void clearCheckDisplay();
     void pushUndo();
     void barChanged();
     void selectionChanged(int line);

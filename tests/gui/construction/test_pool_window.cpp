@@ -108,6 +108,10 @@ TEST_F(PoolWindowTest, SavingAsTextFile) {
     tool("bsSkinSpeedButton1")->click();
     EXPECT_EQ(velmora::test::readBytes(dataFolder() / "Pools" / "vier.csv"), bytes);
     EXPECT_EQ(pool->fileLabel()->text(), "vier.csv");
+    // Another pool shown: the label of the file saved from the one before goes.
+    state.slot(2) = {state.slot(1).front()};
+    pool->PoolZeigen(2);
+    EXPECT_EQ(pool->fileLabel()->text(), "");
 }
 
 TEST_F(PoolWindowTest, SavingEditedTextAsTipFile) {

@@ -1,11 +1,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
 #include "gui/construction/structure_window.h"
+#include "gui/output/picture_window.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"
@@ -233,4 +235,23 @@ TEST_F(AnalyseWindowTest, SpreadsheetExportsOfBothTables) {
     ASSERT_EQ(desktop.files.size(), 2);
     EXPECT_TRUE(QFileInfo(desktop.files[0]).fileName().startsWith("Analyse-"));
     EXPECT_TRUE(QFileInfo(desktop.files[1]).fileName().startsWith("TZ-Verteilung-"));
+}
+
+TEST_F(AnalyseWindowTest, RowsHandedInDropTheNameOfTheFileOpenedBefore) {
+    TFAnalyse* w = window();
+    const auto file = state.paths.spielscheine / "eins.tt13";
+    velmora::test::writeBytes(file, tipFile({"1021021021021"}));
+    dialogs.fileNames.push_back(QString::fromStdString(file.string()));
+    w->button("BOpenAuswerten")->click();
+    w->button("BFoto")->click();
+    ASSERT_FALSE(shell->pictures().windows().empty());
+    EXPECT_EQ(shell->pictures().windows().back()->windowTitle(), "eins");
+
+    for (const QString& from : {QStringLiteral("zwei.txt"), QString()}) {
+        SCOPED_TRACE(from.toStdString());
+        w->takeRows(rows({"1111111111111", "2222222222222"}), from);
+        EXPECT_EQ(w->LDatei()->text(), from);
+        w->button("BFoto")->click();
+        EXPECT_EQ(shell->pictures().windows().back()->windowTitle(), QFileInfo(from).completeBaseName());
+    }
 }

@@ -247,6 +247,25 @@ TEST_F(FilterTest, FilterCheckAgainstAWinningRow) {
     EXPECT_TRUE(f1->label("PFilterNe")->text().isEmpty());
 }
 
+TEST_F(FilterTest, ANewPoolClearsTheCountsAndTheCheckOfThePoolBefore) {
+    dialogs.fileNames.push_back(writeText("pool.txt", "1111111111111\r\n1021000111222\r\n"));
+    click("BOpen");
+    f1->group(1)->setChecked(false);
+    click("bsSkinSpeedButton1");
+    ASSERT_FALSE(text("LAnz5").isEmpty());
+    ASSERT_FALSE(text("LAnz0").isEmpty());
+    dialogs.fileNames.push_back(writeMatchday("alt.sptag", "1010101010101"));
+    QTest::mouseClick(f1->findChild<QPushButton*>("BOpenSpTag"), Qt::LeftButton);
+    ASSERT_FALSE(f1->sliderPanel(5, 2)->styleSheet().isEmpty());
+
+    f1->handPoolIn({*textToErg("2222222222222")}, "neu");
+    EXPECT_EQ(text("LStartPool"), "1");
+    for (const char* name : {"LAnz5", "LAnz0", "LAnz2", "LAnz3", "LFErg1a", "PFilterOk", "PFilterNe"})
+        EXPECT_EQ(text(name), "") << name;
+    for (int c = 1; c <= 9; ++c)
+        for (int w = 1; w <= 2; ++w) EXPECT_EQ(f1->sliderPanel(c, w)->styleSheet(), "") << c << w;
+}
+
 TEST_F(FilterTest, FilterCheckColoursTheSpecialFieldsOfTheSpecialWindow) {
     // filter 1: bundle 1, class A (`1` here) in games 1..3; the winning row has it in games 1 and 3
     for (int g = 1; g <= 3; ++g) f2->toggleCell(g, 1);

@@ -261,6 +261,25 @@ TEST_F(QCheckWindowTest, SaveNamesTypedWithoutExtensionGetTheFiltersExtension) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(QCheckWindowTest, AnImportWithoutRowsLeavesNoFiguresOfTheRowsBefore) {
+    TFQCheck* w = window();
+    w->takeRows(rows(kFive));
+    ASSERT_FALSE(text(w, "LDQuote").isEmpty());
+    ASSERT_FALSE(w->classLabel(1)->text().isEmpty());
+    const auto file = state.paths.pools / "ohne.txt";
+    velmora::test::writeBytes(file, {'a', 'b', 'c', '\r', '\n'});
+    dialogs.fileNames.push_back(QString::fromStdString(file.string()));
+    w->button("bsSkinSpeedButton2")->click();
+    EXPECT_FALSE(dialogs.messages.empty()) << "the import is refused";
+    EXPECT_EQ(text(w, "LReihen"), "0");
+    for (const char* name : {"LDQuote", "LMin", "LMax", "LBar1", "LBar2", "LRest"})
+        EXPECT_EQ(text(w, name), "") << name;
+    for (int k = 1; k <= kFactorClasses; ++k) {
+        EXPECT_EQ(w->classLabel(k)->text(), "") << k;
+        EXPECT_EQ(w->classGauge(k)->value(), 0) << k;
+    }
+}
+
 TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {
     TFQCheck* w = window();
     w->takeRows(rows({"1021021021021", "2222222222222"}));

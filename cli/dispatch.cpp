@@ -43,6 +43,22 @@ const std::vector<Command>& commands() {
          "                   Ordner laden, oder Einsatz und Quoten von der Seite der Lotterie\n"
          "                   (Server/Lotterie) als JSON; eine vorhandene Datei bleibt bei einem Fehler, wie "
          "sie ist"},
+        {"wincheck", runWincheck,
+         "wincheck TIPP.tt13|REIHEN.txt|--board S --full|--board S --vew\n"
+         "                   (--result R | --matchday SPIELTAG.sptag) [--odds Q1 Q2 Q3 Q4] | wincheck "
+         "--board S\n"
+         "                   Gewinn-Prüfung: Treffer je Reihe, Gewinnklassen und Gewinne (R: 13 Zeichen 1, "
+         "0, 2\n"
+         "                   oder - für ein offenes Spiel; S wie bei pool --structure; --full zählt das\n"
+         "                   Vollsystem ohne es abzuwickeln)"},
+        {"prizetable", runPrizetable,
+         "prizetable TIPP.tt13|REIHEN.txt|--system N [--mode komplett|bankfehler|zweiwegfehler|ohne]\n"
+         "                   | prizetable systems [--slip]\n"
+         "                   Gewinntabelle für Tipps mit Bänken oder Zweiwegen, oder die Liste der Systeme"},
+        {"prizetable-xl", runPrizetableXl,
+         "prizetable-xl TIPP.tt13|REIHEN.txt [--lowest 12|11|10|9|8|7]\n"
+         "                   Gewinntabelle XL: Garantieübersicht und jede Verteilung der Reihen ab L "
+         "Richtigen"},
     };
     return list;
 }

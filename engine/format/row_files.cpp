@@ -37,6 +37,38 @@ IoResult readRowTextFile(const std::filesystem::path& path, std::vector<TAnalyse
     return {};
 }
 
+TipRowsRead readTipRows(const std::filesystem::path& path, const RowTextRule& textRule) {
+    TipRowsRead read;
+    if (isTipFileName(path)) {
+        std::vector<TScheinOffen> records;
+        if (const IoResult r = readTipFile(path, records); !r) {
+            read.error = r.error;
+            return read;
+        }
+        for (const TScheinOffen& record : records) {
+            if (tipRecordIsWholeRow(record))
+                read.rows.push_back(tipRecordToErg(record));
+            else
+                ++read.skipped;
+        }
+        if (records.empty()) read.error = kEmptyTextFileMessage;
+        return read;
+    }
+    std::string bytes;
+    if (const IoResult r = readTextFile(path, bytes); !r) {
+        read.error = r.error;
+        return read;
+    }
+    RowTextRead text = readTextRows(bytes, textRule);
+    if (!text.error.empty()) {
+        read.error = text.error;
+        return read;
+    }
+    read.rows = std::move(text.rows);
+    read.skipped = text.skippedLines.size();
+    return read;
+}
+
 IoResult readQuoteCheckTextFile(const std::filesystem::path& path, QuoteTextRows& rows) {
     std::string bytes;
     if (IoResult r = readTextFile(path, bytes); !r) return r;

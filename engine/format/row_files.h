@@ -3,7 +3,9 @@
 // game read by its first ticked outcome) or a text file of rows, the quote check's text files,
 // and the pool window's text saved as a text file.
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,16 @@ IoResult readTipFileRows(const std::filesystem::path& path, std::vector<TAnalyse
 IoResult readRowsFile(const std::filesystem::path& path, std::vector<TAnalyseArray>& rows);
 // A text file of rows (readRowText); a line without a row makes the file unreadable.
 IoResult readRowTextFile(const std::filesystem::path& path, std::vector<TAnalyseArray>& rows);
+// The rows of a tip for a table that leaves out what is no row: from a tip file every record
+// with a tick in every game, from any other file the rows of its text by `textRule`. `skipped`
+// counts the records and the non-empty lines that gave no row. A tip file without records gives
+// kEmptyTextFileMessage, a text file the error of `textRule`.
+struct [[nodiscard]] TipRowsRead {
+    TPufM rows;
+    std::size_t skipped = 0;
+    std::string error;  // empty on success
+};
+TipRowsRead readTipRows(const std::filesystem::path& path, const RowTextRule& textRule);
 // A text file through the quote check's text import (readQuoteCheckText).
 IoResult readQuoteCheckTextFile(const std::filesystem::path& path, QuoteTextRows& rows);
 

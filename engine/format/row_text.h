@@ -167,6 +167,27 @@ inline constexpr RowTextRule kRowFile{.decoded = true,
                                       .values = {.trimmed = false, .emptyCount = false, .moreAllowed = true},
                                       .stopAtLineWithoutRow = true,
                                       .refuseEmptyText = false};
+// A text file of the prize table: read like the basic filters' pool file, but from a user's file
+// (UTF-8 or Windows-1252, any line break) with its lines trimmed.
+inline constexpr RowTextRule kPrizeTableFile{.decoded = true,
+                                             .breaks = LineBreaks::Any,
+                                             .draws = DrawLetters::WhenInFirstLine,
+                                             .trim = LineTrim::Both,
+                                             .layout = RowLayout::ThirteenOrEverySecond,
+                                             .values = {},
+                                             .stopAtLineWithoutRow = false,
+                                             .refuseEmptyText = true};
+// A text file of the prize table XL: read like the quote check's text file; an empty file is
+// refused.
+inline constexpr RowTextRule kPrizeTableXlFile{
+    .decoded = true,
+    .breaks = LineBreaks::Any,
+    .draws = DrawLetters::Read,
+    .trim = LineTrim::None,
+    .layout = RowLayout::ThirdLineTells,
+    .values = {.trimmed = true, .emptyCount = true, .moreAllowed = true},
+    .stopAtLineWithoutRow = false,
+    .refuseEmptyText = true};
 }  // namespace row_rule
 
 // ---------------------------------------------------------------------------------------------

@@ -227,78 +227,98 @@ std::string outcome(const RowTextRead& read) {
 }  // namespace
 
 // Where the readers' rules differ, side by side. Columns: the basic filters' text file, the pool
-// text saved as a tip, the pool text handed to the quote check, the quote check's text file, a
-// text file of rows for the analysis.
+// text saved as a tip, the pool text handed to the quote check, the quote check's text file (and
+// the prize table XL's), a text file of rows for the analysis, the prize table's text file.
 TEST(RowText, EachRuleOnTheSameTexts) {
-    const std::array<RowTextRule, 5> rules{row_rule::kFilterPoolFile, row_rule::kMemoTip,
+    const std::array<RowTextRule, 6> rules{row_rule::kFilterPoolFile, row_rule::kMemoTip,
                                            row_rule::kMemoQuoteCheck, row_rule::kQuoteCheckFile,
-                                           row_rule::kRowFile};
+                                           row_rule::kRowFile,        row_rule::kPrizeTableFile};
     struct Case {
         const char* name;
         std::string text;
-        std::array<std::string, 5> expected;
+        std::array<std::string, 6> expected;
     };
     const std::string noRow = "! Zeile 2 enthält keine Tippreihe aus 13 Zeichen 1, 0, 2: ";
     const std::vector<Case> cases{
         {"run together, LF and CR LF",
          "1021000111222\r\n2222222222222\n",
-         {"A B", "A B", "A B", "A B", "A B"}},
+         {"A B", "A B", "A B", "A B", "A B", "A B"}},
         {"CR alone ends a line except in the filter file",
          "1021000111222\r2222222222222\r",
-         {"| 1", "A B", "A B", "A B", "A B"}},
-        {"x in the first line: the filter file reads x, not X",
+         {"| 1", "A B", "A B", "A B", "A B", "A B"}},
+        {"x in the first line: the filter file and the prize table read x, not X",
          "1x21xx0111222\n1X21XX0111222\n",
-         {"A | 2", "A A", "| 1 2", "A A", "A A"}},
-        {"X in the first line: the filter file reads X, not x",
+         {"A | 2", "A A", "| 1 2", "A A", "A A", "A | 2"}},
+        {"X in the first line: the filter file and the prize table read X, not x",
          "1X21XX0111222\n1x21xx0111222\n",
-         {"A | 2", "A A", "| 1 2", "A A", "A A"}},
+         {"A | 2", "A A", "| 1 2", "A A", "A A", "A | 2"}},
         {"byte-order mark: files of the quote check and the analysis drop it",
          "\xEF\xBB\xBF"
          "1021000111222\n",
-         {"| 1", "| 1", "| 1", "A", "A"}},
+         {"| 1", "| 1", "| 1", "A", "A", "A"}},
         {"Windows-1252 line without a row: the analysis stops at it",
          "1021000111222\nGr\xFC\xDF"
          "e\n2222222222222\n",
-         {"A B | 2", "A B | 2", "A B | 2", "A B | 2", noRow + "\"Grüße\""}},
+         {"A B | 2", "A B | 2", "A B | 2", "A B | 2", noRow + "\"Grüße\"", "A B | 2"}},
         {"a line of 12 outcomes",
          "1021000111222\n102100011122\n",
-         {"A | 2", "A | 2", "A | 2", "A | 2", noRow + "\"102100011122\""}},
-        {"25 characters: every second one in the filter file",
+         {"A | 2", "A | 2", "A | 2", "A | 2", noRow + "\"102100011122\"", "A | 2"}},
+        {"25 characters: every second one in the filter file and the prize table",
          "1a0a2a1a0a0a0a1a1a1a2a2a2",
          {"A", "| 1", "| 1", "| 1",
-          "! Zeile 1 enthält keine Tippreihe aus 13 Zeichen 1, 0, 2: \"1a0a2a1a0a0a0a1a1a1a2a2a2\""}},
+          "! Zeile 1 enthält keine Tippreihe aus 13 Zeichen 1, 0, 2: \"1a0a2a1a0a0a0a1a1a1a2a2a2\"", "A"}},
         {"a hit column after the 13 outcomes",
          "1,0,2,1,0,0,0,1,1,1,2,2,2,9\r\n2,2,2,2,2,2,2,2,2,2,2,2,2,12\r\n",
-         {"| 1 2", "| 1 2", "| 1 2", "A B", "A B"}},
-        {"a comma after the last outcome", "1,0,2,1,0,0,0,1,1,1,2,2,2,\n", {"| 1", "A", "A", "A", "A"}},
+         {"| 1 2", "| 1 2", "| 1 2", "A B", "A B", "| 1 2"}},
+        {"a comma after the last outcome",
+         "1,0,2,1,0,0,0,1,1,1,2,2,2,\n",
+         {"| 1", "A", "A", "A", "A", "| 1"}},
         {"an empty value counts only in the quote check's file",
          "1,,0,2,1,0,0,0,1,1,1,2,2,2\n",
-         {"| 1", "A", "A", "| 1", "A"}},
+         {"| 1", "A", "A", "| 1", "A", "| 1"}},
         {"a control character beside an outcome: trimmed from values except for the analysis",
          "2,2,2,2,2,2,2,2,2,2,2,2,2\n1\v,0,2,1,0,0,0,1,1,1,2,2,2\n",
-         {"B | 2", "B A", "B A", "B A", noRow + "\"1\v,0,2,1,0,0,0,1,1,1,2,2,2\""}},
+         {"B | 2", "B A", "B A", "B A", noRow + "\"1\v,0,2,1,0,0,0,1,1,1,2,2,2\"", "B | 2"}},
         {"a blank before a row: lines trimmed, but not in the filter file or the quote check's file",
          " 1021000111222\n",
-         {"| 1", "A", "A", "| 1", "A"}},
+         {"| 1", "A", "A", "| 1", "A", "A"}},
         {"a blank before blank-separated outcomes",
          " 1 0 2 1 0 0 0 1 1 1 2 2 2\n",
-         {"| 1", "A", "A", "| 1", "A"}},
+         {"| 1", "A", "A", "| 1", "A", "A"}},
         {"a short first line tells the tip: lines of 13 characters only",
          "Tipp\n1021000111222\n2,2,2,2,2,2,2,2,2,2,2,2,2\n",
          {"A B | 1", "A | 1 3", "A B | 1", "B | 1 2",
-          "! Zeile 1 enthält keine Tippreihe aus 13 Zeichen 1, 0, 2: \"Tipp\""}},
+          "! Zeile 1 enthält keine Tippreihe aus 13 Zeichen 1, 0, 2: \"Tipp\"", "A B | 1"}},
         {"the third line's separator splits every line",
          "1;0;2;1;0;0;0;1;1;1;2;2;2\n1 0 2 1 0 0 0 1 1 1 2 2 2\n2;2;2;2;2;2;2;2;2;2;2;2;2\n",
-         {"A A B", "A B | 2", "A A B", "A B | 2", "A A B"}},
+         {"A A B", "A B | 2", "A A B", "A B | 2", "A A B", "A A B"}},
         {"empty lines count as the third line only in the quote check's file",
          "1 0 2 1 0 0 0 1 1 1 2 2 2\n\n\n2 2 2 2 2 2 2 2 2 2 2 2 2\n",
-         {"A B", "A B", "A B", "| 1 4", "A B"}},
-        {"blanks and line breaks only: not empty, but no rows", "  \n\t\r\n", {"", "", "", "", ""}},
-        {"nothing", "", {"! " + std::string(kEmptyTextFileMessage), "", "", "", ""}},
+         {"A B", "A B", "A B", "| 1 4", "A B", "A B"}},
+        {"blanks and line breaks only: not empty, but no rows", "  \n\t\r\n", {"", "", "", "", "", ""}},
+        {"nothing",
+         "",
+         {"! " + std::string(kEmptyTextFileMessage), "", "", "", "",
+          "! " + std::string(kEmptyTextFileMessage)}},
     };
     for (const Case& c : cases)
         for (std::size_t r = 0; r < rules.size(); ++r)
             EXPECT_EQ(outcome(readTextRows(c.text, rules[r])), c.expected[r]) << c.name << ", rule " << r;
+}
+
+// The prize table XL reads its text files as the quote check does, but refuses an empty one.
+TEST(RowText, PrizeTableXlFileReadsLikeTheQuoteCheckFile) {
+    for (const std::string text :
+         {"1021000111222\r\n2222222222222\n",
+          "1x21xx0111222\nGr\xFC\xDF"
+          "e\n",
+          "1;0;2;1;0;0;0;1;1;1;2;2;2\n\n1 0 2 1 0 0 0 1 1 1 2 2 2\n", " 1021000111222\n", "  \n\t\r\n"})
+        EXPECT_EQ(outcome(readTextRows(text, row_rule::kPrizeTableXlFile)),
+                  outcome(readTextRows(text, row_rule::kQuoteCheckFile)))
+            << text;
+    EXPECT_EQ(outcome(readTextRows("", row_rule::kPrizeTableXlFile)),
+              "! " + std::string(kEmptyTextFileMessage));
+    EXPECT_EQ(outcome(readTextRows("", row_rule::kQuoteCheckFile)), "");
 }
 
 TEST(RowText, LinesAreNumberedAndSplitByTheRule) {

@@ -18,8 +18,9 @@ install_missing_packages() {
 }
 
 # configure_and_build [--tools]: with --tools the offline generators in tools/ and their tests are
-# built too (./test.sh), without them only the program (./run.sh). The choice is passed on every
-# configure, so a build folder set up by one script is right for the other.
+# built too, and the engine a second time under the sanitizers for the replay of the fuzz corpus
+# (./test.sh); without them only the program (./run.sh). The choice is passed on every configure,
+# so a build folder set up by one script is right for the other.
 configure_and_build() {
   local build="$root/build" tools=OFF
   case "${1:-}" in
@@ -28,6 +29,6 @@ configure_and_build() {
     *) echo "configure_and_build: unknown argument $1" >&2; return 2 ;;
   esac
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${VELMORA_BUILD_TYPE:-Release}" \
-    -DVELMORA_BUILD_TOOLS="$tools" >/dev/null
+    -DVELMORA_BUILD_TOOLS="$tools" -DVELMORA_FUZZ_REPLAY="$tools" >/dev/null
   cmake --build "$build" -j "$(nproc)"
 }

@@ -43,7 +43,7 @@ TFfrEinzel::TFfrEinzel(int game, QWidget* parent) : QFrame(parent), game_(game) 
         auto* box = new QCheckBox(QString::fromLatin1(captions[static_cast<std::size_t>(k - 1)]), this);
         box->setObjectName(QStringLiteral("cbErg%1").arg(k));
         box->setProperty("Tag", 1300 + k);
-        connect(box, &QCheckBox::clicked, this, [this] { cbErg1Click(); });
+        connect(box, &QCheckBox::clicked, this, [this] { outcomeClicked(); });
         layout->addWidget(box);
         auto* field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("ETR%1").arg(k));
@@ -102,7 +102,7 @@ void TFfrEinzel::setCounts(const std::array<int, 3>& counts) {
     setFields(f);
 }
 
-void TFfrEinzel::cbErg1Click() {
+void TFfrEinzel::outcomeClicked() {
     if (settingByProgram_) return;
     const ToggleResult r = toggleOutcome(fields(), wantedRows ? wantedRows() : 0);
     setFields(r.fields);

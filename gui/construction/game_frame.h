@@ -25,7 +25,7 @@ class TFfrEinzel : public QFrame {
 
     // The toggle rule for a click on any of the three boxes; does nothing while the program sets
     // the boxes.
-    void cbErg1Click();
+    void outcomeClicked();
 
     // The three counts (an empty field counts 0).
     std::array<int, 3> counts() const;

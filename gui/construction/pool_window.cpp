@@ -67,7 +67,7 @@ TFPool::TFPool(Context& context) : ToolWindow(context, QString::fromLatin1(kName
     countRow->addWidget(lAnzahl_);
     auto* recount = iconButton(this, "bsSkinSpeedButton2", {}, QStringLiteral("Σ"));
     recount->setToolTip(QStringLiteral("Zeilen neu zählen"));
-    connect(recount, &QToolButton::clicked, this, &TFPool::bsSkinSpeedButton2Click);
+    connect(recount, &QToolButton::clicked, this, &TFPool::recountClick);
     countRow->addWidget(recount);
     countRow->addStretch(1);
     side->addLayout(countRow);
@@ -75,16 +75,16 @@ TFPool::TFPool(Context& context) : ToolWindow(context, QString::fromLatin1(kName
     auto* group = new QGroupBox(QStringLiteral("Trennzeichen wählen"), this);
     group->setObjectName(QStringLiteral("RG1"));
     auto* groupLayout = new QVBoxLayout(group);
-    rg1_ = new QButtonGroup(this);
+    separators_ = new QButtonGroup(this);
     const QStringList items{QStringLiteral(","), QStringLiteral(";"), QStringLiteral("Leerz."),
                             QStringLiteral("ohne")};
     for (int i = 0; i < items.size(); ++i) {
         auto* r = new QRadioButton(items[i], group);
-        rg1_->addButton(r, i);
+        separators_->addButton(r, i);
         groupLayout->addWidget(r);
     }
-    rg1_->button(0)->setChecked(true);
-    connect(rg1_, &QButtonGroup::idClicked, this, [this](int) { RG1Click(); });
+    separators_->button(0)->setChecked(true);
+    connect(separators_, &QButtonGroup::idClicked, this, [this](int) { separatorChosen(); });
     side->addWidget(group);
 
     bZeig_ = new QPushButton(QStringLiteral("Trenner anwenden"), this);
@@ -96,7 +96,7 @@ TFPool::TFPool(Context& context) : ToolWindow(context, QString::fromLatin1(kName
 
     auto* saveText = iconButton(this, "bsSkinSpeedButton1", QStringLiteral("Als Textdatei speichern..."),
                                 QStringLiteral("TX"));
-    connect(saveText, &QToolButton::clicked, this, &TFPool::bsSkinSpeedButton1Click);
+    connect(saveText, &QToolButton::clicked, this, &TFPool::saveAsTextClick);
     side->addWidget(saveText);
     auto* saveTip =
         iconButton(this, "BSave", QStringLiteral("Als Spielschein speichern..."), QStringLiteral("SS"));
@@ -104,11 +104,11 @@ TFPool::TFPool(Context& context) : ToolWindow(context, QString::fromLatin1(kName
     side->addWidget(saveTip);
     auto* clip = iconButton(this, "bsSkinSpeedButton4", QStringLiteral("Tippreihen in Zwischenablage"),
                             QStringLiteral("ZA"));
-    connect(clip, &QToolButton::clicked, this, &TFPool::bsSkinSpeedButton4Click);
+    connect(clip, &QToolButton::clicked, this, &TFPool::copyToClipboardClick);
     side->addWidget(clip);
     bQuoteCheck_ = iconButton(this, "bsSkinSpeedButton5", QStringLiteral("Reihen auf Quoten- Faktor checken"),
                               QStringLiteral("QC"));
-    connect(bQuoteCheck_, &QToolButton::clicked, this, &TFPool::bsSkinSpeedButton5Click);
+    connect(bQuoteCheck_, &QToolButton::clicked, this, &TFPool::quoteCheckClick);
     side->addWidget(bQuoteCheck_);
     side->addSpacing(12);
     lDatei_ = new QLabel(this);
@@ -136,11 +136,11 @@ void TFPool::writeSettings() {
 }
 
 int TFPool::separatorIndex() const {
-    return std::max(0, rg1_->checkedId());
+    return std::max(0, separators_->checkedId());
 }
 
 void TFPool::setSeparatorIndex(int index) {
-    if (QAbstractButton* b = rg1_->button(index)) b->setChecked(true);
+    if (QAbstractButton* b = separators_->button(index)) b->setChecked(true);
 }
 
 int TFPool::shownSlot() const {
@@ -171,11 +171,11 @@ void TFPool::BZeigClick() {
     mPool_->show();
 }
 
-void TFPool::RG1Click() {
+void TFPool::separatorChosen() {
     PoolZeigen(shownSlot());
 }
 
-void TFPool::bsSkinSpeedButton1Click() {
+void TFPool::saveAsTextClick() {
     const QString path = ctx_.dialogs.saveFile(QStringLiteral("Tippreihen-Pool speichern"),
                                                QString::fromStdString(ctx_.state.paths.pools.string()),
                                                QStringLiteral("Text-Datei|*.txt|CSV-Datei|*.csv"));
@@ -206,16 +206,16 @@ void TFPool::BSaveClick() {
     mPool_->show();
 }
 
-void TFPool::bsSkinSpeedButton4Click() {
+void TFPool::copyToClipboardClick() {
     BusyCursor busy;
     QApplication::clipboard()->setText(QString::fromStdString(memoText()));
 }
 
-void TFPool::bsSkinSpeedButton2Click() {
+void TFPool::recountClick() {
     setCount(countRowLines(memoText()));
 }
 
-void TFPool::bsSkinSpeedButton5Click() {
+void TFPool::quoteCheckClick() {
     if (countRowLines(memoText()) == 0) {
         ctx_.dialogs.error(QString::fromUtf8(pool_message::kNothingToCheck));
         return;

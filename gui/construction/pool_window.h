@@ -22,18 +22,18 @@ class TFPool : public ToolWindow {
     // Fills the memo from pool slot `slot` with the chosen separator, in one go.
     void PoolZeigen(int slot);
 
-    void BZeigClick();               // "Trenner anwenden"
-    void RG1Click();                 // another separator
-    void bsSkinSpeedButton1Click();  // "Als Textdatei speichern..."
-    void BSaveClick();               // "Als Spielschein speichern..."
-    void bsSkinSpeedButton4Click();  // "Tippreihen in Zwischenablage"
-    void bsSkinSpeedButton2Click();  // recount
-    void bsSkinSpeedButton5Click();  // "Reihen auf Quoten- Faktor checken"
+    void BZeigClick();            // "Trenner anwenden"
+    void separatorChosen();       // shows the pool again with the separator chosen in RG1
+    void saveAsTextClick();       // "Als Textdatei speichern..."
+    void BSaveClick();            // "Als Spielschein speichern..."
+    void copyToClipboardClick();  // "Tippreihen in Zwischenablage"
+    void recountClick();          // counts the rows the memo holds now
+    void quoteCheckClick();       // "Reihen auf Quoten- Faktor checken"
 
     PoolMemo* memo() const { return mPool_; }
     QLabel* countLabel() const { return lAnzahl_; }
     QLabel* fileLabel() const { return lDatei_; }
-    QButtonGroup* separatorGroup() const { return rg1_; }
+    QButtonGroup* separatorGroup() const { return separators_; }
     int separatorIndex() const;
     void setSeparatorIndex(int index);
     QPushButton* showButton() const { return bZeig_; }
@@ -52,7 +52,7 @@ class TFPool : public ToolWindow {
     PoolMemo* mPool_;
     QLabel* lAnzahl_;
     QLabel* lDatei_;
-    QButtonGroup* rg1_;
+    QButtonGroup* separators_;
     QPushButton* bZeig_;
     QToolButton* bQuoteCheck_;
 };

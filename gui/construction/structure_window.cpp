@@ -112,7 +112,7 @@ QWidget* TFBaukasten::buildLeft() {
     editor->setToolTip(
         QStringLiteral("Wenn Sie einen Spieltag anlegen wollen oder Angaben/Einschätzungen ändern "
                        "wollen, klicken Sie auf Spieltagsverwaltung."));
-    connect(editor, &QPushButton::clicked, this, &TFBaukasten::bsSkinSpeedButton3Click);
+    connect(editor, &QPushButton::clicked, this, &TFBaukasten::matchdayEditorClick);
     top->addWidget(editor);
     lDatei_ = new QLabel(this);
     lDatei_->setObjectName(QStringLiteral("LDatei"));
@@ -385,7 +385,7 @@ QWidget* TFBaukasten::buildRight() {
     QPushButton* filters = addButton("BOptimier", QStringLiteral("Mit der Struktur zu den Filtern"));
     connect(filters, &QPushButton::clicked, this, &TFBaukasten::BOptimierClick);
     QPushButton* flexi = addButton("bsSkinSpeedButton1", QStringLiteral("Flexi-Tipp erstellen"));
-    connect(flexi, &QPushButton::clicked, this, &TFBaukasten::bsSkinSpeedButton1Click);
+    connect(flexi, &QPushButton::clicked, this, &TFBaukasten::flexibleTipClick);
     QPushButton* pool = addButton("BPool", QStringLiteral("Pool der Struktur zeigen..."));
     pool->setToolTip(QStringLiteral("Alle Tippreihen, die die Struktur zulässt, anzeigen und speichern"));
     connect(pool, &QPushButton::clicked, this, &TFBaukasten::BPoolClick);
@@ -469,7 +469,7 @@ void TFBaukasten::showMatchday(const QString& file) {
     if (cbSpTagAuto_->isChecked()) writeSetting(kStructureMatchdayFile, file.toStdString());
 }
 
-void TFBaukasten::bsSkinSpeedButton3Click() {
+void TFBaukasten::matchdayEditorClick() {
     ctx_.windows.open<TFspTagVerw>();
 }
 
@@ -656,7 +656,7 @@ void TFBaukasten::BSaveClick() {
 
 // ---- Hand-overs ----------------------------------------------------------------------------
 
-bool TFBaukasten::anzRTest() {
+bool TFBaukasten::prepareCountsForHandOver() {
     const int n = wantedRows();
     if (n == 0) {
         ctx_.dialogs.info(QString::fromUtf8(structure_message::kWantedRowsMissing));
@@ -674,7 +674,7 @@ void TFBaukasten::handOverPool() {
 }
 
 void TFBaukasten::BZurOptimierungClick() {
-    if (!anzRTest()) return;
+    if (!prepareCountsForHandOver()) return;
     handOverPool();
     ctx_.windows.open(planned::TFOptimier);
 }
@@ -696,7 +696,7 @@ void TFBaukasten::BPoolClick() {
 }
 
 void TFBaukasten::BGenausoClick() {
-    if (!anzRTest()) return;
+    if (!prepareCountsForHandOver()) return;
     ctx_.windows.open(planned::TFGuru);
 }
 
@@ -704,7 +704,7 @@ void TFBaukasten::BGTClick() {
     ctx_.windows.open(planned::TFGT);
 }
 
-void TFBaukasten::bsSkinSpeedButton1Click() {
+void TFBaukasten::flexibleTipClick() {
     ctx_.windows.open(planned::TFFlexi);
 }
 

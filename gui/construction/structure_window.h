@@ -49,14 +49,15 @@ class TFBaukasten : public ToolWindow {
     void BAnalyse1Click();     // the structure analysis
     void BQFSpanneClick();
     void BFotoClick();
-    void BOptimierClick();           // pool to the basic filters
-    void BGenausoClick();            // counts to the same-as tip
-    void BGTClick();                 // percentage table to the base tip
-    void bsSkinSpeedButton1Click();  // outcomes in use to the flexible tip
-    void bsSkinSpeedButton3Click();  // the matchday editor
-    void BPoolClick();               // pool slot 1 into the pool window
-    // The count check before a hand-over; false cancels it.
-    bool anzRTest();
+    void BOptimierClick();       // pool to the basic filters
+    void BGenausoClick();        // counts to the same-as tip
+    void BGTClick();             // percentage table to the base tip
+    void flexibleTipClick();     // outcomes in use to the flexible tip
+    void matchdayEditorClick();  // opens the matchday editor
+    void BPoolClick();           // pool slot 1 into the pool window
+    // Before a hand-over: false (with the message) without wanted rows; a game whose counts do
+    // not add up to them is first filled from the tendencies.
+    bool prepareCountsForHandOver();
 
     // ---- What the window holds, for the windows it hands over to ----------------------------
     int wantedRows() const;

@@ -258,11 +258,11 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
     pv->addWidget(eEinsatz_, 1, 1);
     pv->addWidget(new QLabel(QStringLiteral("Tippreihen"), payouts), 1, 2);
     pv->addWidget(eTippreihen_, 1, 3);
-    label16_ = new QLabel(QString::fromUtf8(kNoStakeDataText), payouts);
-    label16_->setObjectName(QStringLiteral("Label16"));
-    label16_->setStyleSheet(QStringLiteral("color: #b00000;"));
-    label16_->hide();
-    pv->addWidget(label16_, 2, 0, 1, 4);
+    noStakeDataLabel_ = new QLabel(QString::fromUtf8(kNoStakeDataText), payouts);
+    noStakeDataLabel_->setObjectName(QStringLiteral("Label16"));
+    noStakeDataLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    noStakeDataLabel_->hide();
+    pv->addWidget(noStakeDataLabel_, 2, 0, 1, 4);
     pv->addWidget(new QLabel(QStringLiteral("Quoten für\nSpieltag (1. Tag)"), payouts), 3, 0);
     pv->addWidget(comboDate_, 3, 1);
     pv->addWidget(makeButton(payouts, QStringLiteral("BAbfrage"), QStringLiteral("Quoten- Abfrage"),
@@ -280,26 +280,27 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
     sv->addWidget(makeButton(service, QStringLiteral("bsSkinSpeedButton8"),
                              QStringLiteral("Ergebnisse abfragen"), &TFspTagVerw::downloadResultsClick),
                   2, 0, 1, 2);
-    image1_ = new QLabel(service);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    sv->addWidget(image1_, 3, 0);
+    downloadStatus_ = new QLabel(service);
+    downloadStatus_->setObjectName(QStringLiteral("Image1"));
+    sv->addWidget(downloadStatus_, 3, 0);
     bottom->addWidget(service);
     contentLayout()->addLayout(bottom);
     contentLayout()->addStretch(1);
 
     // timers of the status picture and the no-data label
-    timer2_.setInterval(200);
-    connect(&timer2_, &QTimer::timeout, this, [this] { image1_->setVisible(!image1_->isVisible()); });
-    timer3_.setInterval(5000);
-    timer3_.setSingleShot(true);
-    connect(&timer3_, &QTimer::timeout, this, [this] {
-        timer2_.stop();
+    statusBlinkTimer_.setInterval(200);
+    connect(&statusBlinkTimer_, &QTimer::timeout, this,
+            [this] { downloadStatus_->setVisible(!downloadStatus_->isVisible()); });
+    statusBlinkEndTimer_.setInterval(5000);
+    statusBlinkEndTimer_.setSingleShot(true);
+    connect(&statusBlinkEndTimer_, &QTimer::timeout, this, [this] {
+        statusBlinkTimer_.stop();
         showStatus(Status::Neutral);
-        image1_->show();
+        downloadStatus_->show();
     });
-    timer1_.setInterval(8000);
-    timer1_.setSingleShot(true);
-    connect(&timer1_, &QTimer::timeout, this, [this] { label16_->hide(); });
+    noStakeDataTimer_.setInterval(8000);
+    noStakeDataTimer_.setSingleShot(true);
+    connect(&noStakeDataTimer_, &QTimer::timeout, this, [this] { noStakeDataLabel_->hide(); });
 
     showStatus(Status::Neutral);
     buildDateLists();
@@ -342,12 +343,12 @@ void TFspTagVerw::setResultChar(int game, QChar c) {
 
 void TFspTagVerw::showStatus(Status st) {
     status_ = st;
-    image1_->setPixmap(editorStatusPicture(st));
+    downloadStatus_->setPixmap(editorStatusPicture(st));
 }
 
 void TFspTagVerw::startBlink() {
-    timer2_.start();
-    timer3_.start();
+    statusBlinkTimer_.start();
+    statusBlinkEndTimer_.start();
 }
 
 QString TFspTagVerw::fileTitle() const {
@@ -629,11 +630,11 @@ void TFspTagVerw::oddsQueryClick() {
         eEinsatz_->setText(toQString(odds.stake) + QStringLiteral(" "));
         eTippreihen_->setText(toQString(formatNumber(readDecimalDotsRemoved(odds.stake) * 2, 0)) +
                               QStringLiteral(" "));
-        label16_->hide();
+        noStakeDataLabel_->hide();
     } else {
         eEinsatz_->clear();
-        label16_->show();
-        timer1_.start();
+        noStakeDataLabel_->show();
+        noStakeDataTimer_.start();
         if (ctx_.sounds) ctx_.sounds->alert();
     }
     if (odds.payouts)

@@ -51,7 +51,7 @@ class TFspTagVerw : public ToolWindow {
     QLabel* LDatei() const { return lDatei_; }
     QLabel* LQf() const { return lQf_; }
     QLabel* LTzw() const { return lTzw_; }
-    QLabel* Label16() const { return label16_; }
+    QLabel* Label16() const { return noStakeDataLabel_; }
     QCheckBox* cbFreitag() const { return cbFreitag_; }
     QLineEdit* eLimitD() const { return eLimitD_; }
     QLineEdit* eEinsatz() const { return eEinsatz_; }
@@ -86,8 +86,8 @@ class TFspTagVerw : public ToolWindow {
     QLabel* lDatei_;
     QLabel* lQf_;
     QLabel* lTzw_;
-    QLabel* label16_;
-    QLabel* image1_;
+    QLabel* noStakeDataLabel_;  // Label16: no stake and payouts online yet
+    QLabel* downloadStatus_;    // Image1: the picture of the last download's outcome
     QCheckBox* cbFreitag_;
     QLineEdit* eLimitD_;
     QLineEdit* eEinsatz_;
@@ -98,7 +98,9 @@ class TFspTagVerw : public ToolWindow {
     StringGrid* gQuote_;
     StringGrid* gTendenz_;
     StringGrid* gTz_;
-    QTimer timer1_, timer2_, timer3_;
+    QTimer noStakeDataTimer_;     // Timer1: hides the no-data notice
+    QTimer statusBlinkTimer_;     // Timer2: blinks the download picture
+    QTimer statusBlinkEndTimer_;  // Timer3: ends the blinking on the neutral picture
     Status status_ = Status::Neutral;
 };
 

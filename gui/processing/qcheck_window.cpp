@@ -75,12 +75,12 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
         return st;
     });
     g1_->setContextMenuPolicy(Qt::CustomContextMenu);
-    pop1Menu_ = new QMenu(this);
-    pop1Menu_->setObjectName(QStringLiteral("Pop1Menu"));
-    popupEntry_ = pop1Menu_->addAction(QString::fromUtf8(kPopupHint));
+    rowMenu_ = new QMenu(this);
+    rowMenu_->setObjectName(QStringLiteral("Pop1Menu"));
+    popupEntry_ = rowMenu_->addAction(QString::fromUtf8(kPopupHint));
     connect(popupEntry_, &QAction::triggered, this, [this] { removeSelectedRow(); });
     connect(g1_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { pop1Menu_->popup(g1_->viewport()->mapToGlobal(pos)); });
+            [this](const QPoint& pos) { rowMenu_->popup(g1_->viewport()->mapToGlobal(pos)); });
     connect(g1_, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int, int) { selectionChanged(row); });
     connect(g1_, &QTableWidget::cellClicked, this, [this](int row, int col) {

@@ -100,7 +100,7 @@ class TFQCheck : public ToolWindow {
     QSlider* bar2_ = nullptr;
     QCheckBox* cbSpTagAuto_ = nullptr;
     QButtonGroup* rgt_ = nullptr;
-    QMenu* pop1Menu_ = nullptr;
+    QMenu* rowMenu_ = nullptr;  // Pop1Menu: the context menu of the rows in G1
     QAction* popupEntry_ = nullptr;
     QWidget* p1_ = nullptr;
     QWidget* pLeft_ = nullptr;

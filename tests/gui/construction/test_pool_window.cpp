@@ -150,13 +150,13 @@ TEST_F(PoolWindowTest, ClipboardRecountAndQuoteCheck) {
     EXPECT_EQ(pool->countLabel()->text(), "2");
     EXPECT_TRUE(pool->quoteCheckButton()->isEnabled());
     pool->memo()->clear();
-    pool->bsSkinSpeedButton5Click();
+    pool->quoteCheckClick();
     EXPECT_EQ(dialogs.lastText(),
               QString::fromUtf8("Es gibt nichts zu checken.\r\rIch breche erst einmal ab."));
     // With separator "ohne" the check switches to "," and hands the rows over.
     pool->setSeparatorIndex(3);
     pool->PoolZeigen(1);
-    pool->bsSkinSpeedButton5Click();
+    pool->quoteCheckClick();
     EXPECT_EQ(pool->separatorIndex(), 0);
     ASSERT_EQ(state.reihen.size(), 4u);
     EXPECT_EQ(analyseToText(state.reihen[3]), "0011111111111");

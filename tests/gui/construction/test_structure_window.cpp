@@ -340,12 +340,12 @@ TEST_F(ConstructionFixture, TheCountCheckTakesTheTendencyForUnbalancedGames) {
     readMatchday(writeMatchday());
     baukasten->cbAuto()->setChecked(true);
     setN(0);
-    EXPECT_FALSE(baukasten->anzRTest());
+    EXPECT_FALSE(baukasten->prepareCountsForHandOver());
     EXPECT_EQ(dialogs.lastText(),
               q("Bitte machen Sie Angabe zur gewünschten Tippreihen-Anzahl.\r\rIch breche erst einmal ab."));
     setN(10);
     dialogs.clear();
-    EXPECT_TRUE(baukasten->anzRTest());
+    EXPECT_TRUE(baukasten->prepareCountsForHandOver());
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(fieldsOf(5), (std::array<QString, 3>{"5", "3", "2"}));
     EXPECT_EQ(baukasten->LDatei0()->text(), "Tendenz als Tippstruktur");
@@ -371,7 +371,7 @@ TEST_F(ConstructionFixture, FromAMatchdayToAPoolAndATipFile) {
     ASSERT_NE(pool, nullptr);
     EXPECT_TRUE(pool->isVisible());
     pool->setSeparatorIndex(3);
-    pool->RG1Click();
+    pool->separatorChosen();
     EXPECT_EQ(pool->memo()->text(), "1111111111111\n1011111111111\n0111111111111\n0011111111111");
     EXPECT_EQ(pool->countLabel()->text(), "4");
 

@@ -36,10 +36,7 @@ namespace {
 std::vector<int> shuffledColumns(int count, std::mt19937_64& rng) {
     std::vector<int> p(count);
     std::iota(p.begin(), p.end(), 1);
-    for (int i = count - 1; i > 0; --i) {
-        std::uniform_int_distribution<int> pick(0, i);
-        std::swap(p[i], p[pick(rng)]);
-    }
+    fisherYatesShuffle(std::span<int>(p), rng);
     return p;
 }
 }  // namespace

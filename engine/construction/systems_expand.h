@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <span>
+#include <utility>
 
 #include "engine/construction/systems_matrix.h"
 #include "engine/model/row.h"
@@ -34,6 +36,16 @@ BoardStructure structureOf(TErg board);
 // System column per game (index game − 1): 1..z for the two-ways, z + 1 .. z + d for the
 // three-ways, 0 for every other game.
 using ColumnAssignment = std::array<int, kGames>;
+
+// Fisher–Yates over the whole list: from the last position down, each position takes the item at
+// a uniform index among the positions not yet fixed (itself included).
+template <typename T>
+void fisherYatesShuffle(std::span<T> items, std::mt19937_64& rng) {
+    for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
+        std::uniform_int_distribution<int> pick(0, i);
+        std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(pick(rng))]);
+    }
+}
 
 // Two-way games in game order take columns 1..z, three-way games z + 1 .. z + d.
 ColumnAssignment storedColumnOrder(const BoardStructure& board);

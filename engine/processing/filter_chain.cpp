@@ -1,11 +1,21 @@
 #include "engine/processing/filter_chain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/model/quote_factor.h"
 
 namespace velmora {
+
+QuoteSliderLimits quoteSliderLimits(const QuoteRange& range) {
+    QuoteSliderLimits l;
+    l.lowerMin = static_cast<int>(std::trunc(range.min));
+    l.upperMax = static_cast<int>(std::trunc(range.max)) + 1;
+    l.upperMin = l.lowerMin + 1;
+    l.lowerMax = l.upperMax - 1;
+    return l;
+}
 
 QuoteRange quoteFactorRange(const TPufM& rows, const std::array<double, 39>& proz) {
     QuoteRange r;
@@ -147,6 +157,9 @@ FilterChainResult runFilterChain(StageTable& stages, int startStage, FilterChain
                     }
                     int& lo = in.sliders[16];
                     int& hi = in.sliders[17];
+                    const QuoteSliderLimits limits = quoteSliderLimits(res.quoteRange);
+                    lo = std::clamp(lo, limits.lowerMin, limits.lowerMax);
+                    hi = std::clamp(hi, limits.upperMin, limits.upperMax);
                     // The largest int has no successor: the range is then that one value.
                     if (!(lo < hi)) hi = lo < std::numeric_limits<int>::max() ? lo + 1 : lo;
                     const FactorTable table(in.proz);
@@ -161,6 +174,7 @@ FilterChainResult runFilterChain(StageTable& stages, int startStage, FilterChain
         }
         if (stage(current).empty()) res.stopped = true;
     }
+    res.lowerSlider91 = in.sliders[16];
     res.upperSlider92 = in.sliders[17];
     if (!res.stopped && in.special && !cancelled()) {
         for (std::size_t i = 0; i < in.specials.size(); ++i) {

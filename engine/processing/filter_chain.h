@@ -55,6 +55,14 @@ struct [[nodiscard]] QuoteRange {
 // without the tendency of game 1, outcome `1`.
 QuoteRange quoteFactorRange(const TPufM& rows, const std::array<double, 39>& proz);
 
+// The limits of the quote sliders for a range: sl91 from the minimum truncated, Sl92 up to the
+// maximum truncated + 1, Sl92 at least one above sl91's lowest, sl91 at most one below Sl92's highest.
+struct QuoteSliderLimits {
+    int lowerMin = 0, lowerMax = 0;  // sl91
+    int upperMin = 0, upperMax = 0;  // Sl92
+};
+QuoteSliderLimits quoteSliderLimits(const QuoteRange& range);
+
 struct [[nodiscard]] FilterChainResult {
     bool tendencyGroupCleared = false;          // Gr1 was ticked without class masks: message and cleared
     bool quoteRangeFailed = false;              // criterion 9 could not run (no tendencies)
@@ -67,7 +75,11 @@ struct [[nodiscard]] FilterChainResult {
     int finalStage = 1;
     long long remaining = 0;
     long long removed = 0;
-    int upperSlider92 = 0;  // Sl92 after the chain (raised when not above sl91)
+    // The quote bounds criterion 9 used: held within the limits of the stage's range (sl91 from
+    // its minimum truncated to its maximum truncated, Sl92 one above), Sl92 raised when not
+    // above sl91. The sliders' values as given where criterion 9 did not run.
+    int lowerSlider91 = 0;
+    int upperSlider92 = 0;
 };
 
 // Runs the chain from `startStage`; stages after it are emptied first. `stop` is asked between

@@ -482,19 +482,22 @@ bool TFFilter1::MinMaxQuoten(int stage, bool report) {
         return false;
     }
     if (stages()[static_cast<std::size_t>(stage - 1)].empty()) return false;
+    showQuoteRange(r);
+    return true;
+}
+
+void TFFilter1::showQuoteRange(const QuoteRange& r) {
     label(QStringLiteral("LMin"))
         ->setText(QStringLiteral("Faktor-Min: ") + toQString(formatNumber(r.min, r.min < 0.01f ? 4 : 2)));
     label(QStringLiteral("LMax"))
         ->setText(QStringLiteral("Faktor-Max: ") + toQString(formatNumber(r.max, 2)));
-    const int lowLimit = static_cast<int>(std::trunc(r.min));
-    const int highLimit = static_cast<int>(std::trunc(r.max)) + 1;
-    slider(9, 1)->setMinimum(lowLimit);
-    slider(9, 2)->setMaximum(highLimit);
-    slider(9, 2)->setMinimum(lowLimit + 1);
-    slider(9, 1)->setMaximum(highLimit - 1);
+    const QuoteSliderLimits limits = quoteSliderLimits(r);
+    slider(9, 1)->setMinimum(limits.lowerMin);
+    slider(9, 2)->setMaximum(limits.upperMax);
+    slider(9, 2)->setMinimum(limits.upperMin);
+    slider(9, 1)->setMaximum(limits.lowerMax);
     sliderLabel(9, 1)->setNum(slider(9, 1)->value());
     sliderLabel(9, 2)->setNum(slider(9, 2)->value());
-    return true;
 }
 
 void TFFilter1::quoteRangeClick() {
@@ -523,7 +526,6 @@ void TFFilter1::filternClick() {
     if (in.special) {
         if (TFFilter2* f2 = specialWindow()) in.specials = f2->FilterEinlesen(ctx_.state.aktSpieltag.Grad);
     }
-    if (in.groups[3] && in.proz[0] > 0) MinMaxQuoten(1, true);
     const FilterChainResult r = whileBusy([&] { return runFilterChain(stages(), 1, in); });
     if (r.tendencyGroupCleared) {
         ctx_.dialogs.info(QString::fromUtf8(kNoTendencyClassesMessage));
@@ -531,6 +533,11 @@ void TFFilter1::filternClick() {
         groups_[0]->setChecked(false);
     }
     if (r.quoteRangeFailed) ctx_.dialogs.error(QString::fromUtf8(kNoTendencyQuoteMessage));
+    // Criterion 9 ran on the range of the stage before it, with the bounds held to its limits.
+    if (r.quoteRange.ok) {
+        showQuoteRange(r.quoteRange);
+        slider(9, 1)->setValue(r.lowerSlider91);
+    }
     if (slider(9, 2)->value() != r.upperSlider92) slider(9, 2)->setValue(r.upperSlider92);
     const char* names[] = {"LFErg1", "LAnz2", "LAnz3", "LAnz4"};
     for (int g = 0; g < 4; ++g)

@@ -35,6 +35,8 @@ class TFFilter1 : public ToolWindow {
     // The caller has put the pool into stage 1 already.
     void poolHandedIn(const QString& description);
     bool MinMaxQuoten(int stage, bool report);
+    // LMin, LMax and the limits of the quote sliders for a range of quote factors.
+    void showQuoteRange(const QuoteRange& range);
     void rebuildClassMasks();
     // Grade sliders from the class counts the matchday editor wrote: minimum sliders from 0,
     // maximum sliders up to the count, at most 13.

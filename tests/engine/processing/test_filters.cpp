@@ -192,6 +192,7 @@ TEST(FilterChain, QuoteFactorRangeAndItsBounds) {
 TEST(FilterChain, TheLargestQuoteBoundHasNoSuccessor) {
     std::array<double, 39> proz{};
     proz.fill(100.0 / 3);
+    proz[0] = 50;  // the row's factor is 1.5
     FilterParameters stored;
     stored.sliders[16] = std::numeric_limits<int>::max();
     stored.sliders[17] = std::numeric_limits<int>::max();
@@ -202,8 +203,44 @@ TEST(FilterChain, TheLargestQuoteBoundHasNoSuccessor) {
     in.sliders = read.sliders;
     StageTable stages = poolOf({*textToErg("1111111111111")});
     const FilterChainResult r = runFilterChain(stages, 1, in);
-    EXPECT_EQ(r.upperSlider92, std::numeric_limits<int>::max());
-    EXPECT_EQ(r.remaining, 0);
+    // Held to the limits of the stage's range (the factor 1.5): [1, 2], without an overflow.
+    EXPECT_EQ(r.lowerSlider91, 1);
+    EXPECT_EQ(r.upperSlider92, 2);
+    EXPECT_EQ(r.remaining, 1);
+}
+
+TEST(FilterChain, QuoteBoundsComeFromTheStageBeforeCriterionNineAndStayWithinItsLimits) {
+    std::array<double, 39> proz{};
+    for (int e = 0; e < 39; ++e) proz[static_cast<std::size_t>(e)] = 100.0 / 3;
+    proz[0] = 50;
+    proz[2] = 100.0 / 6;
+    // factors 1.5, 0.5 and 1.0; the counts of `1` keep only the first for criterion 9
+    const TPufM pool{*textToErg("1111111111111"), *textToErg("2111111111111"), *textToErg("0111111111111")};
+    FilterChainInput in;
+    in.groups = {false, false, true, true};
+    in.proz = proz;
+    in.sliders = defaultSliderValues();
+    in.sliders[10] = 13;  // count of `1`: 13 to 13
+    in.sliders[11] = 13;
+    in.sliders[12] = 0;
+    in.sliders[13] = 13;
+    in.sliders[14] = 0;
+    in.sliders[15] = 13;
+    in.sliders[16] = 0;  // the limits of the whole pool (0.5 to 1.5) allow 0 to 1
+    in.sliders[17] = 1;
+    StageTable stages = poolOf(pool);
+    const FilterChainResult r = runFilterChain(stages, 1, in);
+    ASSERT_TRUE(r.quoteRange.ok);
+    EXPECT_NEAR(r.quoteRange.min, 1.5, 1e-5) << "the range of stage 2, not of the pool";
+    EXPECT_NEAR(r.quoteRange.max, 1.5, 1e-5);
+    EXPECT_EQ(r.lowerSlider91, 1);
+    EXPECT_EQ(r.upperSlider92, 2);
+    EXPECT_EQ(r.remaining, 1) << "1.5 lies in [1, 2]";
+    const QuoteSliderLimits limits = quoteSliderLimits({true, 0.0025f, 194.6f});
+    EXPECT_EQ(limits.lowerMin, 0);
+    EXPECT_EQ(limits.lowerMax, 194);
+    EXPECT_EQ(limits.upperMin, 1);
+    EXPECT_EQ(limits.upperMax, 195);
 }
 
 TEST(FilterFiles, ParameterFileLayoutAndRoundTrip) {

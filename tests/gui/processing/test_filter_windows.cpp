@@ -142,6 +142,39 @@ TEST_F(FilterTest, ATextFileWithoutRowsIsToldApartFromAnEmptyOne) {
     }
 }
 
+TEST_F(FilterTest, TheQuoteFilterUsesTheRangeOfItsOwnStage) {
+    dialogs.fileNames.push_back(writeMatchday("a.sptag"));
+    QTest::mouseClick(f1->findChild<QAbstractButton*>("BSpieltagEinlesen"), Qt::LeftButton);
+    // factors 194,62 (thirteen `1`), 116,77 (twelve) and 0,25 (no `1`)
+    dialogs.fileNames.push_back(writeText("drei.txt", "1111111111111\r\n1111111111110\r\n0000000000000\r\n"));
+    click("BOpen");
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(text("LMin"), "Faktor-Min: 0,25");
+    f1->group(1)->setChecked(false);
+    f1->group(2)->setChecked(false);
+    f1->group(3)->setChecked(true);
+    f1->group(4)->setChecked(true);
+    const int counts[][2] = {{12, 13}, {0, 13}, {0, 13}};
+    for (int c = 6; c <= 8; ++c) {
+        f1->slider(c, 1)->setValue(counts[c - 6][0]);
+        f1->slider(c, 2)->setValue(counts[c - 6][1]);
+    }
+    f1->slider(9, 1)->setValue(0);
+    f1->slider(9, 2)->setValue(100);  // below every factor of the stage the quote filter gets
+    click("bsSkinSpeedButton1");
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(text("LAnz3"), "1");
+    EXPECT_EQ(text("LAnz4"), "1") << "the bounds were held to 116 .. 117";
+    EXPECT_EQ(text("LAnz5"), "1");
+    EXPECT_EQ(text("LMin"), "Faktor-Min: 116,77");
+    EXPECT_EQ(text("LMax"), "Faktor-Max: 194,62");
+    EXPECT_EQ(f1->slider(9, 1)->minimum(), 116);
+    EXPECT_EQ(f1->slider(9, 1)->value(), 116);
+    EXPECT_EQ(f1->slider(9, 2)->maximum(), 195);
+    EXPECT_EQ(f1->slider(9, 2)->value(), 117);
+    EXPECT_EQ(f1->sliderLabel(9, 2)->text(), "117");
+}
+
 TEST_F(FilterTest, TendencyAndQuoteGroupsNeedAMatchday) {
     f1->group(1)->setChecked(false);
     f1->group(1)->setChecked(true);

@@ -10,6 +10,7 @@
 #include "engine/model/strings.h"
 
 #include "engine/format/codepage.h"
+#include "engine/io/system_messages.h"
 
 namespace velmora {
 
@@ -45,7 +46,7 @@ IoResult readLines(const fs::path& file, std::vector<std::string>& lines) {
     if (status.type() == fs::file_type::not_found) return {};
     if (ec)
         return IoResult::failure("Die Datei \"" + displayName(file) + "\" kann nicht gelesen werden (" +
-                                 ec.message() + ").");
+                                 systemReasonText(ec) + ").");
     std::string text;
     if (IoResult r = readTextFile(file, text); !r) return r;
     lines = splitLines(userTextToUtf8(text));

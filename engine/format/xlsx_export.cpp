@@ -223,8 +223,9 @@ IoResult exportXlsx(const fs::path& path, const TextGrid& grid, std::string_view
     const lxw_error closed = workbook_close(book);
     IoResult result;
     if (!ok || closed != LXW_NO_ERROR) {
-        result = IoResult::failure("Die Excel-Datei \"" + displayName(path) +
-                                   "\" konnte nicht geschrieben werden (" + lxw_strerror(closed) + ").");
+        result = IoResult::failure(
+            "Die Excel-Datei \"" + displayName(path) +
+            "\" konnte nicht geschrieben werden (libxlsxwriter meldet: " + lxw_strerror(closed) + ").");
     } else {
         Bytes bytes;
         result = readFile(temp, bytes, FileLimit{kXlsxMaxBytes, "eine Excel-Datei"});

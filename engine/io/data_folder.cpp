@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cctype>
+#include "engine/io/system_messages.h"
 #include "engine/model/strings.h"
 
 namespace velmora {
@@ -65,13 +66,13 @@ IoResult prepareDataFolder(const fs::path& root, DataPaths& out) {
     fs::create_directories(root, ec);
     if (ec)
         return IoResult::failure("Der Datenordner \"" + root.string() + "\" kann nicht angelegt werden (" +
-                                 ec.message() + ").");
+                                 systemReasonText(ec) + ").");
     for (const Entry& e : entries) {
         const fs::path dir = resolveNoCase(root, e.name);
         fs::create_directories(dir, ec);
         if (ec)
             return IoResult::failure("Der Ordner \"" + dir.string() + "\" kann nicht angelegt werden (" +
-                                     ec.message() + ").");
+                                     systemReasonText(ec) + ").");
         paths.*(e.member) = dir;
     }
     out = paths;

@@ -98,6 +98,10 @@ TEST(CliSpecialFiles, DevZeroAPipeAndAGigabyteAnswerAtOnceWithOneGermanLine) {
             {"filter", "--matchday", s.path, "--fil", fil, "--in", rows},
             {"filter", "--matchday", good, "--fil", s.path, "--in", rows},
             {"filter", "--matchday", good, "--fil", fil, "--in", s.path},
+            {"wincheck", s.path, "--result", "1111111111111"},
+            {"wincheck", rows, "--matchday", s.path},
+            {"prizetable", s.path},
+            {"prizetable-xl", s.path},
         };
         for (const auto& args : commands) {
             std::string what;

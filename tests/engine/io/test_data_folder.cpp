@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/format/codepage.h"
 #include "engine/format/lists.h"
 #include "engine/io/server.h"
@@ -156,4 +158,14 @@ TEST(Dates, TypedDates) {
          {"", "03.01.26", "03012026", "31.04.2026", "29.02.2025", "00.01.2026", "03.13.2026", "03.01.1899",
           "01.01.2201", "003.01.2026", "03.01.2026.", "3.1.2026 ", "a.b.cdef"})
         EXPECT_FALSE(parseDate(bad)) << bad;
+}
+
+TEST(DataFolder, AFolderThatCannotBeMadeGivesTheReasonInGerman) {
+    TempDir dir;
+    std::ofstream(dir / "datei") << "x";
+    DataPaths paths;
+    const IoResult r = prepareDataFolder(dir / "datei" / "daten", paths);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error, "Der Datenordner \"" + (dir / "datei" / "daten").string() +
+                           "\" kann nicht angelegt werden (ein Teil des Pfads ist kein Ordner).");
 }

@@ -56,7 +56,7 @@ bool admits(PrizeTableMode mode, const ErrorCase& c);
 // The error sets of a case in order (z-subsets of the two-way games in lexicographic order).
 std::vector<TErg> errorSets(const BoardStructure& board, const ErrorCase& c);
 
-struct PrizeTable {
+struct [[nodiscard]] PrizeTable {
     bool stopped = false;  // nothing else is valid
     int bankers = 0, twoWays = 0, threeWays = 0;
     std::uint64_t results = 0;  // 2^two-ways × 3^three-ways

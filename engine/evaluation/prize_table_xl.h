@@ -29,7 +29,7 @@ struct XlLine {
     std::uint64_t results = 0;          // results that give this distribution
 };
 
-struct PrizeTableXl {
+struct [[nodiscard]] PrizeTableXl {
     bool stopped = false;  // nothing else is valid
     int lowest = kXlLowestDefault;
     std::uint64_t results = 0;

@@ -32,7 +32,7 @@ std::string resultText(TErg result);
 // The stored results of a matchday: a stored digit other than 1, 0 or 2 leaves its game unknown.
 TErg matchdayResult(const TSpieltag& day);
 
-struct WinCheck {
+struct [[nodiscard]] WinCheck {
     std::vector<std::uint8_t> hits;  // per row
     HitDistribution distribution{};
     ClassCounts classes{};
@@ -56,7 +56,7 @@ HitDistribution fullSystemDistribution(const BoardStructure& board, TErg result)
 // "1,2,3", "" and "unbesetzt" are no odds.
 std::optional<double> readOddsText(std::string_view text);
 
-struct Winnings {
+struct [[nodiscard]] Winnings {
     std::array<std::optional<double>, 4> odds{};
     std::array<std::optional<double>, 4> amount{};  // class count × odds
     std::array<std::string, 4> amountText{};        // "%.2n", empty without odds
@@ -73,7 +73,7 @@ std::array<std::string, 4> matchdayOddsTexts(const TSpieltag& day);
 
 inline constexpr std::uint64_t kMaxFullSystemRows = 64000;
 
-struct BoardCounters {
+struct [[nodiscard]] BoardCounters {
     int bankers = 13;  // 13 − two-ways − three-ways
     int twoWays = 0;
     int threeWays = 0;

@@ -59,12 +59,6 @@ QLabel* note(const QString& text, QWidget* parent) {
     l->setWordWrap(true);
     return l;
 }
-
-void fillGrid(StringGrid* g, const TextGrid& text) {
-    for (std::size_t r = 0; r < text.size(); ++r)
-        for (std::size_t c = 0; c < text[r].size(); ++c)
-            g->setCell(static_cast<int>(c), static_cast<int>(r), toQString(text[r][c]));
-}
 }  // namespace
 
 TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
@@ -203,7 +197,7 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1
         return st;
     });
     fitWidth(g4_);
-    fillGrid(g4_, TextGrid{{"Richtig", "Anzahl", "in %"}});
+    g4_->setRowsText(0, TextGrid{{"Richtig", "Anzahl", "in %"}});
     for (int k = 0; k <= 13; ++k) g4_->setCell(0, k + 1, QString::number(k));
     p1l->addWidget(g4_);
     auto* resultSide = new QVBoxLayout();
@@ -298,12 +292,12 @@ void TFAnalyse::takeRows(const std::vector<TAnalyseArray>& rows, const QString& 
 void TFAnalyse::TippStruktur() {
     structure_ = analyseStructure(rows_);
     structureDone_ = true;
-    fillGrid(g5_, frequencyTable(structure_));
+    g5_->setRowsText(0, frequencyTable(structure_));
     lStruktur_->setText(toQString(structureHeadline(structure_.rows)));
     for (int g = 1; g <= 13; ++g)
         for (int k = 1; k <= 3; ++k) g2_->setCell(g, k, QString::number(structure_.count(g, k)));
     g2_->viewport()->update();
-    fillGrid(g3_, structureTable(structure_));
+    g3_->setRowsText(0, structureTable(structure_));
 }
 
 void TFAnalyse::BOpenAuswertenClick() {
@@ -319,7 +313,7 @@ void TFAnalyse::BOpenAuswertenClick() {
 // ---- Hit analysis ---------------------------------------------------------------------------
 
 void TFAnalyse::fillHitTable(const HitCounts& hits) {
-    fillGrid(g4_, hitTable(hits, true));
+    g4_->setRowsText(0, hitTable(hits, true));
 }
 
 void TFAnalyse::finishRun() {
@@ -431,13 +425,10 @@ void TFAnalyse::exportFrequencyClick() {
 void TFAnalyse::exportAnalysisClick() {
     // The counts go without thousands points, so that the sheet reads them as numbers.
     StringGrid plain(nullptr, 3, 15, 1, 1);
-    const auto rows = g4_->rowsText(0, 14);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            std::string cell = rows[r][c];
-            if (c == 1 && r > 0) std::erase(cell, '.');
-            plain.setCell(static_cast<int>(c), static_cast<int>(r), toQString(cell));
-        }
+    TextGrid rows = g4_->rowsText(0, 14);
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (rows[r].size() > 1) std::erase(rows[r][1], '.');
+    plain.setRowsText(0, rows);
     exportGridToSpreadsheet(ctx_, plain, QStringLiteral("Analyse"), 2, true, 5);
 }
 

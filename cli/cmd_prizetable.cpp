@@ -163,10 +163,11 @@ int runPrizetableXl(const Args& args, std::ostream& out, std::ostream& err) {
     for (const std::uint64_t n : xl.guarantee)
         j["guarantee_share"].push_back(n == 0 ? std::string() : shareText(n, xl.results));
     j["table"] = nlohmann::json::array();
-    for (const XlLine& line : xl.table)
-        j["table"].push_back(nlohmann::ordered_json{{"counts", line.counts},
-                                                    {"results", line.results},
-                                                    {"share", shareText(line.results, xl.results)}});
+    for (const XlLine& line : xl.table) {
+        const std::vector<std::uint32_t> counts(line.counts.begin(), line.counts.begin() + xl.levels());
+        j["table"].push_back(nlohmann::ordered_json{
+            {"counts", counts}, {"results", line.results}, {"share", shareText(line.results, xl.results)}});
+    }
     out << j.dump() << "\n";
     return 0;
 }

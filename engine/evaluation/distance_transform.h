@@ -7,6 +7,9 @@
 // that game alone): the polynomial product of the rows' generating functions, truncated to
 // degree K − 1. After all games, lane t of a cell counts the rows that differ from it in exactly
 // t games. A count never exceeds the number of rows, so `Count` needs to hold that number only.
+//
+// The trailing games are transformed block by block while a block stays in the core's cache, the
+// leading games then in strips across the blocks, so the array is read twice, not once per game.
 
 #include <array>
 #include <cstddef>
@@ -19,69 +22,26 @@
 namespace velmora {
 
 template <typename Count, std::size_t K>
-struct alignas(sizeof(Count) * K >= 32 ? 32 : sizeof(Count) * K) DistanceLanes {
+struct alignas(sizeof(Count) * K) DistanceLanes {
     std::array<Count, K> n{};
 };
 
-namespace detail {
-
+// Adds one row to lane 0 of each cell numbered in `at` (a cell once per row on it). The cells lie
+// far apart, so each write is prefetched some rows ahead.
 template <typename Count, std::size_t K>
-inline void addShifted(DistanceLanes<Count, K>& to, const DistanceLanes<Count, K>& from) {
-    for (std::size_t t = K - 1; t >= 1; --t) to.n[t] = static_cast<Count>(to.n[t] + from.n[t - 1]);
-}
-
-template <typename Count, std::size_t K>
-inline DistanceLanes<Count, K> sum(const DistanceLanes<Count, K>& a, const DistanceLanes<Count, K>& b) {
-    DistanceLanes<Count, K> s;
-    for (std::size_t t = 0; t < K; ++t) s.n[t] = static_cast<Count>(a.n[t] + b.n[t]);
-    return s;
-}
-
-// One game of `count` cells `stride` apart in blocks of count × stride.
-template <typename Count, std::size_t K>
-void transformGame(std::span<DistanceLanes<Count, K>> cells, int count, std::uint64_t stride) {
-    const std::uint64_t block = stride * static_cast<std::uint64_t>(count);
-    DistanceLanes<Count, K>* base = cells.data();
-    const DistanceLanes<Count, K>* const end = base + cells.size();
-    if (count == 2) {
-        for (; base < end; base += block)
-            for (std::uint64_t i = 0; i < stride; ++i) {
-                DistanceLanes<Count, K>& a = base[i];
-                DistanceLanes<Count, K>& b = base[i + stride];
-                const DistanceLanes<Count, K> oldA = a;
-                addShifted(a, b);
-                addShifted(b, oldA);
-            }
-    } else if (count == 3) {
-        for (; base < end; base += block)
-            for (std::uint64_t i = 0; i < stride; ++i) {
-                DistanceLanes<Count, K>& a = base[i];
-                DistanceLanes<Count, K>& b = base[i + stride];
-                DistanceLanes<Count, K>& c = base[i + 2 * stride];
-                const DistanceLanes<Count, K> bc = sum(b, c), ac = sum(a, c), ab = sum(a, b);
-                addShifted(a, bc);
-                addShifted(b, ac);
-                addShifted(c, ab);
-            }
+void addRows(std::span<DistanceLanes<Count, K>> cells, std::span<const std::uint64_t> at) {
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        if (i + kAhead < at.size()) __builtin_prefetch(&cells[at[i + kAhead]], 1);
+        ++cells[at[i]].n[0];
     }
 }
-
-}  // namespace detail
 
 // `cells` has space.size() entries holding the rows per cell in lane 0 (the other lanes 0). Games
-// with one allowed outcome change nothing. False when stopped between games; the cells are then
-// of no use.
+// with one allowed outcome change nothing. False when stopped; the cells are then of no use.
+// Instantiated for 16- and 32-bit counts with 2, 4 and 8 lanes.
 template <typename Count, std::size_t K>
 bool transformDistances(std::span<DistanceLanes<Count, K>> cells, const CandidateSpace& space,
-                        Progress* progress = nullptr) {
-    static_assert(K >= 1);
-    if constexpr (K == 1) return true;
-    for (int g = kGames; g >= 1; --g) {
-        if (progress && progress->stopRequested()) return false;
-        detail::transformGame(cells, space.allowedCount(g), space.stride(g));
-        if (progress) progress->report(static_cast<std::uint64_t>(kGames - g + 1), kGames);
-    }
-    return true;
-}
+                        Progress* progress = nullptr);
 
 }  // namespace velmora

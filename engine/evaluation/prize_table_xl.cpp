@@ -19,29 +19,106 @@ TErg usedBy(std::span<const TErg> rows) {
     return used;
 }
 
+// The shown lanes of a cell packed into 64-bit words, lane 0 in the top bits of word 0: comparing
+// the words in order compares the counts of 13, 12, … hits in order.
+template <typename Count, std::size_t K>
+struct PackedKeys {
+    static constexpr std::size_t kBits = 8 * sizeof(Count);
+    static constexpr std::size_t kPerWord = 64 / kBits;
+    static constexpr std::size_t kWords = (K + kPerWord - 1) / kPerWord;
+    using Key = std::array<std::uint64_t, kWords>;
+
+    // Every lane packed; `mask` then keeps the shown ones.
+    static Key pack(const DistanceLanes<Count, K>& cell, const Key& mask) {
+        Key key{};
+        for (std::size_t t = 0; t < K; ++t)
+            key[t / kPerWord] |= static_cast<std::uint64_t>(cell.n[t]) << (64 - kBits * (t % kPerWord + 1));
+        for (std::size_t w = 0; w < kWords; ++w) key[w] &= mask[w];
+        return key;
+    }
+    static Key maskOf(std::size_t shown) {
+        DistanceLanes<Count, K> all;
+        for (std::size_t t = 0; t < shown; ++t) all.n[t] = static_cast<Count>(~Count{0});
+        Key ones{};
+        ones.fill(~std::uint64_t{0});
+        return pack(all, ones);
+    }
+    static XlLine line(const Key& key, std::size_t shown, std::uint64_t results) {
+        XlLine l;
+        constexpr std::uint64_t mask = kBits == 64 ? ~0ull : (std::uint64_t{1} << kBits) - 1;
+        for (std::size_t t = 0; t < shown; ++t)
+            l.counts[t] =
+                static_cast<std::uint32_t>((key[t / kPerWord] >> (64 - kBits * (t % kPerWord + 1))) & mask);
+        l.results = results;
+        return l;
+    }
+    struct Greater {
+        bool operator()(const Key& a, const Key& b) const {
+            for (std::size_t i = 0; i < kWords; ++i)
+                if (a[i] != b[i]) return a[i] > b[i];
+            return false;
+        }
+    };
+};
+
+// When the distinct distributions grow past a sixteenth of the cells (at low L nearly every result
+// has one of its own), sorting every cell's key is cheaper than the hash table.
+std::size_t hashedLinesLimit(std::size_t cells) {
+    return std::max<std::size_t>(1024, cells / 16);
+}
+
 // The distinct distributions over distances 0..degree (hits 13 .. 13 − degree) of every cell.
 template <typename Count, std::size_t K>
 bool distributions(std::span<const TErg> rows, const CandidateSpace& space, int degree, Progress* progress,
                    std::vector<XlLine>& table) {
-    using Lanes = DistanceLanes<Count, K>;
-    std::vector<Lanes> cells(space.size());
-    for (const TErg row : rows) ++cells[*space.indexOf(row)].n[0];
+    using Keys = PackedKeys<Count, K>;
+    using Key = typename Keys::Key;
+    std::vector<DistanceLanes<Count, K>> cells(space.size());
+    std::vector<std::uint64_t> at;
+    at.reserve(rows.size());
+    for (const TErg row : rows) at.push_back(*space.indexOf(row));
+    addRows<Count, K>(cells, at);
     if (!transformDistances<Count, K>(cells, space, progress)) return false;
 
-    TupleCounter<Count, K> counter;
     const std::size_t shown = static_cast<std::size_t>(degree) + 1;
+    const Key mask = Keys::maskOf(shown);
     constexpr std::size_t kStep = 1 << 16;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i % kStep == kStep - 1 && progress && progress->stopRequested()) return false;
-        std::array<Count, K> key = cells[i].n;
-        for (std::size_t t = shown; t < K; ++t) key[t] = 0;
-        counter.add(key);
+    TupleCounter<std::uint64_t, Keys::kWords> counter;
+    Key last{};
+    std::uint64_t run = 0;  // cells in a row with the key `last`, not yet counted
+    bool hashed = true;
+    const std::size_t limit = hashedLinesLimit(cells.size());
+    for (std::size_t i = 0; i < cells.size() && hashed; ++i) {
+        if ((i & (kStep - 1)) == kStep - 1 && progress && progress->stopRequested()) return false;
+        const Key key = Keys::pack(cells[i], mask);
+        if (run > 0 && key == last) {
+            ++run;
+            continue;
+        }
+        if (run > 0) counter.add(last, run);
+        last = key;
+        run = 1;
+        hashed = counter.size() <= limit;
     }
-    for (const auto& [key, times] : counter.sortedDescending()) {
-        XlLine line;
-        line.counts.assign(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(shown));
-        line.results = times;
-        table.push_back(std::move(line));
+    if (hashed) {
+        if (run > 0) counter.add(last, run);
+        for (const auto& [key, times] : counter.sortedDescending())
+            table.push_back(Keys::line(key, shown, times));
+        return true;
+    }
+
+    std::vector<Key> keys(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) keys[i] = Keys::pack(cells[i], mask);
+    std::vector<DistanceLanes<Count, K>>().swap(cells);
+    if (progress && progress->stopRequested()) return false;
+    std::sort(keys.begin(), keys.end(), typename Keys::Greater());
+    if (progress && progress->stopRequested()) return false;
+    table.reserve(keys.size() / 2);
+    for (std::size_t i = 0; i < keys.size();) {
+        std::size_t j = i + 1;
+        while (j < keys.size() && keys[j] == keys[i]) ++j;
+        table.push_back(Keys::line(keys[i], shown, j - i));
+        i = j;
     }
     return true;
 }
@@ -87,7 +164,7 @@ PrizeTableXl buildPrizeTableXlByLoop(std::span<const TErg> rows, int lowest, Pro
     if (rows.empty()) return xl;
     const CandidateSpace space = CandidateSpace::ofUsed(usedBy(rows));
     xl.results = space.size();
-    std::map<std::vector<std::uint32_t>, std::uint64_t, std::greater<>> lines;
+    std::map<std::array<std::uint32_t, kXlMaxLevels>, std::uint64_t, std::greater<>> lines;
     for (std::uint64_t r = 0; r < space.size(); ++r) {
         const TErg result = space.row(r);
         std::array<std::uint32_t, 14> perHits{};
@@ -98,8 +175,9 @@ PrizeTableXl buildPrizeTableXlByLoop(std::span<const TErg> rows, int lowest, Pro
             best = std::max(best, h);
         }
         ++xl.guarantee[static_cast<std::size_t>(best)];
-        std::vector<std::uint32_t> key;
-        for (int w = kGames; w >= lowest; --w) key.push_back(perHits[static_cast<std::size_t>(w)]);
+        std::array<std::uint32_t, kXlMaxLevels> key{};
+        for (int w = kGames; w >= lowest; --w)
+            key[static_cast<std::size_t>(kGames - w)] = perHits[static_cast<std::size_t>(w)];
         ++lines[key];
         if (progress) {
             progress->report(r + 1, space.size());

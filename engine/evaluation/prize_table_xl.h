@@ -10,6 +10,7 @@
 // large their counts (levels below L never split a line). buildPrizeTableXlByLoop is the plain
 // loop over results × rows; both give the same table.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -23,15 +24,18 @@ namespace velmora {
 
 inline constexpr int kXlLowestDefault = 12;
 inline constexpr int kXlLowestMin = 7;
+inline constexpr int kXlMaxLevels = 14 - kXlLowestMin;
 
 struct XlLine {
-    std::vector<std::uint32_t> counts;  // rows with 13, 12, …, L hits
-    std::uint64_t results = 0;          // results that give this distribution
+    std::array<std::uint32_t, kXlMaxLevels> counts{};  // rows with 13, 12, …, L hits; 0 below L
+    std::uint64_t results = 0;                         // results that give this distribution
+    friend bool operator==(const XlLine&, const XlLine&) = default;
 };
 
 struct [[nodiscard]] PrizeTableXl {
     bool stopped = false;  // nothing else is valid
     int lowest = kXlLowestDefault;
+    int levels() const { return 14 - lowest; }  // the shown levels 13 … L
     std::uint64_t results = 0;
     HitCounts guarantee{};  // results whose best row has 0..13 hits
     // By the counts of 13 hits descending, ties by 12 hits, and so on down to L.

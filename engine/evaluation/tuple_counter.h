@@ -26,10 +26,10 @@ class TupleCounter {
             if (s.times == 0) {
                 s.key = key;
                 s.times = times;
-                if (++size_ * 2 > slots_.size()) rehash(slots_.size() * 2);
+                if (++size_ * 2 > slots_.size()) grow();
                 return;
             }
-            if (s.key == key) {
+            if (same(s.key, key)) {
                 s.times += times;
                 return;
             }
@@ -55,6 +55,12 @@ class TupleCounter {
         std::uint64_t times = 0;  // 0: empty
     };
 
+    static bool same(const Key& a, const Key& b) {
+        for (std::size_t i = 0; i < K; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     static std::size_t capacityFor(std::size_t expected) {
         std::size_t c = 16;
         while (c < expected * 2) c *= 2;
@@ -70,6 +76,8 @@ class TupleCounter {
         }
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
+
+    [[gnu::noinline]] void grow() { rehash(slots_.size() * 2); }
 
     void rehash(std::size_t capacity) {
         std::vector<Slot> old = std::move(slots_);

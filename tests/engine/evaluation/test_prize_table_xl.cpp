@@ -15,6 +15,13 @@ TErg row(std::string_view text) {
     return *textToErg(text);
 }
 
+// The counts of a line's shown levels 13 … L; the rest must be 0.
+std::vector<std::uint32_t> shown(const PrizeTableXl& xl, const XlLine& line) {
+    const auto levels = static_cast<std::size_t>(xl.levels());
+    for (std::size_t t = levels; t < line.counts.size(); ++t) EXPECT_EQ(line.counts[t], 0u);
+    return {line.counts.begin(), line.counts.begin() + static_cast<std::ptrdiff_t>(levels)};
+}
+
 void expectSame(const PrizeTableXl& engine, const PrizeTableXl& loop, const std::string& what) {
     ASSERT_FALSE(engine.stopped) << what;
     EXPECT_EQ(engine.lowest, loop.lowest) << what;
@@ -22,7 +29,7 @@ void expectSame(const PrizeTableXl& engine, const PrizeTableXl& loop, const std:
     EXPECT_EQ(engine.guarantee, loop.guarantee) << what;
     ASSERT_EQ(engine.table.size(), loop.table.size()) << what;
     for (std::size_t i = 0; i < engine.table.size(); ++i) {
-        EXPECT_EQ(engine.table[i].counts, loop.table[i].counts) << what << " line " << i;
+        EXPECT_EQ(shown(engine, engine.table[i]), shown(loop, loop.table[i])) << what << " line " << i;
         EXPECT_EQ(engine.table[i].results, loop.table[i].results) << what << " line " << i;
     }
 }
@@ -44,9 +51,11 @@ TEST(PrizeTableXl, EngineAndLoopAgreeOnRandomTips) {
         int bankers, twoWays;
         std::size_t rows;
     };
-    // 16-bit counts below 65,536 rows, 32-bit from there (the 70,000-row tips repeat rows).
-    const Case cases[] = {{5, 3, 50}, {4, 0, 200},   {7, 6, 3},     {0, 8, 40},
-                          {9, 1, 1},  {8, 2, 70000}, {10, 3, 65535}};
+    // 16-bit counts below 65,536 rows, 32-bit from there (the big tips repeat rows). At low L the
+    // tips of 2/3 and 6/1 have more distinct distributions than a sixteenth of their results, which
+    // takes the table from sorting instead of hashing.
+    const Case cases[] = {{5, 3, 50},  {4, 0, 200},   {7, 6, 3},     {0, 8, 40},    {9, 1, 1},
+                          {2, 3, 300}, {8, 2, 70000}, {6, 1, 66000}, {10, 3, 65535}};
     for (const Case& c : cases)
         for (int lowest = 7; lowest <= 12; ++lowest) {
             const auto tip = test_support::randomTip(
@@ -65,9 +74,10 @@ TEST(PrizeTableXl, FullSystemOfThreeThreeWays) {
     EXPECT_EQ(xl.guarantee[13], 27u);
     EXPECT_EQ(shareText(xl.guarantee[13], xl.results), "100,00");
     ASSERT_EQ(xl.table.size(), 1u);
-    EXPECT_EQ(xl.table[0].counts, (std::vector<std::uint32_t>{1, 6}));  // 6 rows one game away
+    EXPECT_EQ(shown(xl, xl.table[0]), (std::vector<std::uint32_t>{1, 6}));  // 6 rows one game away
     EXPECT_EQ(xl.table[0].results, 27u);
-    EXPECT_EQ(buildPrizeTableXl(tip, 10).table[0].counts, (std::vector<std::uint32_t>{1, 6, 12, 8}));
+    const PrizeTableXl ten = buildPrizeTableXl(tip, 10);
+    EXPECT_EQ(shown(ten, ten.table[0]), (std::vector<std::uint32_t>{1, 6, 12, 8}));
 }
 
 TEST(PrizeTableXl, LinesAreKeyedOnTheExactCounts) {
@@ -82,7 +92,7 @@ TEST(PrizeTableXl, LinesAreKeyedOnTheExactCounts) {
     const std::vector<std::pair<std::vector<std::uint32_t>, std::uint64_t>> expected{
         {{100, 0}, 1}, {{1, 0}, 1}, {{0, 100}, 3}, {{0, 1}, 3}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(xl.table[i].counts, expected[i].first) << i;
+        EXPECT_EQ(shown(xl, xl.table[i]), expected[i].first) << i;
         EXPECT_EQ(xl.table[i].results, expected[i].second) << i;
     }
     EXPECT_EQ(xl.guarantee, (HitCounts{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 2}));

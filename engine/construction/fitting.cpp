@@ -17,13 +17,6 @@ namespace {
 
 using IndexList = std::vector<std::uint32_t>;
 
-// Round(a / b) with ties to the even neighbour, for a ≥ 0 and b > 0, without floating point.
-long long roundedQuotient(long long a, long long b) {
-    const long long q = a / b, r = a % b;
-    if (2 * r > b || (2 * r == b && q % 2 != 0)) return q + 1;
-    return q;
-}
-
 // How often the fast loops ask their Progress between steps.
 constexpr std::size_t kCheckEvery = 1024;
 

@@ -1,6 +1,7 @@
 #include "engine/construction/systems_matrix.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <utility>
 
@@ -80,6 +81,52 @@ std::optional<SystemMatrix> loadSystem(int number) {
     const std::string_view text = storedSystemText(number);
     if (text.empty()) return std::nullopt;
     return parseSystemMatrix(entry->twoWays, entry->threeWays, text);
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+namespace {
+// The rows the generator appended to the code, from the file's origin line, which ends in
+// ", plus K further distinct rows" when it did.
+int paddingRows(std::string_view text) {
+    constexpr std::string_view kOrigin = "# origin: ", kTail = " further distinct rows", kPlus = ", plus ";
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.starts_with(kOrigin)) continue;
+        if (!line.ends_with(kTail)) return 0;
+        line.remove_suffix(kTail.size());
+        const std::size_t plus = line.rfind(kPlus);
+        if (plus == std::string_view::npos) return 0;
+        const std::string_view digits = line.substr(plus + kPlus.size());
+        int count = 0;
+        const auto [at, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+        return ec == std::errc{} && at == digits.data() + digits.size() ? count : 0;
+    }
+    return 0;
+}
+}  // namespace
+
+int smallestRowCount(int number) {
+    const auto entry = findSystem(number);
+    if (!entry || entry->type < 2 || !entry->fitsABoard()) return 0;
+    const int padding = paddingRows(storedSystemText(number));
+    const int rows = storedRowCount(number);
+    return padding > 0 && padding < rows ? rows - padding : 0;
+}
+
+std::optional<SystemMatrix> loadSmallestSystem(int number) {
+    const int rows = smallestRowCount(number);
+    if (rows == 0) return std::nullopt;
+    auto matrix = loadSystem(number);
+    if (!matrix) return std::nullopt;
+    matrix->values.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(matrix->width()));
+    return matrix;
 }
 
 }  // namespace velmora

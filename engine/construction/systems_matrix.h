@@ -41,6 +41,13 @@ int storedRowCount(int number);
 // "7 Bänke, 3 ZW, 3 DW, 24 TR". Empty for an unknown number.
 std::string storedSystemName(int number);
 
+// A typed system (type 2 to 4) whose stored matrix is a covering code filled up to the stated
+// row count with further distinct rows: the code alone, its first rows, holds the same guarantee
+// (system 90: 549 of its 555 rows). Its row count, 0 when the system has no smaller code.
+int smallestRowCount(int number);
+// The matrix of that smaller code; nothing when there is none.
+std::optional<SystemMatrix> loadSmallestSystem(int number);
+
 // The compiled-in text of system `number` (empty when there is none).
 std::string_view storedSystemText(int number);
 

@@ -138,6 +138,12 @@ double roundHalfEven(double x, int decimals) {
     return r / scale;
 }
 
+long long roundedQuotient(long long numerator, long long denominator) {
+    const long long q = numerator / denominator, r = numerator % denominator;
+    if (2 * r > denominator || (2 * r == denominator && q % 2 != 0)) return q + 1;
+    return q;
+}
+
 std::string formatNumber(double x, int decimals) {
     if (!std::isfinite(x)) return std::isnan(x) ? "NAN" : (x < 0 ? "-INF" : "INF");
     decimals = std::clamp(decimals, 0, 20);

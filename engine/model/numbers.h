@@ -51,6 +51,10 @@ std::string countTextOrEmpty(long long n);
 // round(x × 10^n) / 10^n with ties going to the even neighbour.
 double roundHalfEven(double x, int decimals);
 
+// Round(numerator / denominator) with ties to the even neighbour, computed exactly; for
+// numerator ≥ 0 and denominator > 0.
+long long roundedQuotient(long long numerator, long long denominator);
+
 // German number with thousands points and `decimals` decimals after a comma, as "%.2n" prints:
 // formatNumber(1234.5, 2) = "1.234,50". Ties of the decimal expansion go to the even neighbour.
 std::string formatNumber(double x, int decimals);

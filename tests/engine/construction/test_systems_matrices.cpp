@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -43,6 +44,31 @@ TEST(SystemMatrices, EveryTypedSystemCoversItsSpaceWithItsRowCount) {
         EXPECT_EQ(matrix->rows(), it == deviations.end() ? e.statedRows : it->second);
         EXPECT_TRUE(coversWithin(*matrix, e.type - 1));
     }
+}
+
+TEST(SystemMatrices, SmallerCodesHoldTheGuaranteeWithFewerRows) {
+    int smaller = 0;
+    for (const auto& e : systemDirectory()) {
+        SCOPED_TRACE("system " + std::to_string(e.number));
+        const int rows = smallestRowCount(e.number);
+        const auto matrix = loadSmallestSystem(e.number);
+        ASSERT_EQ(matrix.has_value(), rows > 0);
+        if (rows == 0) continue;
+        ++smaller;
+        EXPECT_GE(e.type, 2);
+        EXPECT_LT(rows, storedRowCount(e.number));
+        EXPECT_EQ(matrix->rows(), rows);
+        EXPECT_TRUE(coversWithin(*matrix, e.type - 1));
+        // The code is the head of the stored matrix.
+        const auto full = *loadSystem(e.number);
+        EXPECT_TRUE(std::equal(matrix->values.begin(), matrix->values.end(), full.values.begin()));
+    }
+    EXPECT_GT(smaller, 10);
+    EXPECT_EQ(smallestRowCount(90), 549);
+    EXPECT_EQ(smallestRowCount(16), 42);
+    EXPECT_EQ(smallestRowCount(2), 0);   // the code is the system
+    EXPECT_EQ(smallestRowCount(17), 0);  // type 0: no guarantee to hold
+    EXPECT_EQ(smallestRowCount(298), 0);
 }
 
 TEST(SystemMatrices, EverySystemHasDistinctRowsOfItsWidthAndValues) {

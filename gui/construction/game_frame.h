@@ -37,12 +37,6 @@ class TFfrEinzel : public QFrame {
     void setKind(int kind);
     void setPairing(const QString& text);
 
-    QLabel* LNr() const { return lNr_; }
-    QLabel* LPaarung() const { return lPaarung_; }
-    QLabel* LSpArt() const { return lSpArt_; }
-    QCheckBox* cbErg(int position) const { return cbErg_[static_cast<std::size_t>(position - 1)]; }
-    QLineEdit* ETR(int position) const { return etr_[static_cast<std::size_t>(position - 1)]; }
-
     // The owner's wanted rows N, and what happens when an outcome was given up.
     std::function<int()> wantedRows;
     std::function<void()> givenUp;

@@ -81,22 +81,6 @@ class TFBaukasten : public ToolWindow {
     // The matchday file last read, for the flexible tip and the base tip.
     const QString& matchdayFile() const { return matchdayFile_; }
 
-    // ---- Controls -------------------------------------------------------------------------
-    TFfrEinzel* frame(int game) const { return frames_[static_cast<std::size_t>(game - 1)]; }
-    StringGrid* G1() const { return g1_; }
-    StringGrid* G2() const { return g2_; }
-    StringGrid* G3() const { return g3_; }
-    StringGrid* GProz() const { return gProz_; }
-    QLineEdit* eAnzahl() const { return eAnzahl_; }
-    QLabel* LDatei() const { return lDatei_; }
-    QLabel* LDatei0() const { return lDatei0_; }
-    QLabel* LLach() const { return lLach_; }
-    QLabel* LTrau() const { return lTrau_; }
-    QCheckBox* cbAuto() const { return cbAuto_; }
-    QCheckBox* cbStrukturAuto() const { return cbStrukturAuto_; }
-    QCheckBox* cbSpTagAuto() const { return cbSpTagAuto_; }
-    QButtonGroup* RGStruktur() const { return rgStruktur_; }
-    QWidget* PFRames() const { return pFrames_; }
 
   protected:
     void readSettings() override;
@@ -104,6 +88,7 @@ class TFBaukasten : public ToolWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
+    TFfrEinzel* frame(int game) const { return frames_[static_cast<std::size_t>(game - 1)]; }
     // The current matchday into G1 and the frames (whichever window read it).
     void showMatchday(const QString& file);
     QWidget* buildLeft();

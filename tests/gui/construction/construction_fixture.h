@@ -11,6 +11,7 @@
 #include "gui/construction/structure_window.h"
 #include "gui/platform/matchday_reading.h"
 #include "gui/platform/window_registry.h"
+#include "tests/gui/find_child.h"
 #include "tests/gui/shell_fixture.h"
 
 namespace velmora::gui::test {
@@ -72,16 +73,22 @@ class ConstructionFixture : public ShellFixture {
 
     void click(const char* name) { button(name)->click(); }
 
-    void setN(int n) { baukasten->eAnzahl()->setText(QString::number(n)); }
+    // The frame of game `game` in the structure window `w` (the program's one when not given).
+    TFfrEinzel* frame(int game, TFBaukasten* w = nullptr) const {
+        return child<TFfrEinzel>(w ? w : baukasten, QStringLiteral("frSpiel%1").arg(game));
+    }
+
+    void setN(int n) { child<QLineEdit>(baukasten, "eAnzahl")->setText(QString::number(n)); }
 
     // The three count fields of a game.
     std::array<QString, 3> fieldsOf(int game) const {
-        TFfrEinzel* f = baukasten->frame(game);
-        return {f->ETR(1)->text(), f->ETR(2)->text(), f->ETR(3)->text()};
+        TFfrEinzel* f = frame(game);
+        return {child<QLineEdit>(f, "ETR1")->text(), child<QLineEdit>(f, "ETR2")->text(),
+                child<QLineEdit>(f, "ETR3")->text()};
     }
 
     void setAllGames(const std::array<int, 3>& counts) {
-        for (int g = 1; g <= kGames; ++g) baukasten->frame(g)->setCounts(counts);
+        for (int g = 1; g <= kGames; ++g) frame(g)->setCounts(counts);
     }
 
     TFBaukasten* baukasten = nullptr;

@@ -23,6 +23,7 @@
 using namespace velmora;
 using velmora::test_support::asText;
 using namespace velmora::gui;
+using velmora::gui::test::child;
 using velmora::gui::test::ConstructionFixture;
 
 namespace {
@@ -43,14 +44,14 @@ TEST_F(ConstructionFixture, ReadingAMatchdayFillsTheTableAndTheFrames) {
     EXPECT_TRUE(dialogs.messages.empty());
 
     EXPECT_EQ(state.aktSpieltag, sampleMatchday());
-    EXPECT_EQ(baukasten->LDatei()->text(), "03012026.sptag");
-    StringGrid* g1 = baukasten->G1();
+    EXPECT_EQ(child<QLabel>(baukasten, "LDatei")->text(), "03012026.sptag");
+    StringGrid* g1 = child<StringGrid>(baukasten, "G1");
     EXPECT_EQ(g1->cell(1, 0), "Spieltag: 03.01.2026");
     const QStringList game2{
         "2", "Heim 2 - Gast 2", "20,00", "C", "30,00", "B", "50,00", "A", "2", "0", "1", "", "28", "15", "2"};
     for (int c = 0; c < kMatchdayTableColumns; ++c) EXPECT_EQ(g1->cell(c, 2), game2[c]) << "column " << c;
     EXPECT_EQ(g1->cell(11, 13), "2") << "game 13 outcome 2 is a D";
-    EXPECT_EQ(baukasten->frame(2)->LPaarung()->text(), "Heim 2 - Gast 2");
+    EXPECT_EQ(child<QLabel>(frame(2), "LPaarung")->text(), "Heim 2 - Gast 2");
     // Grade and rank colours.
     EXPECT_EQ(g1->styleOf(3, 1).background, QColor(0x0B, 0x9F, 0x3C)) << "A dark green";
     EXPECT_EQ(g1->styleOf(3, 1).text, QColor(Qt::white));
@@ -73,20 +74,20 @@ TEST_F(ConstructionFixture, AMissingMatchdayFileIsReported) {
 
 TEST_F(ConstructionFixture, TendencyAsStructureAppliedAtOnce) {
     readMatchday(writeMatchday());
-    baukasten->cbAuto()->setChecked(true);
+    child<QCheckBox>(baukasten, "cbAuto")->setChecked(true);
     setN(10);
     click("BTendenz");
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastText().toStdString();
-    EXPECT_EQ(baukasten->GProz()->cell(1, 1), "50,00");
-    EXPECT_EQ(baukasten->GProz()->cell(3, 2), "50,00");
-    EXPECT_EQ(baukasten->LDatei0()->text(), "Tendenz als Tippstruktur");
+    EXPECT_EQ(child<StringGrid>(baukasten, "GProz")->cell(1, 1), "50,00");
+    EXPECT_EQ(child<StringGrid>(baukasten, "GProz")->cell(3, 2), "50,00");
+    EXPECT_EQ(child<QLabel>(baukasten, "LDatei0")->text(), "Tendenz als Tippstruktur");
     EXPECT_EQ(fieldsOf(1), (std::array<QString, 3>{"5", "3", "2"}));
     EXPECT_EQ(fieldsOf(2), (std::array<QString, 3>{"2", "3", "5"}));
-    EXPECT_TRUE(baukasten->frame(1)->cbErg(3)->isChecked());
-    EXPECT_EQ(baukasten->frame(1)->LSpArt()->text(), "DW");
+    EXPECT_TRUE(child<QCheckBox>(frame(1), "cbErg3")->isChecked());
+    EXPECT_EQ(child<QLabel>(frame(1), "LSpArt")->text(), "DW");
     // The span: 0.2^13 × 1594323 and 0.5^13 × 1594323.
-    EXPECT_EQ(baukasten->LLach()->text(), "0,001306");
-    EXPECT_EQ(baukasten->LTrau()->text(), "194,6");
+    EXPECT_EQ(child<QLabel>(baukasten, "LLach")->text(), "0,001306");
+    EXPECT_EQ(child<QLabel>(baukasten, "LTrau")->text(), "194,6");
 }
 
 TEST_F(ConstructionFixture, ApplyingATableInTenthsAndItsMessages) {
@@ -141,27 +142,27 @@ TEST_F(ConstructionFixture, TheFavouriteAbsorbsTheRoundingDifference) {
 
 TEST_F(ConstructionFixture, TogglingOutcomesInAFrame) {
     setN(72);
-    TFfrEinzel* frame = baukasten->frame(4);
-    frame->cbErg(1)->click();
+    TFfrEinzel* game4 = frame(4);
+    child<QCheckBox>(game4, "cbErg1")->click();
     EXPECT_EQ(fieldsOf(4), (std::array<QString, 3>{"72", "", ""}));
-    EXPECT_EQ(frame->LSpArt()->text(), "Bank");
-    EXPECT_EQ(frame->LSpArt()->styleSheet().contains("93ff93", Qt::CaseInsensitive), true);
-    frame->cbErg(2)->click();
+    EXPECT_EQ(child<QLabel>(game4, "LSpArt")->text(), "Bank");
+    EXPECT_EQ(child<QLabel>(game4, "LSpArt")->styleSheet().contains("93ff93", Qt::CaseInsensitive), true);
+    child<QCheckBox>(game4, "cbErg2")->click();
     EXPECT_EQ(fieldsOf(4), (std::array<QString, 3>{"48", "24", "0"}));
-    EXPECT_EQ(frame->LSpArt()->text(), "ZW");
+    EXPECT_EQ(child<QLabel>(game4, "LSpArt")->text(), "ZW");
 
-    baukasten->LDatei0()->clear();
-    frame->setCounts({36, 24, 12});
-    EXPECT_EQ(frame->LSpArt()->text(), "DW");
-    frame->cbErg(3)->click();
+    child<QLabel>(baukasten, "LDatei0")->clear();
+    game4->setCounts({36, 24, 12});
+    EXPECT_EQ(child<QLabel>(game4, "LSpArt")->text(), "DW");
+    child<QCheckBox>(game4, "cbErg3")->click();
     EXPECT_EQ(fieldsOf(4), (std::array<QString, 3>{"43", "29", ""}));
-    EXPECT_EQ(frame->LSpArt()->text(), "ZW");
-    EXPECT_EQ(baukasten->LDatei0()->text(), "noch nicht gespeichert");
+    EXPECT_EQ(child<QLabel>(game4, "LSpArt")->text(), "ZW");
+    EXPECT_EQ(child<QLabel>(baukasten, "LDatei0")->text(), "noch nicht gespeichert");
 
     // The count fields take digits only.
-    frame->ETR(1)->clear();
-    QTest::keyClicks(frame->ETR(1), "4a-2");
-    EXPECT_EQ(frame->ETR(1)->text(), "42");
+    child<QLineEdit>(game4, "ETR1")->clear();
+    QTest::keyClicks(child<QLineEdit>(game4, "ETR1"), "4a-2");
+    EXPECT_EQ(child<QLineEdit>(game4, "ETR1")->text(), "42");
 }
 
 TEST_F(ConstructionFixture, AcceptingTheCounts) {
@@ -178,42 +179,42 @@ TEST_F(ConstructionFixture, AcceptingTheCounts) {
                                     "auf \"Tipp-Basis eintragen\".\r\rIch breche erst einmal ab."));
 
     setAllGames({24, 24, 24});
-    baukasten->frame(5)->setCounts({24, 24, 23});
-    baukasten->frame(9)->setCounts({24, 24, 0});
+    frame(5)->setCounts({24, 24, 23});
+    frame(9)->setCounts({24, 24, 0});
     click("BStrukturNeu");
     EXPECT_EQ(dialogs.lastText(),
               q("Bitte machen Sie auch für die 5. Spielpaarung konkrete absolute Angaben zur "
                 "Tippverteilung.\r\rIch breche erst einmal ab."));
 
-    baukasten->frame(5)->setCounts({24, 24, 24});
-    baukasten->frame(9)->setCounts({72, 0, 0});
-    baukasten->frame(11)->setCounts({36, 36, 0});
+    frame(5)->setCounts({24, 24, 24});
+    frame(9)->setCounts({72, 0, 0});
+    frame(11)->setCounts({36, 36, 0});
     dialogs.clear();
     click("BStrukturNeu");
     EXPECT_TRUE(dialogs.messages.empty()) << "no span without tendencies";
-    EXPECT_EQ(baukasten->GProz()->cell(1, 1), "33,34");
-    EXPECT_EQ(baukasten->GProz()->cell(2, 1), "33,33");
-    EXPECT_EQ(baukasten->GProz()->cell(3, 1), "33,33");
-    EXPECT_EQ(baukasten->GProz()->cell(1, 9), "100,00");
-    EXPECT_EQ(baukasten->GProz()->cell(3, 9), "0,00");
-    EXPECT_EQ(baukasten->GProz()->cell(1, 11), "50,00");
+    EXPECT_EQ(child<StringGrid>(baukasten, "GProz")->cell(1, 1), "33,34");
+    EXPECT_EQ(child<StringGrid>(baukasten, "GProz")->cell(2, 1), "33,33");
+    EXPECT_EQ(child<StringGrid>(baukasten, "GProz")->cell(3, 1), "33,33");
+    EXPECT_EQ(child<StringGrid>(baukasten, "GProz")->cell(1, 9), "100,00");
+    EXPECT_EQ(child<StringGrid>(baukasten, "GProz")->cell(3, 9), "0,00");
+    EXPECT_EQ(child<StringGrid>(baukasten, "GProz")->cell(1, 11), "50,00");
 
     // The analysis: summary and structure grid in both views.
-    StringGrid* g3 = baukasten->G3();
+    StringGrid* g3 = child<StringGrid>(baukasten, "G3");
     EXPECT_EQ(g3->cell(1, 1), "1");
     EXPECT_EQ(g3->cell(2, 1), "9");
     EXPECT_EQ(g3->cell(1, 2), "1");
     EXPECT_EQ(g3->cell(2, 2), "11");
     EXPECT_EQ(g3->cell(1, 3), "11");
     EXPECT_EQ(g3->cell(2, 3), "1 2 3 4 5 6 7 8 10 12 13");
-    StringGrid* g2 = baukasten->G2();
+    StringGrid* g2 = child<StringGrid>(baukasten, "G2");
     EXPECT_EQ(g2->cell(9, 1), "72");
     EXPECT_EQ(g2->cell(1, 1), "24");
     EXPECT_EQ(g2->cell(9, 2), "0");
     EXPECT_EQ(g2->styleOf(9, 1).background, QColor(0xB3, 0xFF, 0xB3));
     EXPECT_EQ(g2->styleOf(1, 1).background, QColor(Qt::white));
     EXPECT_EQ(g2->styleOf(9, 2).background, QColor(0xFF, 0x59, 0x59));
-    baukasten->RGStruktur()->button(1)->click();
+    child<QButtonGroup>(baukasten, "RGStruktur")->button(1)->click();
     EXPECT_EQ(g2->cell(9, 1), "100");
     EXPECT_EQ(g2->cell(1, 1), "33");
     EXPECT_EQ(g2->cell(11, 1), "50");
@@ -230,16 +231,16 @@ TEST_F(ConstructionFixture, TheSpanNeedsTendencies) {
         dialogs.messages[0].text,
         q("Für die Berechnung der Quotenfaktor-Spanne muss ein Spieltag mit Tendenz-Wahrscheinlichkeiten "
           "eingelesen sein.oder klicken Sie auf \"Tipp-Basis eintragen\".\r\rIch muss abbrechen."));
-    EXPECT_TRUE(baukasten->LLach()->text().isEmpty());
-    EXPECT_TRUE(baukasten->LTrau()->text().isEmpty());
+    EXPECT_TRUE(child<QLabel>(baukasten, "LLach")->text().isEmpty());
+    EXPECT_TRUE(child<QLabel>(baukasten, "LTrau")->text().isEmpty());
 
     readMatchday(writeMatchday());
     dialogs.clear();
-    baukasten->frame(2)->setCounts({0, 0, 12});  // the favourite of game 2
+    frame(2)->setCounts({0, 0, 12});  // the favourite of game 2
     click("BQFSpanne");
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(baukasten->LLach()->text(), "194,6");
-    EXPECT_EQ(baukasten->LTrau()->text(), "194,6");
+    EXPECT_EQ(child<QLabel>(baukasten, "LLach")->text(), "194,6");
+    EXPECT_EQ(child<QLabel>(baukasten, "LTrau")->text(), "194,6");
 }
 
 TEST_F(ConstructionFixture, StructureFilesAreWrittenAndRead) {
@@ -254,21 +255,21 @@ TEST_F(ConstructionFixture, StructureFilesAreWrittenAndRead) {
     const auto file = dataFolder() / "Tippstrukturen" / "drittel.tauf";
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 429u);
-    EXPECT_EQ(baukasten->LDatei0()->text(), "Datei: drittel.tauf");
+    EXPECT_EQ(child<QLabel>(baukasten, "LDatei0")->text(), "Datei: drittel.tauf");
     TTendenz stored;
     ASSERT_TRUE(readStructureFile(file, stored));
     EXPECT_EQ(stored.pz[0], "33,34");
 
     // Read back with "eintragen": applied at once with N = 12.
     baukasten->setPercentTable({});
-    baukasten->cbAuto()->setChecked(true);
-    baukasten->cbStrukturAuto()->setChecked(true);
+    child<QCheckBox>(baukasten, "cbAuto")->setChecked(true);
+    child<QCheckBox>(baukasten, "cbStrukturAuto")->setChecked(true);
     setN(12);
     dialogs.clear();
     dialogs.fileNames.push_back(QString::fromStdString(file.string()));
     click("BOpen");
     EXPECT_EQ(dialogs.fileRequests.back().title, "Tippstruktur einlesen");
-    EXPECT_EQ(baukasten->GProz()->cell(1, 13), "33,34");
+    EXPECT_EQ(child<StringGrid>(baukasten, "GProz")->cell(1, 13), "33,34");
     EXPECT_EQ(fieldsOf(13), (std::array<QString, 3>{"4", "4", "4"}));
     EXPECT_EQ(settings().read(kStructureFile), file.string());
 
@@ -288,9 +289,9 @@ TEST_F(ConstructionFixture, SettingsAreWrittenOnCloseAndReadAtStart) {
     ASSERT_TRUE(writeStructureFile(structure, table));
 
     setN(20);
-    baukasten->cbAuto()->setChecked(true);
-    baukasten->cbStrukturAuto()->setChecked(true);
-    baukasten->cbSpTagAuto()->click();
+    child<QCheckBox>(baukasten, "cbAuto")->setChecked(true);
+    child<QCheckBox>(baukasten, "cbStrukturAuto")->setChecked(true);
+    child<QCheckBox>(baukasten, "cbSpTagAuto")->click();
     EXPECT_EQ(settings().read(asText(kStructureMatchdayAtStart)), "1") << "written at once";
     readMatchday(day);
     EXPECT_EQ(settings().read(kStructureMatchdayFile), day.string());
@@ -305,11 +306,11 @@ TEST_F(ConstructionFixture, SettingsAreWrittenOnCloseAndReadAtStart) {
     state.aktSpieltag = {};
     auto* again = new TFBaukasten(shell->context());
     again->initialise();
-    EXPECT_EQ(again->eAnzahl()->text(), "20");
-    EXPECT_EQ(again->LDatei()->text(), "03012026.sptag");
+    EXPECT_EQ(child<QLineEdit>(again, "eAnzahl")->text(), "20");
+    EXPECT_EQ(child<QLabel>(again, "LDatei")->text(), "03012026.sptag");
     EXPECT_EQ(state.aktSpieltag, sampleMatchday());
-    EXPECT_EQ(again->LDatei0()->text(), "Datei: fuenf.tauf");
-    EXPECT_EQ(again->frame(1)->ETR(1)->text(), "10");
+    EXPECT_EQ(child<QLabel>(again, "LDatei0")->text(), "Datei: fuenf.tauf");
+    EXPECT_EQ(child<QLineEdit>(frame(1, again), "ETR1")->text(), "10");
     delete again;
 
     // A remembered matchday that no longer exists empties the key.
@@ -318,7 +319,7 @@ TEST_F(ConstructionFixture, SettingsAreWrittenOnCloseAndReadAtStart) {
     auto* third = new TFBaukasten(shell->context());
     third->initialise();
     EXPECT_EQ(settings().read(asText(kStructureMatchdayFile, "x")), "");
-    EXPECT_TRUE(third->LDatei()->text().isEmpty());
+    EXPECT_TRUE(child<QLabel>(third, "LDatei")->text().isEmpty());
     delete third;
 }
 
@@ -338,7 +339,7 @@ TEST_F(ConstructionFixture, HandOverButtonsWorkOnceTheirWindowExists) {
 
 TEST_F(ConstructionFixture, TheCountCheckTakesTheTendencyForUnbalancedGames) {
     readMatchday(writeMatchday());
-    baukasten->cbAuto()->setChecked(true);
+    child<QCheckBox>(baukasten, "cbAuto")->setChecked(true);
     setN(0);
     EXPECT_FALSE(baukasten->prepareCountsForHandOver());
     EXPECT_EQ(dialogs.lastText(),
@@ -348,9 +349,9 @@ TEST_F(ConstructionFixture, TheCountCheckTakesTheTendencyForUnbalancedGames) {
     EXPECT_TRUE(baukasten->prepareCountsForHandOver());
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(fieldsOf(5), (std::array<QString, 3>{"5", "3", "2"}));
-    EXPECT_EQ(baukasten->LDatei0()->text(), "Tendenz als Tippstruktur");
+    EXPECT_EQ(child<QLabel>(baukasten, "LDatei0")->text(), "Tendenz als Tippstruktur");
     // What the base tip takes: the table cut to ten characters.
-    baukasten->GProz()->setCell(1, 1, "12345678901");
+    child<StringGrid>(baukasten, "GProz")->setCell(1, 1, "12345678901");
     EXPECT_EQ(baukasten->percentTableForBaseTip().pz[0], "1234567890");
     EXPECT_EQ(baukasten->structureInUse().kind(1), StructureKind::ThreeWay);
 }
@@ -359,8 +360,8 @@ TEST_F(ConstructionFixture, FromAMatchdayToAPoolAndATipFile) {
     readMatchday(writeMatchday());
     setN(4);
     setAllGames({4, 0, 0});
-    baukasten->frame(1)->setCounts({2, 2, 0});
-    baukasten->frame(2)->setCounts({2, 2, 0});
+    frame(1)->setCounts({2, 2, 0});
+    frame(2)->setCounts({2, 2, 0});
     click("BStrukturNeu");
     click("BPool");
     EXPECT_EQ(state.currentSlot, 1);
@@ -422,7 +423,7 @@ TEST_F(ConstructionFixture, TheMainMenuOpensTheStructureWindow) {
     ASSERT_EQ(shell->pictures().windows().size(), 1u);
     TFAbbild* picture = shell->pictures().windows().front();
     EXPECT_EQ(picture->windowTitle(), "Tippstruktur");
-    EXPECT_EQ(picture->picture().size(), baukasten->PFRames()->size());
+    EXPECT_EQ(picture->picture().size(), child<QWidget>(baukasten, "PFRames")->size());
     picture->close();
     baukasten->hide();
 }
@@ -431,8 +432,8 @@ TEST_F(ConstructionFixture, TheStructureGoesToTheFilters) {
     readMatchday(writeMatchday());
     setN(4);
     setAllGames({4, 0, 0});
-    baukasten->frame(1)->setCounts({2, 2, 0});
-    baukasten->frame(2)->setCounts({2, 2, 0});
+    frame(1)->setCounts({2, 2, 0});
+    frame(2)->setCounts({2, 2, 0});
     ASSERT_TRUE(button("BOptimier")->isEnabled());
     click("BOptimier");
     auto* filters = shell->windows().find<TFFilter1>();
@@ -452,8 +453,8 @@ TEST_F(ConstructionFixture, AMatchdayTheFiltersReadShowsHereAndInTheSpecialFilte
     ASSERT_NE(filters, nullptr);
     dialogs.fileNames.push_back(QString::fromStdString(writeMatchday().string()));
     filters->matchdayClick();
-    EXPECT_EQ(baukasten->LDatei()->text(), "03012026.sptag");
-    EXPECT_EQ(baukasten->G1()->cell(1, 1), "Heim 1 - Gast 1");
+    EXPECT_EQ(child<QLabel>(baukasten, "LDatei")->text(), "03012026.sptag");
+    EXPECT_EQ(child<StringGrid>(baukasten, "G1")->cell(1, 1), "Heim 1 - Gast 1");
     EXPECT_EQ(state.aktSpieltag, sampleMatchday());
     EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 12, 1}));
     EXPECT_EQ(filters->label("L4max")->text(), "1") << "the basic filters follow the class counts";
@@ -470,7 +471,7 @@ TEST_F(ConstructionFixture, AMatchdayTheFiltersReadShowsHereAndInTheSpecialFilte
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
     EXPECT_TRUE(dialogs.messages[0].text.contains("kaputt.sptag"));
-    EXPECT_EQ(baukasten->LDatei()->text(), "03012026.sptag");
+    EXPECT_EQ(child<QLabel>(baukasten, "LDatei")->text(), "03012026.sptag");
     EXPECT_EQ(state.aktSpieltag, sampleMatchday());
 }
 
@@ -498,8 +499,8 @@ TEST_F(ConstructionFixture, FromTheStructureThroughTheFiltersToAText) {
     readMatchday(writeMatchday());
     setN(4);
     setAllGames({4, 0, 0});
-    baukasten->frame(1)->setCounts({2, 2, 0});
-    baukasten->frame(2)->setCounts({2, 2, 0});
+    frame(1)->setCounts({2, 2, 0});
+    frame(2)->setCounts({2, 2, 0});
     click("BStrukturNeu");
     dialogs.clear();
     click("BOptimier");

@@ -254,7 +254,6 @@ QWidget* TFBaukasten::buildLeft() {
     auto* rgLayout = new QVBoxLayout(rg);
     rgLayout->setContentsMargins(6, 2, 6, 2);
     rgStruktur_ = new QButtonGroup(this);
-    rgStruktur_->setObjectName(QStringLiteral("RGStruktur"));
     const QStringList views{QStringLiteral("absolut"), QStringLiteral("prozentual")};
     for (int i = 0; i < views.size(); ++i) {
         auto* r = new QRadioButton(views[i], rg);

@@ -56,20 +56,7 @@ class TFAnalyse : public ToolWindow {
     void pictureClick();          // the result panel P1
     void BFotoClick();            // the structure panel
 
-    // ---- Controls -------------------------------------------------------------------------
-    StringGrid* G2() const { return g2_; }
-    StringGrid* G3() const { return g3_; }
-    StringGrid* G4() const { return g4_; }
-    StringGrid* G5() const { return g5_; }
-    QLabel* LStruktur() const { return lStruktur_; }
-    QLabel* LDatei() const { return lDatei_; }
-    QLabel* LQuote() const { return lQuote_; }
-    QProgressBar* Gauge1() const { return gauge_; }
-    QCheckBox* cbAlles() const { return cbAlles_; }
-    QButtonGroup* RGGarantie() const { return rgGarantie_; }
     Picture picture() const { return picture_; }
-    QWidget* P1() const { return p1_; }
-    QWidget* PStruktur() const { return pStruktur_; }
 
   protected:
     void readSettings() override;

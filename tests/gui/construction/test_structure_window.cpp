@@ -25,6 +25,7 @@ using velmora::test_support::asText;
 using namespace velmora::gui;
 using velmora::gui::test::child;
 using velmora::gui::test::ConstructionFixture;
+using velmora::gui::test::radio;
 
 namespace {
 QString q(const char* utf8) {
@@ -214,7 +215,7 @@ TEST_F(ConstructionFixture, AcceptingTheCounts) {
     EXPECT_EQ(g2->styleOf(9, 1).background, QColor(0xB3, 0xFF, 0xB3));
     EXPECT_EQ(g2->styleOf(1, 1).background, QColor(Qt::white));
     EXPECT_EQ(g2->styleOf(9, 2).background, QColor(0xFF, 0x59, 0x59));
-    child<QButtonGroup>(baukasten, "RGStruktur")->button(1)->click();
+    radio(baukasten, "RGStruktur", 1)->click();
     EXPECT_EQ(g2->cell(9, 1), "100");
     EXPECT_EQ(g2->cell(1, 1), "33");
     EXPECT_EQ(g2->cell(11, 1), "50");

@@ -13,11 +13,15 @@
 #include "gui/processing/analyse_window.h"
 #include "gui/processing/basic_filter_window.h"
 #include "tests/engine/model/fixture.h"
+#include "tests/gui/find_child.h"
 #include "tests/gui/shell_fixture.h"
 
 using namespace velmora;
 using velmora::test::rows;
 using namespace velmora::gui;
+using velmora::gui::test::checkedRadio;
+using velmora::gui::test::child;
+using velmora::gui::test::radio;
 using velmora::gui::test::ShellFixture;
 
 namespace {
@@ -56,61 +60,61 @@ TEST_F(AnalyseWindowTest, IsCreatedAtStartAndHandsOverOnlyToWindowsThatExist) {
     EXPECT_TRUE(w->button("BZudenFiltern")->isEnabled());
     EXPECT_EQ(w->button("BZurOptimierung")->isEnabled(), shell->windows().available("TFOptimier"));
     EXPECT_TRUE(w->button("BStoppen1")->isHidden());
-    EXPECT_TRUE(w->cbAlles()->isChecked()) << "default of Analyse/Alles";
-    EXPECT_EQ(w->RGGarantie()->checkedId(), 0);
+    EXPECT_TRUE(child<QCheckBox>(w, "cbAlles")->isChecked()) << "default of Analyse/Alles";
+    EXPECT_EQ(checkedRadio(w, "RGGarantie"), 0);
 }
 
 TEST_F(AnalyseWindowTest, HandedInRowsShowStructureAndEveryBestHit) {
     TFAnalyse* w = window();
     w->takeRows(rows(kTip), "drei.tt13");
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->LDatei()->text(), "drei.tt13");
-    EXPECT_EQ(w->LStruktur()->text(), "Tipp-Struktur der 3 Tippreihen");
+    EXPECT_EQ(child<QLabel>(w, "LDatei")->text(), "drei.tt13");
+    EXPECT_EQ(child<QLabel>(w, "LStruktur")->text(), "Tipp-Struktur der 3 Tippreihen");
     // G2: counts, light green for all rows, red for none.
-    EXPECT_EQ(w->G2()->cell(1, 1), "3");
-    EXPECT_EQ(w->G2()->cell(13, 2), "2");
-    EXPECT_EQ(w->G2()->styleOf(1, 1).background, QColor(0xB3, 0xFF, 0xB3));
-    EXPECT_EQ(w->G2()->styleOf(1, 2).background, QColor(0xFF, 0x59, 0x59));
-    EXPECT_EQ(w->G2()->styleOf(5, 1).background, QColor(Qt::white));
-    EXPECT_EQ(w->G3()->cell(1, 1), "2");
-    EXPECT_EQ(w->G3()->cell(2, 1), "1 2");
-    EXPECT_EQ(w->G3()->cell(2, 2), "13");
-    EXPECT_EQ(w->G3()->cell(1, 3), "10");
-    EXPECT_EQ(w->G5()->cell(1, 14), "1") << "one row holds thirteen `1`";
+    EXPECT_EQ(child<StringGrid>(w, "G2")->cell(1, 1), "3");
+    EXPECT_EQ(child<StringGrid>(w, "G2")->cell(13, 2), "2");
+    EXPECT_EQ(child<StringGrid>(w, "G2")->styleOf(1, 1).background, QColor(0xB3, 0xFF, 0xB3));
+    EXPECT_EQ(child<StringGrid>(w, "G2")->styleOf(1, 2).background, QColor(0xFF, 0x59, 0x59));
+    EXPECT_EQ(child<StringGrid>(w, "G2")->styleOf(5, 1).background, QColor(Qt::white));
+    EXPECT_EQ(child<StringGrid>(w, "G3")->cell(1, 1), "2");
+    EXPECT_EQ(child<StringGrid>(w, "G3")->cell(2, 1), "1 2");
+    EXPECT_EQ(child<StringGrid>(w, "G3")->cell(2, 2), "13");
+    EXPECT_EQ(child<StringGrid>(w, "G3")->cell(1, 3), "10");
+    EXPECT_EQ(child<StringGrid>(w, "G5")->cell(1, 14), "1") << "one row holds thirteen `1`";
     // G4 over the 118098 candidates.
-    EXPECT_EQ(w->G4()->cell(1, 14), "3");
-    EXPECT_EQ(w->G4()->cell(2, 14), "0,0025 %");
-    EXPECT_EQ(w->G4()->cell(1, 1), "0");
-    EXPECT_EQ(w->G4()->cell(2, 1), "0 %");
-    EXPECT_EQ(w->G4()->cell(1, 9), "34.020") << "7 hits";
-    EXPECT_EQ(w->LQuote()->text(), "-0,0180");
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(1, 14), "3");
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(2, 14), "0,0025 %");
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(1, 1), "0");
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(2, 1), "0 %");
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(1, 9), "34.020") << "7 hits";
+    EXPECT_EQ(child<QLabel>(w, "LQuote")->text(), "-0,0180");
     EXPECT_EQ(w->picture(), TFAnalyse::Picture::Neutral);
-    EXPECT_EQ(w->Gauge1()->value(), w->Gauge1()->maximum());
+    EXPECT_EQ(child<QProgressBar>(w, "Gauge1")->value(), child<QProgressBar>(w, "Gauge1")->maximum());
     EXPECT_TRUE(w->button("BStoppen1")->isHidden());
     EXPECT_FALSE(w->button("BAnalyse")->isHidden());
 }
 
 TEST_F(AnalyseWindowTest, GuaranteeCheckShowsFailedOrPassed) {
     TFAnalyse* w = window();
-    w->cbAlles()->setChecked(false);
-    w->RGGarantie()->button(2)->setChecked(true);  // 12
+    child<QCheckBox>(w, "cbAlles")->setChecked(false);
+    radio(w, "RGGarantie", 2)->setChecked(true);  // 12
     w->takeRows(rows(kTip));
     EXPECT_EQ(w->picture(), TFAnalyse::Picture::Failed);
-    EXPECT_EQ(w->G4()->cell(1, 14), "") << "a failed check shows no counts";
-    EXPECT_EQ(w->LQuote()->text(), "");
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(1, 14), "") << "a failed check shows no counts";
+    EXPECT_EQ(child<QLabel>(w, "LQuote")->text(), "");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // Every row of a structure of two two-ways passes every guarantee.
     w->takeRows(rows({"1111111111111", "1111111111110", "1111111111101", "1111111111100"}));
     EXPECT_EQ(w->picture(), TFAnalyse::Picture::Passed);
-    EXPECT_EQ(w->G4()->cell(1, 14), "4");
-    EXPECT_EQ(w->G4()->cell(2, 14), "100,0000 %");
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(1, 14), "4");
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(2, 14), "100,0000 %");
 }
 
 TEST_F(AnalyseWindowTest, StopDuringAFullSpaceRunLeavesTheTableEmpty) {
     TFAnalyse* w = window();
     w->takeRows(rows({"1111111111111", "0000000000000", "2222222222222"}));
-    ASSERT_EQ(w->G4()->cell(1, 14), "3");
+    ASSERT_EQ(child<StringGrid>(w, "G4")->cell(1, 14), "3");
     bool stopShown = false, startHidden = false;
     QTimer::singleShot(0, w, [&] {
         stopShown = !w->button("BStoppen1")->isHidden();
@@ -120,16 +124,16 @@ TEST_F(AnalyseWindowTest, StopDuringAFullSpaceRunLeavesTheTableEmpty) {
     w->button("BAnalyse")->click();
     EXPECT_TRUE(stopShown);
     EXPECT_TRUE(startHidden);
-    EXPECT_EQ(w->G4()->cell(1, 14), "");
-    EXPECT_EQ(w->LQuote()->text(), "");
-    EXPECT_LT(w->Gauge1()->value(), w->Gauge1()->maximum());
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(1, 14), "");
+    EXPECT_EQ(child<QLabel>(w, "LQuote")->text(), "");
+    EXPECT_LT(child<QProgressBar>(w, "Gauge1")->value(), child<QProgressBar>(w, "Gauge1")->maximum());
     EXPECT_TRUE(w->button("BStoppen1")->isHidden());
     EXPECT_FALSE(w->button("BAnalyse")->isHidden());
     EXPECT_FALSE(w->running());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     w->button("BAnalyse")->click();
-    EXPECT_EQ(w->G4()->cell(1, 14), "3") << "the next run is not stopped";
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(1, 14), "3") << "the next run is not stopped";
 }
 
 TEST_F(AnalyseWindowTest, OpensATipFileAndRefusesWithoutRows) {
@@ -147,11 +151,11 @@ TEST_F(AnalyseWindowTest, OpensATipFileAndRefusesWithoutRows) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, "Spielscheindatei einlesen");
     EXPECT_EQ(dialogs.fileRequests[0].folder, QString::fromStdString(state.paths.spielscheine.string()));
-    EXPECT_EQ(w->LDatei()->text(), "eins.tt13");
-    EXPECT_EQ(w->LStruktur()->text(), "Tipp-Struktur der 1 Tippreihen");
-    EXPECT_EQ(w->G3()->cell(1, 1), "13");
-    EXPECT_EQ(w->G4()->cell(1, 14), "1");
-    EXPECT_EQ(w->G4()->cell(2, 14), "100,0000 %");
+    EXPECT_EQ(child<QLabel>(w, "LDatei")->text(), "eins.tt13");
+    EXPECT_EQ(child<QLabel>(w, "LStruktur")->text(), "Tipp-Struktur der 1 Tippreihen");
+    EXPECT_EQ(child<StringGrid>(w, "G3")->cell(1, 1), "13");
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(1, 14), "1");
+    EXPECT_EQ(child<StringGrid>(w, "G4")->cell(2, 14), "100,0000 %");
 
     std::vector<std::uint8_t> broken = tipFile({"1021021021021"});
     broken.resize(45);
@@ -159,7 +163,7 @@ TEST_F(AnalyseWindowTest, OpensATipFileAndRefusesWithoutRows) {
     dialogs.fileNames.push_back(QString::fromStdString((state.paths.spielscheine / "kaputt.tt13").string()));
     w->button("BOpenAuswerten")->click();
     EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Error);
-    EXPECT_EQ(w->LDatei()->text(), "eins.tt13") << "nothing changes";
+    EXPECT_EQ(child<QLabel>(w, "LDatei")->text(), "eins.tt13") << "nothing changes";
 }
 
 TEST_F(AnalyseWindowTest, SettingsAreReadAtCreationAndWrittenOnClose) {
@@ -167,10 +171,10 @@ TEST_F(AnalyseWindowTest, SettingsAreReadAtCreationAndWrittenOnClose) {
     ASSERT_TRUE(settings().write(kAnalyseAll, false));
     ASSERT_TRUE(settings().write(kAnalyseGuarantee, 1));
     TFAnalyse* w = window();
-    EXPECT_FALSE(w->cbAlles()->isChecked());
-    EXPECT_EQ(w->RGGarantie()->checkedId(), 1);
-    w->cbAlles()->setChecked(true);
-    w->RGGarantie()->button(2)->setChecked(true);
+    EXPECT_FALSE(child<QCheckBox>(w, "cbAlles")->isChecked());
+    EXPECT_EQ(checkedRadio(w, "RGGarantie"), 1);
+    child<QCheckBox>(w, "cbAlles")->setChecked(true);
+    radio(w, "RGGarantie", 2)->setChecked(true);
     w->show();
     w->close();
     EXPECT_TRUE(settings().has(kAnalyseAll));

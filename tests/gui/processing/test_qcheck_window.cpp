@@ -13,6 +13,7 @@
 #include "gui/processing/analyse_window.h"
 #include "gui/processing/qcheck_window.h"
 #include "tests/engine/model/fixture.h"
+#include "tests/gui/find_child.h"
 #include "tests/gui/shell_fixture.h"
 #include "tests/support/settings_text.h"
 
@@ -20,6 +21,7 @@ using namespace velmora;
 using velmora::test::rows;
 using velmora::test_support::asText;
 using namespace velmora::gui;
+using velmora::gui::test::child;
 using velmora::gui::test::ShellFixture;
 
 namespace {
@@ -302,6 +304,6 @@ TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {
     ASSERT_NE(analysis, nullptr);
     EXPECT_TRUE(analysis->isVisible());
     EXPECT_EQ(analysis->analysisRows(), rows({"1021021021021", "2222222222222"}));
-    EXPECT_EQ(analysis->LStruktur()->text(), "Tipp-Struktur der 2 Tippreihen");
+    EXPECT_EQ(child<QLabel>(analysis, "LStruktur")->text(), "Tipp-Struktur der 2 Tippreihen");
     EXPECT_FALSE(w->button("bsSkinSpeedButton5")->isEnabled()) << "the workbench is not in the program yet";
 }

@@ -30,14 +30,8 @@ class TFPool : public ToolWindow {
     void recountClick();          // counts the rows the memo holds now
     void quoteCheckClick();       // "Reihen auf Quoten- Faktor checken"
 
-    PoolMemo* memo() const { return mPool_; }
-    QLabel* countLabel() const { return lAnzahl_; }
-    QLabel* fileLabel() const { return lDatei_; }
-    QButtonGroup* separatorGroup() const { return separators_; }
     int separatorIndex() const;
     void setSeparatorIndex(int index);
-    QPushButton* showButton() const { return bZeig_; }
-    QToolButton* quoteCheckButton() const { return bQuoteCheck_; }
     int shownSlot() const;  // the pool number BZeig carries
 
   protected:

@@ -54,17 +54,6 @@ class TFQCheck : public ToolWindow {
     void BAnalyseClick();     // "Tippreihen- Analyse"
     void pictureClick();
 
-    // ---- Controls -------------------------------------------------------------------------
-    StringGrid* G1() const { return g1_; }
-    QSlider* Bar1() const { return bar1_; }
-    QSlider* Bar2() const { return bar2_; }
-    QCheckBox* cbSpTagAuto() const { return cbSpTagAuto_; }
-    QButtonGroup* RGT() const { return rgt_; }
-    QAction* popupEntry() const { return popupEntry_; }
-    QProgressBar* classGauge(int k) const { return gauges_[static_cast<std::size_t>(k - 1)]; }
-    QLabel* classLabel(int k) const { return classLabels_[static_cast<std::size_t>(k - 1)]; }
-    QWidget* Pleft() const { return pLeft_; }
-    QWidget* Pright() const { return pRight_; }
     bool sortedByFactor() const { return sortedByFactor_; }
     std::size_t undoDepth() const { return undo_.size(); }
 

@@ -12,10 +12,13 @@
 #include "gui/processing/qcheck_window.h"
 #include "tests/engine/model/fixture.h"
 #include "tests/gui/construction/construction_fixture.h"
+#include "tests/gui/find_child.h"
 
 using namespace velmora;
 using namespace velmora::gui;
+using velmora::gui::test::child;
 using velmora::gui::test::ConstructionFixture;
+using velmora::gui::test::radio;
 
 namespace {
 
@@ -46,34 +49,34 @@ class PoolWindowTest : public ConstructionFixture {
 TEST_F(PoolWindowTest, ShowsASlotWithTheChosenSeparator) {
     pool->PoolZeigen(1);
     EXPECT_EQ(pool->shownSlot(), 1);
-    EXPECT_EQ(pool->memo()->text(),
+    EXPECT_EQ(child<PoolMemo>(pool, "MPool")->text(),
               "1,1,1,1,1,1,1,1,1,1,1,1,1\n1,0,1,1,1,1,1,1,1,1,1,1,1\n0,1,1,1,1,1,1,1,1,1,1,1,1\n"
               "0,0,1,1,1,1,1,1,1,1,1,1,1");
-    EXPECT_EQ(pool->countLabel()->text(), "4");
+    EXPECT_EQ(child<QLabel>(pool, "LAnzahl")->text(), "4");
     const std::array<const char*, 4> firstLines{"1,1,1,1,1,1,1,1,1,1,1,1,1", "1;1;1;1;1;1;1;1;1;1;1;1;1",
                                                 "1 1 1 1 1 1 1 1 1 1 1 1 1", "1111111111111"};
     for (int i = 0; i < 4; ++i) {
-        pool->separatorGroup()->button(i)->click();
-        EXPECT_EQ(pool->memo()->line(0), firstLines[i]) << i;
+        radio(pool, "RG1", i)->click();
+        EXPECT_EQ(child<PoolMemo>(pool, "MPool")->line(0), firstLines[i]) << i;
     }
     // "Trenner anwenden" redisplays the pool it carries, discarding edits.
-    pool->memo()->setText("bearbeitet");
-    pool->showButton()->click();
-    EXPECT_EQ(pool->memo()->lineCount(), 4);
+    child<PoolMemo>(pool, "MPool")->setText("bearbeitet");
+    child<QPushButton>(pool, "BZeig")->click();
+    EXPECT_EQ(child<PoolMemo>(pool, "MPool")->lineCount(), 4);
 }
 
 TEST_F(PoolWindowTest, TheFullPoolIsShownAsAWhole) {
     state.slot(2) = state.allRows;
     pool->PoolZeigen(2);
     EXPECT_EQ(pool->shownSlot(), 2);
-    EXPECT_EQ(pool->countLabel()->text(), "1.594.323");
-    EXPECT_EQ(pool->memo()->lineCount(), 1594323);
-    EXPECT_EQ(pool->memo()->line(1594322), "2,2,2,2,2,2,2,2,2,2,2,2,2");
+    EXPECT_EQ(child<QLabel>(pool, "LAnzahl")->text(), "1.594.323");
+    EXPECT_EQ(child<PoolMemo>(pool, "MPool")->lineCount(), 1594323);
+    EXPECT_EQ(child<PoolMemo>(pool, "MPool")->line(1594322), "2,2,2,2,2,2,2,2,2,2,2,2,2");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is gone again";
 }
 
 TEST_F(PoolWindowTest, TheSeparatorIsASetting) {
-    pool->separatorGroup()->button(2)->click();
+    radio(pool, "RG1", 2)->click();
     pool->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pool.isNull()) << "freed when closed";
@@ -101,22 +104,22 @@ TEST_F(PoolWindowTest, SavingAsTextFile) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
               "1,1,1,1,1,1,1,1,1,1,1,1,1\r\n1,0,1,1,1,1,1,1,1,1,1,1,1\r\n0,1,1,1,1,1,1,1,1,1,1,1,1\r\n"
               "0,0,1,1,1,1,1,1,1,1,1,1,1\r\n");
-    EXPECT_EQ(pool->fileLabel()->text(), "vier.txt");
+    EXPECT_EQ(child<QLabel>(pool, "LDatei")->text(), "vier.txt");
     // The second entry of the dialog's list writes a CSV file.
     dialogs.fileNames.push_back(QString::fromStdString((dataFolder() / "Pools" / "vier").string()));
     dialogs.saveFilters.push_back(1);
     tool("bsSkinSpeedButton1")->click();
     EXPECT_EQ(velmora::test::readBytes(dataFolder() / "Pools" / "vier.csv"), bytes);
-    EXPECT_EQ(pool->fileLabel()->text(), "vier.csv");
+    EXPECT_EQ(child<QLabel>(pool, "LDatei")->text(), "vier.csv");
     // Another pool shown: the label of the file saved from the one before goes.
     state.slot(2) = {state.slot(1).front()};
     pool->PoolZeigen(2);
-    EXPECT_EQ(pool->fileLabel()->text(), "");
+    EXPECT_EQ(child<QLabel>(pool, "LDatei")->text(), "");
 }
 
 TEST_F(PoolWindowTest, SavingEditedTextAsTipFile) {
     // An X stands for the draw; a line edited down to 12 characters is skipped.
-    pool->memo()->setText("1111111111111\n11111111111X1\n111111111111\n2222222222222\n");
+    child<PoolMemo>(pool, "MPool")->setText("1111111111111\n11111111111X1\n111111111111\n2222222222222\n");
     const auto tip = dataFolder() / "Spielscheine" / "bearbeitet.tt13";
     dialogs.fileNames.push_back(QString::fromStdString(tip.string()));
     tool("BSave")->click();
@@ -128,12 +131,12 @@ TEST_F(PoolWindowTest, SavingEditedTextAsTipFile) {
     EXPECT_EQ(*scheinToRow(records[1]), *textToErg("1111111111101"));
     EXPECT_EQ(*scheinToRow(records[2]), *textToErg("2222222222222"));
 
-    pool->memo()->clear();
+    child<PoolMemo>(pool, "MPool")->clear();
     tool("BSave")->click();
     EXPECT_EQ(dialogs.lastText(),
               QString::fromUtf8(
                   "Das Textfeld ist leer. Es gibt nichts zu speichern.\r\rIch breche erst einmal ab."));
-    pool->memo()->setText("kein Tipp");
+    child<PoolMemo>(pool, "MPool")->setText("kein Tipp");
     dialogs.fileNames.push_back(QString::fromStdString(tip.string()));
     tool("BSave")->click();
     EXPECT_EQ(dialogs.lastText(), "Es gibt nichts zu speichern.\r\rIch breche erst einmal ab.")
@@ -145,11 +148,11 @@ TEST_F(PoolWindowTest, ClipboardRecountAndQuoteCheck) {
     pool->PoolZeigen(1);
     tool("bsSkinSpeedButton4")->click();
     EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 3);
-    pool->memo()->setText("1111111111111\n\n2222222222222");
+    child<PoolMemo>(pool, "MPool")->setText("1111111111111\n\n2222222222222");
     tool("bsSkinSpeedButton2")->click();
-    EXPECT_EQ(pool->countLabel()->text(), "2");
-    EXPECT_TRUE(pool->quoteCheckButton()->isEnabled());
-    pool->memo()->clear();
+    EXPECT_EQ(child<QLabel>(pool, "LAnzahl")->text(), "2");
+    EXPECT_TRUE(child<QToolButton>(pool, "bsSkinSpeedButton5")->isEnabled());
+    child<PoolMemo>(pool, "MPool")->clear();
     pool->quoteCheckClick();
     EXPECT_EQ(dialogs.lastText(),
               QString::fromUtf8("Es gibt nichts zu checken.\r\rIch breche erst einmal ab."));
@@ -163,12 +166,12 @@ TEST_F(PoolWindowTest, ClipboardRecountAndQuoteCheck) {
     auto* check = shell->windows().find<TFQCheck>();
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->isVisible());
-    EXPECT_EQ(check->G1()->cell(1, 4) + check->G1()->cell(2, 4), "00")
+    EXPECT_EQ(child<StringGrid>(check, "G1")->cell(1, 4) + child<StringGrid>(check, "G1")->cell(2, 4), "00")
         << "the rows are in the quote check's grid";
 }
 
 TEST_F(PoolWindowTest, EditingTheMemo) {
-    PoolMemo* memo = pool->memo();
+    PoolMemo* memo = child<PoolMemo>(pool, "MPool");
     memo->setText("1111111111111\n2222222222222");
     memo->setFocus();
     memo->setCursorPosition({0, 13});

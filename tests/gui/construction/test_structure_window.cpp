@@ -17,12 +17,15 @@
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
 #include "gui/processing/special_filter_window.h"
+#include "tests/gui/processing/basic_filter_controls.h"
 #include "tests/gui/construction/construction_fixture.h"
+#include "tests/gui/find_child.h"
 #include "tests/support/settings_text.h"
 
 using namespace velmora;
 using velmora::test_support::asText;
 using namespace velmora::gui;
+using velmora::gui::test::filterSlider;
 using velmora::gui::test::child;
 using velmora::gui::test::ConstructionFixture;
 using velmora::gui::test::radio;
@@ -374,8 +377,8 @@ TEST_F(ConstructionFixture, FromAMatchdayToAPoolAndATipFile) {
     EXPECT_TRUE(pool->isVisible());
     pool->setSeparatorIndex(3);
     pool->separatorChosen();
-    EXPECT_EQ(pool->memo()->text(), "1111111111111\n1011111111111\n0111111111111\n0011111111111");
-    EXPECT_EQ(pool->countLabel()->text(), "4");
+    EXPECT_EQ(child<PoolMemo>(pool, "MPool")->text(), "1111111111111\n1011111111111\n0111111111111\n0011111111111");
+    EXPECT_EQ(child<QLabel>(pool, "LAnzahl")->text(), "4");
 
     const auto tip = dataFolder() / "Spielscheine" / "vier.tt13";
     dialogs.fileNames.push_back(QString::fromStdString(tip.string()));
@@ -385,7 +388,7 @@ TEST_F(ConstructionFixture, FromAMatchdayToAPoolAndATipFile) {
     ASSERT_TRUE(readTipFile(tip, records));
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(*scheinToRow(records[3]), *textToErg("0011111111111"));
-    EXPECT_EQ(pool->fileLabel()->text(), "vier.tt13");
+    EXPECT_EQ(child<QLabel>(pool, "LDatei")->text(), "vier.tt13");
     pool->close();
 }
 
@@ -398,8 +401,8 @@ TEST_F(ConstructionFixture, OnlyThreeWaysExcludeNothing) {
               q("Ihre Tippstruktur enthält ausschließlich Dreiwege, schließt somit keine Tippreihen aus."));
     auto* pool = shell->windows().find<TFPool>();
     ASSERT_NE(pool, nullptr);
-    EXPECT_EQ(pool->countLabel()->text(), "1.594.323");
-    EXPECT_EQ(pool->memo()->lineCount(), 1594323);
+    EXPECT_EQ(child<QLabel>(pool, "LAnzahl")->text(), "1.594.323");
+    EXPECT_EQ(child<PoolMemo>(pool, "MPool")->lineCount(), 1594323);
     pool->close();
 }
 
@@ -511,12 +514,12 @@ TEST_F(ConstructionFixture, FromTheStructureThroughTheFiltersToAText) {
     EXPECT_EQ(filters->label("LStartPool")->text(), "4");
     EXPECT_EQ(filters->label("LAusgang")->text(), baukasten->filterDescription());
     EXPECT_GT(state.classCounts[0], 0) << "the class masks come with the matchday";
-    for (int g = 1; g <= 4; ++g) filters->group(g)->setChecked(g == 3);
-    filters->slider(7, 1)->setValue(1);  // at least one draw
-    filters->slider(7, 2)->setValue(13);
-    filters->slider(6, 1)->setValue(0);
-    filters->slider(8, 2)->setValue(13);
-    filters->slider(6, 2)->setValue(13);
+    for (int g = 1; g <= 4; ++g) child<QGroupBox>(filters, QStringLiteral("Gr%1").arg(g))->setChecked(g == 3);
+    filterSlider(filters, 7, 1)->setValue(1);  // at least one draw
+    filterSlider(filters, 7, 2)->setValue(13);
+    filterSlider(filters, 6, 1)->setValue(0);
+    filterSlider(filters, 8, 2)->setValue(13);
+    filterSlider(filters, 6, 2)->setValue(13);
     filters->filternClick();
     EXPECT_EQ(filters->label("LAnz5")->text(), "3") << "1111111111111 has no draw";
     EXPECT_EQ(filters->label("LAnz3")->text(), "1");
@@ -524,7 +527,7 @@ TEST_F(ConstructionFixture, FromTheStructureThroughTheFiltersToAText) {
     filters->button("bsSkinSpeedButton4")->click();
     auto* pool = shell->windows().find<TFPool>();
     ASSERT_NE(pool, nullptr);
-    EXPECT_EQ(pool->countLabel()->text(), "3");
+    EXPECT_EQ(child<QLabel>(pool, "LAnzahl")->text(), "3");
     pool->setSeparatorIndex(1);  // semicolon
     const auto text = dataFolder() / "Pools" / "gefiltert.txt";
     dialogs.fileNames.push_back(QString::fromStdString(text.string()));

@@ -19,11 +19,14 @@
 #include "gui/platform/sound.h"
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
+#include "tests/gui/processing/basic_filter_controls.h"
+#include "tests/gui/find_child.h"
 #include "tests/gui/shell_fixture.h"
 #include "tests/support/http_server.h"
 
 using namespace velmora;
 using namespace velmora::gui;
+using velmora::gui::test::filterSlider;
 using velmora::gui::test::ShellFixture;
 
 namespace {
@@ -256,7 +259,7 @@ TEST_F(EditorTest, WritingTheGradesSetsTheClassMasksAndTheGradeSlidersOfTheBasic
         editor->tendencyField(g, 2)->setText(first ? "30" : "40");
         editor->tendencyField(g, 3)->setText(first ? "30" : "10");
     }
-    filters->slider(3, 2)->setValue(13);
+    filterSlider(filters, 3, 2)->setValue(13);
     click("bsSkinSpeedButton7");
     click("bsSkinSpeedButton1");
     EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 5, 8}));
@@ -266,10 +269,10 @@ TEST_F(EditorTest, WritingTheGradesSetsTheClassMasksAndTheGradeSlidersOfTheBasic
     const int maxima[] = {13, 13, 5, 8};
     for (int c = 1; c <= 4; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(filters->slider(c, 1)->minimum(), 0);
-        EXPECT_EQ(filters->slider(c, 2)->maximum(), maxima[c - 1]);
+        EXPECT_EQ(filterSlider(filters, c, 1)->minimum(), 0);
+        EXPECT_EQ(filterSlider(filters, c, 2)->maximum(), maxima[c - 1]);
     }
-    EXPECT_EQ(filters->slider(3, 2)->value(), 5) << "the value stays within the new bound";
+    EXPECT_EQ(filterSlider(filters, 3, 2)->value(), 5) << "the value stays within the new bound";
 }
 
 TEST_F(EditorTest, DLimitIsKeptInTheSettings) {

@@ -254,7 +254,7 @@ TEST_F(AnalyseWindowTest, RowsHandedInDropTheNameOfTheFileOpenedBefore) {
     for (const QString& from : {QStringLiteral("zwei.txt"), QString()}) {
         SCOPED_TRACE(from.toStdString());
         w->takeRows(rows({"1111111111111", "2222222222222"}), from);
-        EXPECT_EQ(w->LDatei()->text(), from);
+        EXPECT_EQ(child<QLabel>(w, "LDatei")->text(), from);
         w->button("BFoto")->click();
         EXPECT_EQ(shell->pictures().windows().back()->windowTitle(), QFileInfo(from).completeBaseName());
     }

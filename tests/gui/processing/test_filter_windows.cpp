@@ -14,10 +14,15 @@
 #include "gui/processing/basic_filter_window.h"
 #include "gui/processing/qcheck_window.h"
 #include "gui/processing/special_filter_window.h"
+#include "tests/gui/processing/basic_filter_controls.h"
+#include "tests/gui/find_child.h"
 #include "tests/gui/shell_fixture.h"
 
 using namespace velmora;
 using namespace velmora::gui;
+using velmora::gui::test::child;
+using velmora::gui::test::filterSliderPanel;
+using velmora::gui::test::filterSlider;
 using velmora::gui::test::ShellFixture;
 
 namespace {
@@ -71,12 +76,12 @@ TEST_F(FilterTest, TextPoolComesInAndEveryRowPasses) {
     EXPECT_EQ(state.slot(1).size(), 2u);
 
     // wide bounds: nothing removed
-    f1->group(1)->setChecked(false);
-    f1->slider(5, 1)->setValue(0);
-    f1->slider(5, 2)->setValue(12);
+    child<QGroupBox>(f1, "Gr1")->setChecked(false);
+    filterSlider(f1, 5, 1)->setValue(0);
+    filterSlider(f1, 5, 2)->setValue(12);
     for (int c = 6; c <= 8; ++c) {
-        f1->slider(c, 1)->setValue(0);
-        f1->slider(c, 2)->setValue(13);
+        filterSlider(f1, c, 1)->setValue(0);
+        filterSlider(f1, c, 2)->setValue(13);
     }
     click("bsSkinSpeedButton1");
     EXPECT_TRUE(dialogs.messages.empty());
@@ -86,8 +91,8 @@ TEST_F(FilterTest, TextPoolComesInAndEveryRowPasses) {
     EXPECT_EQ(text("LAnz0"), "0");
 
     // no filter at all
-    f1->group(2)->setChecked(false);
-    f1->group(3)->setChecked(false);
+    child<QGroupBox>(f1, "Gr2")->setChecked(false);
+    child<QGroupBox>(f1, "Gr3")->setChecked(false);
     click("bsSkinSpeedButton1");
     EXPECT_EQ(dialogs.lastText(),
               "Es wurde kein Filter aktiv geschaltet. Somit wurde nichts herausgefiltert.");
@@ -150,17 +155,17 @@ TEST_F(FilterTest, TheQuoteFilterUsesTheRangeOfItsOwnStage) {
     click("BOpen");
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.lastText().toStdString();
     EXPECT_EQ(text("LMin"), "Faktor-Min: 0,25");
-    f1->group(1)->setChecked(false);
-    f1->group(2)->setChecked(false);
-    f1->group(3)->setChecked(true);
-    f1->group(4)->setChecked(true);
+    child<QGroupBox>(f1, "Gr1")->setChecked(false);
+    child<QGroupBox>(f1, "Gr2")->setChecked(false);
+    child<QGroupBox>(f1, "Gr3")->setChecked(true);
+    child<QGroupBox>(f1, "Gr4")->setChecked(true);
     const int counts[][2] = {{12, 13}, {0, 13}, {0, 13}};
     for (int c = 6; c <= 8; ++c) {
-        f1->slider(c, 1)->setValue(counts[c - 6][0]);
-        f1->slider(c, 2)->setValue(counts[c - 6][1]);
+        filterSlider(f1, c, 1)->setValue(counts[c - 6][0]);
+        filterSlider(f1, c, 2)->setValue(counts[c - 6][1]);
     }
-    f1->slider(9, 1)->setValue(0);
-    f1->slider(9, 2)->setValue(100);  // below every factor of the stage the quote filter gets
+    filterSlider(f1, 9, 1)->setValue(0);
+    filterSlider(f1, 9, 2)->setValue(100);  // below every factor of the stage the quote filter gets
     click("bsSkinSpeedButton1");
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastText().toStdString();
     EXPECT_EQ(text("LAnz3"), "1");
@@ -168,36 +173,36 @@ TEST_F(FilterTest, TheQuoteFilterUsesTheRangeOfItsOwnStage) {
     EXPECT_EQ(text("LAnz5"), "1");
     EXPECT_EQ(text("LMin"), "Faktor-Min: 116,77");
     EXPECT_EQ(text("LMax"), "Faktor-Max: 194,62");
-    EXPECT_EQ(f1->slider(9, 1)->minimum(), 116);
-    EXPECT_EQ(f1->slider(9, 1)->value(), 116);
-    EXPECT_EQ(f1->slider(9, 2)->maximum(), 195);
-    EXPECT_EQ(f1->slider(9, 2)->value(), 117);
+    EXPECT_EQ(filterSlider(f1, 9, 1)->minimum(), 116);
+    EXPECT_EQ(filterSlider(f1, 9, 1)->value(), 116);
+    EXPECT_EQ(filterSlider(f1, 9, 2)->maximum(), 195);
+    EXPECT_EQ(filterSlider(f1, 9, 2)->value(), 117);
     EXPECT_EQ(f1->sliderLabel(9, 2)->text(), "117");
 }
 
 TEST_F(FilterTest, TendencyAndQuoteGroupsNeedAMatchday) {
-    f1->group(1)->setChecked(false);
-    f1->group(1)->setChecked(true);
+    child<QGroupBox>(f1, "Gr1")->setChecked(false);
+    child<QGroupBox>(f1, "Gr1")->setChecked(true);
     EXPECT_EQ(dialogs.lastText(),
               "Der Tendenz-Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
-    EXPECT_FALSE(f1->group(1)->isChecked());
-    f1->group(4)->setChecked(true);
+    EXPECT_FALSE(child<QGroupBox>(f1, "Gr1")->isChecked());
+    child<QGroupBox>(f1, "Gr4")->setChecked(true);
     EXPECT_EQ(dialogs.lastText(),
               "Der Filter kann nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
-    f1->cbSpezial()->setChecked(true);
+    child<QCheckBox>(f1, "cbSpezial")->setChecked(true);
     EXPECT_EQ(dialogs.lastText(),
               "Die ABC-Filter können nicht zum Einsatz kommen, da kein Spieltag eingelesen wurde.");
-    EXPECT_FALSE(f1->cbSpezial()->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(f1, "cbSpezial")->isChecked());
 
     dialogs.fileNames.push_back(writeMatchday("a.sptag"));
     QTest::mouseClick(f1->findChild<QWidget*>("BSpieltagEinlesen"), Qt::LeftButton);
     dialogs.clear();
-    f1->group(1)->setChecked(true);
+    child<QGroupBox>(f1, "Gr1")->setChecked(true);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(f1->group(1)->isChecked());
+    EXPECT_TRUE(child<QGroupBox>(f1, "Gr1")->isChecked());
     EXPECT_EQ(f1->label("L3max")->text(), "13");
     EXPECT_EQ(state.classCounts[0], 13);
-    EXPECT_EQ(f2->GFilter()->cell(4, 2), "1") << "the A outcome of game 1";
+    EXPECT_EQ(child<StringGrid>(f2, "GFilter")->cell(4, 2), "1") << "the A outcome of game 1";
 }
 
 TEST_F(FilterTest, SpecialFilterWithAMinimumOfOne) {
@@ -206,50 +211,50 @@ TEST_F(FilterTest, SpecialFilterWithAMinimumOfOne) {
     dialogs.fileNames.push_back(
         writeText("pool.txt", "1111111111111\n2111111111111\n1121111111111\n0000000000000\n"));
     click("BOpen");
-    for (int g = 1; g <= 4; ++g) f1->group(g)->setChecked(false);
-    f1->cbSpezial()->setChecked(true);
+    for (int g = 1; g <= 4; ++g) child<QGroupBox>(f1, QStringLiteral("Gr%1").arg(g))->setChecked(false);
+    child<QCheckBox>(f1, "cbSpezial")->setChecked(true);
     // filter 3: bundle 1, class C (`2` here) in games 1..3, at least once
     for (int g = 1; g <= 3; ++g) f2->toggleCell(g, 3);
-    f2->filterBox(3)->setChecked(true);
-    f2->minEdit(3)->setText("1");
+    child<QCheckBox>(f2, "cbFilter3")->setChecked(true);
+    child<QLineEdit>(f2, "eMin3")->setText("1");
     // filter 4: bundle 2, class A in two games but at least three times: switched off
     f2->toggleCell(1, 4);
     f2->toggleCell(2, 4);
-    f2->filterBox(4)->setChecked(true);
-    f2->minEdit(4)->setText("3");
+    child<QCheckBox>(f2, "cbFilter4")->setChecked(true);
+    child<QLineEdit>(f2, "eMin4")->setText("3");
     dialogs.clear();
     click("bsSkinSpeedButton1");
-    EXPECT_EQ(f2->maxEdit(3)->text(), "13");
-    EXPECT_FALSE(f2->filterBox(4)->isChecked());
+    EXPECT_EQ(child<QLineEdit>(f2, "eMax3")->text(), "13");
+    EXPECT_FALSE(child<QCheckBox>(f2, "cbFilter4")->isChecked());
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages[0].text, QString::fromStdString(deactivatedFilterMessage(4)));
     EXPECT_EQ(text("LAnz5"), "2");
     EXPECT_EQ(text("LFErg1a"), "2");
-    EXPECT_EQ(f1->specialResult(3)->text(), "2");
-    EXPECT_EQ(f1->specialResult(4)->text(), "0");
+    EXPECT_EQ(child<QLabel>(f1, "LSpez3")->text(), "2");
+    EXPECT_EQ(child<QLabel>(f1, "LSpez4")->text(), "0");
 }
 
 TEST_F(FilterTest, ParameterFilesAndQuickSlotsRoundTrip) {
     EXPECT_FALSE(f1->button("BQuickOpen2")->isEnabled());
-    f1->slider(5, 1)->setValue(2);
-    f1->slider(6, 2)->setValue(9);
+    filterSlider(f1, 5, 1)->setValue(2);
+    filterSlider(f1, 6, 2)->setValue(9);
     f2->toggleCell(7, 10);
-    f2->filterBox(10)->setChecked(true);
-    f2->minEdit(10)->setText("1");  // maximum stays empty
+    child<QCheckBox>(f2, "cbFilter10")->setChecked(true);
+    child<QLineEdit>(f2, "eMin10")->setText("1");  // maximum stays empty
     click("bsSkinSpeedButton15");   // quick slot 2
     EXPECT_TRUE(f1->button("BQuickOpen2")->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(state.paths.filter / "Quick-2.fil"));
     EXPECT_EQ(std::filesystem::file_size(state.paths.filter / "Quick-2.fil"), 1160u);
 
-    f1->slider(5, 1)->setValue(7);
+    filterSlider(f1, 5, 1)->setValue(7);
     f2->clearColumn(10);
     click("BQuickOpen2");
-    EXPECT_EQ(f1->slider(5, 1)->value(), 2);
-    EXPECT_EQ(f1->slider(6, 2)->value(), 9);
-    EXPECT_EQ(f2->GFilter()->cell(8 + 9, 2 + 6), "X");
-    EXPECT_TRUE(f2->filterBox(10)->isChecked());
-    EXPECT_EQ(f2->minEdit(10)->text(), "1");
-    EXPECT_TRUE(f2->maxEdit(10)->text().isEmpty()) << "an empty field stays empty";
+    EXPECT_EQ(filterSlider(f1, 5, 1)->value(), 2);
+    EXPECT_EQ(filterSlider(f1, 6, 2)->value(), 9);
+    EXPECT_EQ(child<StringGrid>(f2, "GFilter")->cell(8 + 9, 2 + 6), "X");
+    EXPECT_TRUE(child<QCheckBox>(f2, "cbFilter10")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(f2, "eMin10")->text(), "1");
+    EXPECT_TRUE(child<QLineEdit>(f2, "eMax10")->text().isEmpty()) << "an empty field stays empty";
 
     const QString file = QString::fromStdString((state.paths.filter / "meine.fil").string());
     dialogs.fileNames.push_back(file);
@@ -259,7 +264,7 @@ TEST_F(FilterTest, ParameterFilesAndQuickSlotsRoundTrip) {
     dialogs.fileNames.push_back(QString::fromStdString((state.paths.filter / "kaputt.fil").string()));
     click("BFilterOpen");
     EXPECT_TRUE(dialogs.lastText().contains("kaputt.fil"));
-    EXPECT_EQ(f1->slider(5, 1)->value(), 2) << "a damaged file changes nothing";
+    EXPECT_EQ(filterSlider(f1, 5, 1)->value(), 2) << "a damaged file changes nothing";
 }
 
 TEST_F(FilterTest, FilterCheckAgainstAWinningRow) {
@@ -270,55 +275,55 @@ TEST_F(FilterTest, FilterCheckAgainstAWinningRow) {
     EXPECT_EQ(f1->label("LGewReihe")->text(), "1010101010101");
     EXPECT_TRUE(f1->button("BFilterCheck")->isEnabled());
     // defaults: changes 4..10 → 12 fails the maximum; zeros 3..7 → 6 passes
-    EXPECT_EQ(f1->sliderPanel(5, 2)->styleSheet(), "background: #e00000;");
-    EXPECT_EQ(f1->sliderPanel(7, 1)->styleSheet(), "background: #00c000;");
+    EXPECT_EQ(filterSliderPanel(f1, 5, 2)->styleSheet(), "background: #e00000;");
+    EXPECT_EQ(filterSliderPanel(f1, 7, 1)->styleSheet(), "background: #00c000;");
     const int failed = f1->label("PFilterNe")->text().toInt();
     EXPECT_GE(failed, 1);
     EXPECT_EQ(f1->label("PFilterOk")->text().toInt(), 18 - failed);
     click("BAusblenden");
-    EXPECT_TRUE(f1->sliderPanel(5, 2)->styleSheet().isEmpty());
+    EXPECT_TRUE(filterSliderPanel(f1, 5, 2)->styleSheet().isEmpty());
     EXPECT_TRUE(f1->label("PFilterNe")->text().isEmpty());
 }
 
 TEST_F(FilterTest, ANewPoolClearsTheCountsAndTheCheckOfThePoolBefore) {
     dialogs.fileNames.push_back(writeText("pool.txt", "1111111111111\r\n1021000111222\r\n"));
     click("BOpen");
-    f1->group(1)->setChecked(false);
+    child<QGroupBox>(f1, "Gr1")->setChecked(false);
     click("bsSkinSpeedButton1");
     ASSERT_FALSE(text("LAnz5").isEmpty());
     ASSERT_FALSE(text("LAnz0").isEmpty());
     dialogs.fileNames.push_back(writeMatchday("alt.sptag", "1010101010101"));
     QTest::mouseClick(f1->findChild<QPushButton*>("BOpenSpTag"), Qt::LeftButton);
-    ASSERT_FALSE(f1->sliderPanel(5, 2)->styleSheet().isEmpty());
+    ASSERT_FALSE(filterSliderPanel(f1, 5, 2)->styleSheet().isEmpty());
 
     f1->handPoolIn({*textToErg("2222222222222")}, "neu");
     EXPECT_EQ(text("LStartPool"), "1");
     for (const char* name : {"LAnz5", "LAnz0", "LAnz2", "LAnz3", "LFErg1a", "PFilterOk", "PFilterNe"})
         EXPECT_EQ(text(name), "") << name;
     for (int c = 1; c <= 9; ++c)
-        for (int w = 1; w <= 2; ++w) EXPECT_EQ(f1->sliderPanel(c, w)->styleSheet(), "") << c << w;
+        for (int w = 1; w <= 2; ++w) EXPECT_EQ(filterSliderPanel(f1, c, w)->styleSheet(), "") << c << w;
 }
 
 TEST_F(FilterTest, FilterCheckColoursTheSpecialFieldsOfTheSpecialWindow) {
     // filter 1: bundle 1, class A (`1` here) in games 1..3; the winning row has it in games 1 and 3
     for (int g = 1; g <= 3; ++g) f2->toggleCell(g, 1);
-    f2->filterBox(1)->setChecked(true);
-    f2->minEdit(1)->setText("1");
-    f2->maxEdit(1)->setText("1");
+    child<QCheckBox>(f2, "cbFilter1")->setChecked(true);
+    child<QLineEdit>(f2, "eMin1")->setText("1");
+    child<QLineEdit>(f2, "eMax1")->setText("1");
     dialogs.fileNames.push_back(writeMatchday("alt.sptag", "1010101010101"));
     click("BOpenSpTag");
-    EXPECT_EQ(f2->minEdit(1)->styleSheet(), "QLineEdit { background: #71FF71; }") << "2 >= 1 holds";
-    EXPECT_EQ(f2->maxEdit(1)->styleSheet(), "QLineEdit { background: #FF9595; }") << "2 > 1 fails";
+    EXPECT_EQ(child<QLineEdit>(f2, "eMin1")->styleSheet(), "QLineEdit { background: #71FF71; }") << "2 >= 1 holds";
+    EXPECT_EQ(child<QLineEdit>(f2, "eMax1")->styleSheet(), "QLineEdit { background: #FF9595; }") << "2 > 1 fails";
     const int failed = f1->label("PFilterNe")->text().toInt();
     EXPECT_EQ(f1->label("PFilterOk")->text().toInt(), 18 + 2 - failed) << "one special filter tested";
     click("BAusblenden");
-    for (QLineEdit* e : {f2->minEdit(1), f2->maxEdit(1), f2->maxEdit(27)})
+    for (QLineEdit* e : {child<QLineEdit>(f2, "eMin1"), child<QLineEdit>(f2, "eMax1"), child<QLineEdit>(f2, "eMax27")})
         EXPECT_EQ(e->styleSheet(), "QLineEdit { background: #F9F8F2; }");
 }
 
 TEST_F(FilterTest, SlidersAndGroupsAreKeptInTheSettings) {
-    f1->slider(7, 2)->setValue(5);
-    f1->group(3)->setChecked(false);
+    filterSlider(f1, 7, 2)->setValue(5);
+    child<QGroupBox>(f1, "Gr3")->setChecked(false);
     f1->close();
     EXPECT_EQ(settings().read(filterSlider(7, 2)), 5);
     EXPECT_FALSE(settings().read(filterGroupActive(3)));
@@ -339,7 +344,7 @@ TEST_F(FilterTest, SettingsThatCannotBeWrittenAreReportedOnce) {
 }
 
 TEST_F(FilterTest, QuickieFillsAFreeBundleAndReportsWhenNoneIsLeft) {
-    TFfrBund* frame = f2->frame(1);
+    TFfrBund* frame = child<TFfrBund>(f2, "frBundFil1");
     frame->spiel->setChecked(true);
     frame->eSpanne1->setText("2");
     frame->eSpanne2->setText("3");
@@ -347,14 +352,14 @@ TEST_F(FilterTest, QuickieFillsAFreeBundleAndReportsWhenNoneIsLeft) {
     frame->eLimit[1]->setText("2");
     frame->cbWatt[0]->setChecked(true);
     f2->saveQuickies();
-    EXPECT_TRUE(f2->quickButton(1)->isEnabled());
-    EXPECT_FALSE(f2->quickButton(2)->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(f2, "BFQ1")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(f2, "BFQ2")->isEnabled());
     EXPECT_EQ(std::filesystem::file_size(state.paths.filter / "quicky.qfil"), 352u);
-    for (int n = 1; n <= 9; ++n) QTest::mouseClick(f2->quickButton(1), Qt::LeftButton);
+    for (int n = 1; n <= 9; ++n) QTest::mouseClick(child<QPushButton>(f2, "BFQ1"), Qt::LeftButton);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(f2->GFilter()->cell(8 + 24, 2 + 1), "X") << "bundle 9, A, game 2";
-    EXPECT_TRUE(f2->filterBox(25)->isChecked());
-    QTest::mouseClick(f2->quickButton(1), Qt::LeftButton);
+    EXPECT_EQ(child<StringGrid>(f2, "GFilter")->cell(8 + 24, 2 + 1), "X") << "bundle 9, A, game 2";
+    EXPECT_TRUE(child<QCheckBox>(f2, "cbFilter25")->isChecked());
+    QTest::mouseClick(child<QPushButton>(f2, "BFQ1"), Qt::LeftButton);
     EXPECT_EQ(dialogs.lastText(), "Für den A-Filter habe ich keinen freien Bund gefunden.");
     frame->rang->setChecked(true);
     f2->applyQuickie(1);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -22,6 +23,7 @@ using velmora::test::rows;
 using velmora::test_support::asText;
 using namespace velmora::gui;
 using velmora::gui::test::child;
+using velmora::gui::test::radio;
 using velmora::gui::test::ShellFixture;
 
 namespace {
@@ -49,15 +51,23 @@ class QCheckWindowTest : public ShellFixture {
         }
         return w;
     }
+    // The bar and the label of factor class k, and the entry of the grid's popup menu.
+    static QProgressBar* classGauge(TFQCheck* w, int k) {
+        return child<QProgressBar>(child<QWidget>(w, QStringLiteral("frChart%1").arg(k)), "Gauge1");
+    }
+    static QLabel* classLabel(TFQCheck* w, int k) {
+        return child<QLabel>(child<QWidget>(w, QStringLiteral("frChart%1").arg(k)), "LWerte");
+    }
+    static QAction* popupEntry(TFQCheck* w) { return child<QMenu>(w, "Pop1Menu")->actions().front(); }
     static QString text(TFQCheck* w, const char* label) {
         return w->label(QString::fromLatin1(label))->text();
     }
     static QStringList lines(TFQCheck* w) {
         QStringList out;
-        for (int r = 1; r < w->G1()->rowCount(); ++r) {
+        for (int r = 1; r < child<StringGrid>(w, "G1")->rowCount(); ++r) {
             QString t;
-            for (int c = 1; c <= 13; ++c) t += w->G1()->cell(c, r);
-            out << w->G1()->cell(0, r) + ":" + t;
+            for (int c = 1; c <= 13; ++c) t += child<StringGrid>(w, "G1")->cell(c, r);
+            out << child<StringGrid>(w, "G1")->cell(0, r) + ":" + t;
         }
         return out;
     }
@@ -71,34 +81,35 @@ TEST_F(QCheckWindowTest, CheckShowsFactorsClassesAndHighlightsThePopularRow) {
     w->takeRows(rows(kFive));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(text(w, "LReihen"), "5");
-    EXPECT_EQ(w->G1()->cell(14, 3), "194,6195") << "1594323 × 0.5^13 in %.4n";
+    EXPECT_EQ(child<StringGrid>(w, "G1")->cell(14, 3), "194,6195") << "1594323 × 0.5^13 in %.4n";
     EXPECT_EQ(text(w, "LMax"), "194,6195");
     EXPECT_EQ(text(w, "LMaxW"), "194,6195");
     EXPECT_EQ(text(w, "LBar2"), "194,6195");
     EXPECT_EQ(text(w, "LMin"), "0,0013");
     EXPECT_EQ(text(w, "LRest"), "5");
-    EXPECT_EQ(w->Bar1()->maximum(), 4);
-    EXPECT_EQ(w->Bar2()->value(), 4);
+    EXPECT_EQ(child<QSlider>(w, "Bar1")->maximum(), 4);
+    EXPECT_EQ(child<QSlider>(w, "Bar2")->value(), 4);
     int counted = 0;
-    for (int k = 1; k <= 12; ++k) counted += w->classGauge(k)->value();
+    for (int k = 1; k <= 12; ++k) counted += classGauge(w, k)->value();
     EXPECT_EQ(counted, 5);
-    EXPECT_EQ(w->classLabel(1)->text(), "0,00 >= < 16,22");
-    EXPECT_EQ(w->classLabel(12)->text(), "178,42 >= < 195,00");
-    EXPECT_EQ(w->classGauge(12)->value(), 1);
-    EXPECT_EQ(w->classGauge(8)->value(), 1) << "1111111111110: 116,77";
-    EXPECT_EQ(w->classGauge(1)->value(), 3);
+    EXPECT_EQ(classLabel(w, 1)->text(), "0,00 >= < 16,22");
+    EXPECT_EQ(classLabel(w, 12)->text(), "178,42 >= < 195,00");
+    EXPECT_EQ(classGauge(w, 12)->value(), 1);
+    EXPECT_EQ(classGauge(w, 8)->value(), 1) << "1111111111110: 116,77";
+    EXPECT_EQ(classGauge(w, 1)->value(), 3);
     // The popular row in line 3, the riskiest in line 2.
-    EXPECT_EQ(w->G1()->styleOf(5, 3).background, QColor(0xB7, 0xDB, 0xDB));
-    EXPECT_EQ(w->G1()->styleOf(5, 2).background, QColor(0xFF, 0xCA, 0xFF));
-    EXPECT_EQ(w->G1()->styleOf(5, 1).background, QColor(Qt::white));
-    EXPECT_EQ(w->G1()->styleOf(14, 1).align, CellAlign::Centre);
+    EXPECT_EQ(child<StringGrid>(w, "G1")->styleOf(5, 3).background, QColor(0xB7, 0xDB, 0xDB));
+    EXPECT_EQ(child<StringGrid>(w, "G1")->styleOf(5, 2).background, QColor(0xFF, 0xCA, 0xFF));
+    EXPECT_EQ(child<StringGrid>(w, "G1")->styleOf(5, 1).background, QColor(Qt::white));
+    EXPECT_EQ(child<StringGrid>(w, "G1")->styleOf(14, 1).align, CellAlign::Centre);
 
     w->headerClick(14);
     EXPECT_TRUE(w->sortedByFactor());
-    EXPECT_EQ(w->G1()->cell(0, 1), "3") << "descending first";
-    EXPECT_EQ(w->G1()->styleOf(5, 1).background, QColor(Qt::white)) << "no highlight while sorted";
+    EXPECT_EQ(child<StringGrid>(w, "G1")->cell(0, 1), "3") << "descending first";
+    EXPECT_EQ(child<StringGrid>(w, "G1")->styleOf(5, 1).background, QColor(Qt::white))
+        << "no highlight while sorted";
     w->headerClick(14);
-    EXPECT_EQ(w->G1()->cell(0, 1), "2");
+    EXPECT_EQ(child<StringGrid>(w, "G1")->cell(0, 1), "2");
     w->headerClick(0);
     EXPECT_EQ(lines(w).front(), "1:1021021021021");
     EXPECT_FALSE(w->sortedByFactor());
@@ -113,16 +124,17 @@ TEST_F(QCheckWindowTest, CuttingWithTheSlidersAndUndo) {
     EXPECT_EQ(w->undoDepth(), 0u);
     EXPECT_FALSE(w->button("BUndo")->isEnabled());
 
-    w->Bar1()->setValue(1);  // the riskiest row goes
+    child<QSlider>(w, "Bar1")->setValue(1);  // the riskiest row goes
     EXPECT_EQ(text(w, "LRest"), "4");
-    EXPECT_EQ(text(w, "LBar1"), w->G1()->cell(14, 4)) << "0000000000000 is second in the ranking";
-    EXPECT_EQ(w->Pleft()->width(), 31) << "157 / 5 × 1";
+    EXPECT_EQ(text(w, "LBar1"), child<StringGrid>(w, "G1")->cell(14, 4))
+        << "0000000000000 is second in the ranking";
+    EXPECT_EQ(child<QWidget>(w, "Pleft")->width(), 31) << "157 / 5 × 1";
     w->button("Braus")->click();
     EXPECT_EQ(text(w, "LReihen"), "4");
     const QStringList afterFirst = lines(w);
     EXPECT_EQ(afterFirst[1], "2:");
 
-    w->Bar2()->setValue(3);  // and the most popular
+    child<QSlider>(w, "Bar2")->setValue(3);  // and the most popular
     w->button("Braus")->click();
     EXPECT_EQ(text(w, "LReihen"), "3");
     EXPECT_EQ(lines(w)[2], "3:");
@@ -136,15 +148,15 @@ TEST_F(QCheckWindowTest, CuttingWithTheSlidersAndUndo) {
         << "as before the second cut, checked again: the emptied line is gone";
     EXPECT_EQ(text(w, "LReihen"), "4");
     EXPECT_EQ(text(w, "LRest"), "4");
-    EXPECT_EQ(w->Bar2()->value(), 3);
+    EXPECT_EQ(child<QSlider>(w, "Bar2")->value(), 3);
 }
 
 TEST_F(QCheckWindowTest, CuttingAfterSortingHitsTheRankedRows) {
     TFQCheck* w = window();
     w->takeRows(rows(kFive));
     w->headerClick(14);
-    w->Bar1()->setValue(1);
-    w->Bar2()->setValue(3);
+    child<QSlider>(w, "Bar1")->setValue(1);
+    child<QSlider>(w, "Bar2")->setValue(3);
     w->button("Braus")->click();
     w->headerClick(0);
     EXPECT_EQ(lines(w), (QStringList{"1:1021021021021", "2:", "3:", "4:0000000000000", "5:1111111111110"}));
@@ -153,21 +165,21 @@ TEST_F(QCheckWindowTest, CuttingAfterSortingHitsTheRankedRows) {
 TEST_F(QCheckWindowTest, RemovingOneRowByHand) {
     TFQCheck* w = window();
     w->takeRows(rows(kFive));
-    w->G1()->setCurrentCell(2, 3);
-    EXPECT_EQ(w->popupEntry()->text(), "Tippreihe 2 aussortieren.");
-    w->popupEntry()->trigger();
+    child<StringGrid>(w, "G1")->setCurrentCell(2, 3);
+    EXPECT_EQ(popupEntry(w)->text(), "Tippreihe 2 aussortieren.");
+    popupEntry(w)->trigger();
     EXPECT_EQ(lines(w)[1], "2:");
-    EXPECT_EQ(w->popupEntry()->text(),
+    EXPECT_EQ(popupEntry(w)->text(),
               "Tippreihe mit linker Maustaste auswählen, dann mit rechter Maustaste dieses Menü aufrufen");
     EXPECT_EQ(text(w, "LReihen"), "4");
     EXPECT_EQ(text(w, "LRest"), "4");
-    w->Bar1()->setValue(1);
+    child<QSlider>(w, "Bar1")->setValue(1);
     EXPECT_EQ(text(w, "LRest"), "3") << "Bar2 − Bar1 + 1 − one row removed by hand";
     EXPECT_TRUE(w->button("BUndo")->isEnabled());
 
     w->headerClick(14);
-    w->G1()->setCurrentCell(4, 3);
-    EXPECT_EQ(w->popupEntry()->text(), "Tippreihe in Zeile 4 aussortieren.");
+    child<StringGrid>(w, "G1")->setCurrentCell(4, 3);
+    EXPECT_EQ(popupEntry(w)->text(), "Tippreihe in Zeile 4 aussortieren.");
 }
 
 TEST_F(QCheckWindowTest, TextFilesWithCommasOrSemicolonsGiveTheSameRows) {
@@ -225,7 +237,7 @@ TEST_F(QCheckWindowTest, MatchdayAtStartFollowsTheSetting) {
     ASSERT_TRUE(settings().write(kQuoteCheckMatchdayAtStart, true));
     ASSERT_TRUE(settings().write(kQuoteCheckMatchdayFile, file.string()));
     TFQCheck* w = window(false);
-    EXPECT_TRUE(w->cbSpTagAuto()->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(w, "cbSpTagAuto")->isChecked());
     EXPECT_EQ(text(w, "LTag"), "03.01.2026");
     w->close();  // the window frees itself
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -267,7 +279,7 @@ TEST_F(QCheckWindowTest, AnImportWithoutRowsLeavesNoFiguresOfTheRowsBefore) {
     TFQCheck* w = window();
     w->takeRows(rows(kFive));
     ASSERT_FALSE(text(w, "LDQuote").isEmpty());
-    ASSERT_FALSE(w->classLabel(1)->text().isEmpty());
+    ASSERT_FALSE(classLabel(w, 1)->text().isEmpty());
     const auto file = state.paths.pools / "ohne.txt";
     velmora::test::writeBytes(file, {'a', 'b', 'c', '\r', '\n'});
     dialogs.fileNames.push_back(QString::fromStdString(file.string()));
@@ -277,15 +289,15 @@ TEST_F(QCheckWindowTest, AnImportWithoutRowsLeavesNoFiguresOfTheRowsBefore) {
     for (const char* name : {"LDQuote", "LMin", "LMax", "LBar1", "LBar2", "LRest"})
         EXPECT_EQ(text(w, name), "") << name;
     for (int k = 1; k <= kFactorClasses; ++k) {
-        EXPECT_EQ(w->classLabel(k)->text(), "") << k;
-        EXPECT_EQ(w->classGauge(k)->value(), 0) << k;
+        EXPECT_EQ(classLabel(w, k)->text(), "") << k;
+        EXPECT_EQ(classGauge(w, k)->value(), 0) << k;
     }
 }
 
 TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {
     TFQCheck* w = window();
     w->takeRows(rows({"1021021021021", "2222222222222"}));
-    w->RGT()->button(1)->setChecked(true);
+    radio(w, "RGT", 1)->setChecked(true);
     const auto text = state.paths.pools / "reihen.txt";
     dialogs.fileNames.push_back(QString::fromStdString(text.string()));
     w->button("BSavetxt")->click();
@@ -294,7 +306,7 @@ TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {
     dialogs.fileNames.push_back(QString::fromStdString(tip.string()));
     w->button("BSave")->click();
     EXPECT_EQ(velmora::test::readBytes(tip).size(), 80u);
-    w->RGT()->button(3)->setChecked(true);
+    radio(w, "RGT", 3)->setChecked(true);
     w->button("BCopy2")->click();
     EXPECT_EQ(QApplication::clipboard()->text(), "1021021021021\r\n2222222222222");
     EXPECT_TRUE(dialogs.messages.empty());

@@ -64,20 +64,16 @@ class TFFilter1 : public ToolWindow {
     void setParameters(const FilterParameters& p);
     SliderValues sliderValues() const;
 
-    QSlider* slider(int criterion, int which) const;  // which 1 = minimum, 2 = maximum
-    QLabel* sliderLabel(int criterion, int which) const;
-    QWidget* sliderPanel(int criterion, int which) const;
-    QGroupBox* group(int g) const { return groups_[static_cast<std::size_t>(g - 1)]; }
-    QCheckBox* cbSpezial() const { return cbSpezial_; }
-    QCheckBox* cbUngefiltert() const { return cbUngefiltert_; }
-    QLabel* specialResult(int filter) const { return specialResults_[static_cast<std::size_t>(filter - 1)]; }
-    TFFilter2* specialWindow() const;
-
   protected:
     void readSettings() override;
     void writeSettings() override;
 
   private:
+    QSlider* slider(int criterion, int which) const;  // which 1 = minimum, 2 = maximum
+    QLabel* sliderLabel(int criterion, int which) const;
+    QWidget* sliderPanel(int criterion, int which) const;
+    QLabel* specialResult(int filter) const { return specialResults_[static_cast<std::size_t>(filter - 1)]; }
+    TFFilter2* specialWindow() const;
     void addSliderRow(QWidget* parent, QGridLayout* grid, int row, int criterion, const QString& caption);
     void groupToggled(int g, bool on);
     void setCount(const QString& labelName, long long n);

@@ -27,14 +27,9 @@ class TFTool2 : public ToolWindow {
     void readStructureClick();  // "Tippstruktur einlesen"
     void exportClick();         // "Excel- Export"
 
-    QLineEdit* EGewReihe() const { return eGewReihe_; }
-    StringGrid* G1() const { return g1_; }
-    QLabel* LDQuote() const { return lDQuote_; }
-    QLabel* LMax() const { return lMax_; }
-    QLabel* LMin() const { return lMin_; }
-    QLabel* board(int element) const { return board_[static_cast<std::size_t>(element - 1)]; }
 
   private:
+    QLabel* board(int element) const { return board_[static_cast<std::size_t>(element - 1)]; }
     const std::array<double, 39>& tendencies() const;
 
     QLineEdit* eGewReihe_ = nullptr;

@@ -65,15 +65,6 @@ class TFFilter2 : public ToolWindow {
     void saveQuickies();
     void clearColumn(int filter);
 
-    StringGrid* GFilter() const { return grid_; }
-    QCheckBox* filterBox(int i) const { return checks_[static_cast<std::size_t>(i - 1)]; }
-    QLineEdit* minEdit(int i) const { return mins_[static_cast<std::size_t>(i - 1)]; }
-    QLineEdit* maxEdit(int i) const { return maxs_[static_cast<std::size_t>(i - 1)]; }
-    TFfrBund* frame(int n) const { return frames_[static_cast<std::size_t>(n - 1)]; }
-    QPushButton* quickButton(int n) const { return quickButtons_[static_cast<std::size_t>(n - 1)]; }
-    QWidget* quickiePanel() const { return quickiePanel_; }
-    QLabel* gameInfo() const { return gameInfo_; }
-    QCheckBox* cbInfos() const { return cbInfos_; }
     void showGameInfo(int game);  // 0 hides it
 
     // Called when a filter box is ticked (the basic filter window empties its result label).
@@ -84,6 +75,8 @@ class TFFilter2 : public ToolWindow {
     void writeSettings() override;
 
   private:
+    QLineEdit* minEdit(int i) const { return mins_[static_cast<std::size_t>(i - 1)]; }
+    QLineEdit* maxEdit(int i) const { return maxs_[static_cast<std::size_t>(i - 1)]; }
     void refreshQuickButtons();
     QString quickieFile() const;
     StringGrid* grid_;

@@ -20,6 +20,7 @@
 #include "tests/gui/processing/basic_filter_controls.h"
 #include "tests/gui/construction/construction_fixture.h"
 #include "tests/gui/find_child.h"
+#include "tests/gui/processing/basic_filter_controls.h"
 #include "tests/support/settings_text.h"
 
 using namespace velmora;
@@ -28,6 +29,7 @@ using namespace velmora::gui;
 using velmora::gui::test::filterSlider;
 using velmora::gui::test::child;
 using velmora::gui::test::ConstructionFixture;
+using velmora::gui::test::filterSlider;
 using velmora::gui::test::radio;
 
 namespace {
@@ -64,8 +66,9 @@ TEST_F(ConstructionFixture, ReadingAMatchdayFillsTheTableAndTheFrames) {
     EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 12, 1}));
     auto* filters = shell->windows().find<TFFilter1>();
     ASSERT_NE(filters, nullptr);
-    ASSERT_NE(filters->label("LTag"), nullptr);
-    EXPECT_EQ(filters->label("LTag")->text(), "03.01.2026") << "the basic filters show the matchday's date";
+    ASSERT_NE(child<QLabel>(filters, "LTag"), nullptr);
+    EXPECT_EQ(child<QLabel>(filters, "LTag")->text(), "03.01.2026")
+        << "the basic filters show the matchday's date";
 }
 
 TEST_F(ConstructionFixture, AMissingMatchdayFileIsReported) {
@@ -443,9 +446,9 @@ TEST_F(ConstructionFixture, TheStructureGoesToTheFilters) {
     auto* filters = shell->windows().find<TFFilter1>();
     ASSERT_NE(filters, nullptr);
     EXPECT_TRUE(filters->isVisible());
-    EXPECT_EQ(filters->label("LAusgang")->text(),
+    EXPECT_EQ(child<QLabel>(filters, "LAusgang")->text(),
               q("Ihre Tippstruktur mit 11 Bänken und 2 Zweiwegen nimmt 1.594.319 Reihen aus dem Pool."));
-    EXPECT_EQ(filters->label("LStartPool")->text(), "4");
+    EXPECT_EQ(child<QLabel>(filters, "LStartPool")->text(), "4");
     EXPECT_EQ(state.currentSlot, 1);
     EXPECT_EQ(state.slot(1).size(), 4u);
     EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 12, 1}));
@@ -461,7 +464,7 @@ TEST_F(ConstructionFixture, AMatchdayTheFiltersReadShowsHereAndInTheSpecialFilte
     EXPECT_EQ(child<StringGrid>(baukasten, "G1")->cell(1, 1), "Heim 1 - Gast 1");
     EXPECT_EQ(state.aktSpieltag, sampleMatchday());
     EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 12, 1}));
-    EXPECT_EQ(filters->label("L4max")->text(), "1") << "the basic filters follow the class counts";
+    EXPECT_EQ(child<QLabel>(filters, "L4max")->text(), "1") << "the basic filters follow the class counts";
     auto* specials = shell->windows().find<TFFilter2>();
     ASSERT_NE(specials, nullptr);
     EXPECT_EQ(specials->findChild<StringGrid*>("GFilter")->cell(1, 2), "1") << "rank of game 1's A outcome";
@@ -511,8 +514,8 @@ TEST_F(ConstructionFixture, FromTheStructureThroughTheFiltersToAText) {
     auto* filters = shell->windows().find<TFFilter1>();
     ASSERT_NE(filters, nullptr);
     EXPECT_TRUE(filters->isVisible());
-    EXPECT_EQ(filters->label("LStartPool")->text(), "4");
-    EXPECT_EQ(filters->label("LAusgang")->text(), baukasten->filterDescription());
+    EXPECT_EQ(child<QLabel>(filters, "LStartPool")->text(), "4");
+    EXPECT_EQ(child<QLabel>(filters, "LAusgang")->text(), baukasten->filterDescription());
     EXPECT_GT(state.classCounts[0], 0) << "the class masks come with the matchday";
     for (int g = 1; g <= 4; ++g) child<QGroupBox>(filters, QStringLiteral("Gr%1").arg(g))->setChecked(g == 3);
     filterSlider(filters, 7, 1)->setValue(1);  // at least one draw
@@ -521,8 +524,8 @@ TEST_F(ConstructionFixture, FromTheStructureThroughTheFiltersToAText) {
     filterSlider(filters, 8, 2)->setValue(13);
     filterSlider(filters, 6, 2)->setValue(13);
     filters->filternClick();
-    EXPECT_EQ(filters->label("LAnz5")->text(), "3") << "1111111111111 has no draw";
-    EXPECT_EQ(filters->label("LAnz3")->text(), "1");
+    EXPECT_EQ(child<QLabel>(filters, "LAnz5")->text(), "3") << "1111111111111 has no draw";
+    EXPECT_EQ(child<QLabel>(filters, "LAnz3")->text(), "1");
 
     filters->button("bsSkinSpeedButton4")->click();
     auto* pool = shell->windows().find<TFPool>();

@@ -36,7 +36,7 @@ class FilterTest : public ShellFixture {
         ASSERT_TRUE(f1 && f2);
         dialogs.clear();
     }
-    QString text(const char* label) const { return f1->label(label)->text(); }
+    QString text(const char* label) const { return child<QLabel>(f1, label)->text(); }
     void click(const char* name) { QTest::mouseClick(f1->button(name), Qt::LeftButton); }
     // A matchday with `1` A, `0` B, `2` C and tendencies 50/30/20 in every game, saved and chosen.
     QString writeMatchday(const std::string& name, const std::string& result = "1111111111111") {
@@ -272,14 +272,14 @@ TEST_F(FilterTest, FilterCheckAgainstAWinningRow) {
     auto* tab = f1->findChild<QPushButton*>("BOpenSpTag");
     QTest::mouseClick(tab, Qt::LeftButton);
     EXPECT_EQ(tab->text(), "Spieltag 03.01.2026");
-    EXPECT_EQ(f1->label("LGewReihe")->text(), "1010101010101");
+    EXPECT_EQ(child<QLabel>(f1, "LGewReihe")->text(), "1010101010101");
     EXPECT_TRUE(f1->button("BFilterCheck")->isEnabled());
     // defaults: changes 4..10 → 12 fails the maximum; zeros 3..7 → 6 passes
     EXPECT_EQ(filterSliderPanel(f1, 5, 2)->styleSheet(), "background: #e00000;");
     EXPECT_EQ(filterSliderPanel(f1, 7, 1)->styleSheet(), "background: #00c000;");
     const int failed = f1->label("PFilterNe")->text().toInt();
     EXPECT_GE(failed, 1);
-    EXPECT_EQ(f1->label("PFilterOk")->text().toInt(), 18 - failed);
+    EXPECT_EQ(child<QLabel>(f1, "PFilterOk")->text().toInt(), 18 - failed);
     click("BAusblenden");
     EXPECT_TRUE(filterSliderPanel(f1, 5, 2)->styleSheet().isEmpty());
     EXPECT_TRUE(f1->label("PFilterNe")->text().isEmpty());

@@ -81,7 +81,6 @@ class TFBaukasten : public ToolWindow {
     // The matchday file last read, for the flexible tip and the base tip.
     const QString& matchdayFile() const { return matchdayFile_; }
 
-
   protected:
     void readSettings() override;
     void writeSettings() override;

@@ -27,7 +27,6 @@ class TFTool2 : public ToolWindow {
     void readStructureClick();  // "Tippstruktur einlesen"
     void exportClick();         // "Excel- Export"
 
-
   private:
     QLabel* board(int element) const { return board_[static_cast<std::size_t>(element - 1)]; }
     const std::array<double, 39>& tendencies() const;

@@ -17,7 +17,6 @@
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
 #include "gui/processing/special_filter_window.h"
-#include "tests/gui/processing/basic_filter_controls.h"
 #include "tests/gui/construction/construction_fixture.h"
 #include "tests/gui/find_child.h"
 #include "tests/gui/processing/basic_filter_controls.h"
@@ -26,7 +25,6 @@
 using namespace velmora;
 using velmora::test_support::asText;
 using namespace velmora::gui;
-using velmora::gui::test::filterSlider;
 using velmora::gui::test::child;
 using velmora::gui::test::ConstructionFixture;
 using velmora::gui::test::filterSlider;
@@ -380,7 +378,8 @@ TEST_F(ConstructionFixture, FromAMatchdayToAPoolAndATipFile) {
     EXPECT_TRUE(pool->isVisible());
     pool->setSeparatorIndex(3);
     pool->separatorChosen();
-    EXPECT_EQ(child<PoolMemo>(pool, "MPool")->text(), "1111111111111\n1011111111111\n0111111111111\n0011111111111");
+    EXPECT_EQ(child<PoolMemo>(pool, "MPool")->text(),
+              "1111111111111\n1011111111111\n0111111111111\n0011111111111");
     EXPECT_EQ(child<QLabel>(pool, "LAnzahl")->text(), "4");
 
     const auto tip = dataFolder() / "Spielscheine" / "vier.tt13";

@@ -19,8 +19,8 @@
 #include "gui/platform/sound.h"
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
-#include "tests/gui/processing/basic_filter_controls.h"
 #include "tests/gui/find_child.h"
+#include "tests/gui/processing/basic_filter_controls.h"
 #include "tests/gui/shell_fixture.h"
 #include "tests/support/http_server.h"
 

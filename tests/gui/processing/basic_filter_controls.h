@@ -1,7 +1,9 @@
 #pragma once
 // The basic filter window's sliders and their colour panels, found by the names the window gives
-// them: Sl11, sl12, Sl21, …, sl91, Sl92 (criterion, then 1 = minimum, 2 = maximum), panels Pa11….
+// them: Sl11, sl12, Sl21, …, sl91, Sl92 (criterion, then 1 = minimum, 2 = maximum), their value
+// labels LSl11…, their panels Pa11….
 
+#include <QLabel>
 #include <QSlider>
 #include <QString>
 
@@ -18,6 +20,10 @@ inline QString filterSliderName(int criterion, int which) {
 
 inline QSlider* filterSlider(const QObject* window, int criterion, int which) {
     return child<QSlider>(window, filterSliderName(criterion, which));
+}
+
+inline QLabel* filterSliderLabel(const QObject* window, int criterion, int which) {
+    return child<QLabel>(window, QStringLiteral("L") + filterSliderName(criterion, which));
 }
 
 inline QWidget* filterSliderPanel(const QObject* window, int criterion, int which) {

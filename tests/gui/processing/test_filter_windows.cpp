@@ -14,15 +14,16 @@
 #include "gui/processing/basic_filter_window.h"
 #include "gui/processing/qcheck_window.h"
 #include "gui/processing/special_filter_window.h"
-#include "tests/gui/processing/basic_filter_controls.h"
 #include "tests/gui/find_child.h"
+#include "tests/gui/processing/basic_filter_controls.h"
 #include "tests/gui/shell_fixture.h"
 
 using namespace velmora;
 using namespace velmora::gui;
 using velmora::gui::test::child;
-using velmora::gui::test::filterSliderPanel;
 using velmora::gui::test::filterSlider;
+using velmora::gui::test::filterSliderLabel;
+using velmora::gui::test::filterSliderPanel;
 using velmora::gui::test::ShellFixture;
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(FilterTest, TheQuoteFilterUsesTheRangeOfItsOwnStage) {
     EXPECT_EQ(filterSlider(f1, 9, 1)->value(), 116);
     EXPECT_EQ(filterSlider(f1, 9, 2)->maximum(), 195);
     EXPECT_EQ(filterSlider(f1, 9, 2)->value(), 117);
-    EXPECT_EQ(f1->sliderLabel(9, 2)->text(), "117");
+    EXPECT_EQ(filterSliderLabel(f1, 9, 2)->text(), "117");
 }
 
 TEST_F(FilterTest, TendencyAndQuoteGroupsNeedAMatchday) {
@@ -241,7 +242,7 @@ TEST_F(FilterTest, ParameterFilesAndQuickSlotsRoundTrip) {
     f2->toggleCell(7, 10);
     child<QCheckBox>(f2, "cbFilter10")->setChecked(true);
     child<QLineEdit>(f2, "eMin10")->setText("1");  // maximum stays empty
-    click("bsSkinSpeedButton15");   // quick slot 2
+    click("bsSkinSpeedButton15");                  // quick slot 2
     EXPECT_TRUE(f1->button("BQuickOpen2")->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(state.paths.filter / "Quick-2.fil"));
     EXPECT_EQ(std::filesystem::file_size(state.paths.filter / "Quick-2.fil"), 1160u);
@@ -312,12 +313,15 @@ TEST_F(FilterTest, FilterCheckColoursTheSpecialFieldsOfTheSpecialWindow) {
     child<QLineEdit>(f2, "eMax1")->setText("1");
     dialogs.fileNames.push_back(writeMatchday("alt.sptag", "1010101010101"));
     click("BOpenSpTag");
-    EXPECT_EQ(child<QLineEdit>(f2, "eMin1")->styleSheet(), "QLineEdit { background: #71FF71; }") << "2 >= 1 holds";
-    EXPECT_EQ(child<QLineEdit>(f2, "eMax1")->styleSheet(), "QLineEdit { background: #FF9595; }") << "2 > 1 fails";
+    EXPECT_EQ(child<QLineEdit>(f2, "eMin1")->styleSheet(), "QLineEdit { background: #71FF71; }")
+        << "2 >= 1 holds";
+    EXPECT_EQ(child<QLineEdit>(f2, "eMax1")->styleSheet(), "QLineEdit { background: #FF9595; }")
+        << "2 > 1 fails";
     const int failed = f1->label("PFilterNe")->text().toInt();
     EXPECT_EQ(f1->label("PFilterOk")->text().toInt(), 18 + 2 - failed) << "one special filter tested";
     click("BAusblenden");
-    for (QLineEdit* e : {child<QLineEdit>(f2, "eMin1"), child<QLineEdit>(f2, "eMax1"), child<QLineEdit>(f2, "eMax27")})
+    for (QLineEdit* e :
+         {child<QLineEdit>(f2, "eMin1"), child<QLineEdit>(f2, "eMax1"), child<QLineEdit>(f2, "eMax27")})
         EXPECT_EQ(e->styleSheet(), "QLineEdit { background: #F9F8F2; }");
 }
 

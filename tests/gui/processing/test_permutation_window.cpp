@@ -25,7 +25,8 @@ class PermutationWindowTest : public ShellFixture {
     static QString line(TFTool2* w, int r) {
         QString t;
         for (int c = 1; c <= 13; ++c)
-            t += child<StringGrid>(w, "G1")->cell(c, r).isEmpty() ? QStringLiteral(".") : child<StringGrid>(w, "G1")->cell(c, r);
+            t += child<StringGrid>(w, "G1")->cell(c, r).isEmpty() ? QStringLiteral(".")
+                                                                  : child<StringGrid>(w, "G1")->cell(c, r);
         return t;
     }
 };
@@ -43,8 +44,10 @@ TEST_F(PermutationWindowTest, TwelveAndThirteenHitRowsWithTheirFactors) {
     EXPECT_EQ(line(w, 2), "111111111111.");
     EXPECT_EQ(child<StringGrid>(w, "G1")->cell(14, 1), "194,62");
     EXPECT_EQ(child<StringGrid>(w, "G1")->cell(14, 2), "389,24") << "over the twelve agreeing games";
-    EXPECT_EQ(child<StringGrid>(w, "G1")->styleOf(5, 1).background, QColor(0xFF, 0x9B, 0x9B)) << "the 13-hit line";
-    EXPECT_EQ(child<StringGrid>(w, "G1")->styleOf(14, 2).background, QColor(0xE7, 0xCE, 0xFF)) << "all 12-hit factors are equal";
+    EXPECT_EQ(child<StringGrid>(w, "G1")->styleOf(5, 1).background, QColor(0xFF, 0x9B, 0x9B))
+        << "the 13-hit line";
+    EXPECT_EQ(child<StringGrid>(w, "G1")->styleOf(14, 2).background, QColor(0xE7, 0xCE, 0xFF))
+        << "all 12-hit factors are equal";
     EXPECT_EQ(child<QLabel>(w, "LDQuote")->text(), "389,24");
     EXPECT_EQ(child<QLabel>(w, "LMin")->text(), "389,24");
     EXPECT_EQ(child<QLabel>(w, "LMax")->text(), "389,24");
@@ -68,11 +71,18 @@ TEST_F(PermutationWindowTest, TheAnalysedStructureLimitsTheRowsAndColoursTheBoar
         rows.push_back(*textToAnalyse(t));
     analysis()->takeRows(rows);
     w->button("bsSkinSpeedButton2")->click();
-    EXPECT_EQ(child<QLabel>(w, QStringLiteral("ErgNr%1").arg(elementOf(1, 1)))->property("colour").value<QColor>(), QColor(0x93, 0xFF, 0x93));
-    EXPECT_EQ(child<QLabel>(w, QStringLiteral("ErgNr%1").arg(elementOf(13, 2)))->property("colour").value<QColor>(), QColor(0xBC, 0xE2, 0xFA));
-    EXPECT_EQ(child<QLabel>(w, QStringLiteral("ErgNr%1").arg(elementOf(5, 3)))->property("colour").value<QColor>(), QColor(0xFD, 0xF3, 0xCC));
-    EXPECT_EQ(child<QLabel>(w, QStringLiteral("ErgNr%1").arg(elementOf(1, 2)))->property("colour").value<QColor>(),
-              w->palette().color(QPalette::Button));
+    EXPECT_EQ(
+        child<QLabel>(w, QStringLiteral("ErgNr%1").arg(elementOf(1, 1)))->property("colour").value<QColor>(),
+        QColor(0x93, 0xFF, 0x93));
+    EXPECT_EQ(
+        child<QLabel>(w, QStringLiteral("ErgNr%1").arg(elementOf(13, 2)))->property("colour").value<QColor>(),
+        QColor(0xBC, 0xE2, 0xFA));
+    EXPECT_EQ(
+        child<QLabel>(w, QStringLiteral("ErgNr%1").arg(elementOf(5, 3)))->property("colour").value<QColor>(),
+        QColor(0xFD, 0xF3, 0xCC));
+    EXPECT_EQ(
+        child<QLabel>(w, QStringLiteral("ErgNr%1").arg(elementOf(1, 2)))->property("colour").value<QColor>(),
+        w->palette().color(QPalette::Button));
 
     child<QLineEdit>(w, "EGewReihe")->setText("1,1,1,1,1,1,1,1,1,1,1,1,1");
     w->button("bsSkinSpeedButton3")->click();

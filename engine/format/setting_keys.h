@@ -42,6 +42,18 @@ inline const Setting<std::string> kLotteryAddress{"Server", "Lotterie", "https:/
 // The bookmakers' odds page the odds converter links to.
 inline const Setting<std::string> kBookmakerAddress{"Server", "Buchmacher",
                                                     "https://www.wettquoten-vergleich.de"};
+// The live-score site whose day pages the live view reads; no default: nothing is asked for until
+// the user sets it.
+inline const Setting<std::string> kLiveTickerAddress{"Server", "LiveTicker", ""};
+// The web server whose Date header gives the time; when the key is missing, the maker's server
+// (`Adresse`) is asked: timeServerAddress() applies that rule.
+inline const Setting<std::string> kTimeServerAddress{"Server", "Zeitserver", ""};
+
+// ---- Live view --------------------------------------------------------------------------------
+
+// The query state file (temp/<matchday date>.ini), not the settings file: per game number whether
+// the game is locked.
+inline const SettingFamily<bool> kQueryStateKeys{"Abgefragt", "", ""};
 
 // ---- Window positions -------------------------------------------------------------------------
 

@@ -109,6 +109,56 @@ std::string formatTime(TDate dateTime) {
     return buf;
 }
 
+std::int64_t toSeconds(TDate dateTime) {
+    if (!(std::fabs(dateTime) < kConvertibleDays)) dateTime = 0;
+    return std::llround(dateTime * 86400.0);
+}
+
+TDate fromSeconds(std::int64_t seconds) {
+    return static_cast<TDate>(seconds) / 86400.0;
+}
+
+std::string formatDateTime(TDate dateTime) {
+    const std::int64_t s = toSeconds(dateTime);
+    const std::int64_t day = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
+    const std::int64_t time = s - day * 86400;
+    const CivilDate d = decodeDate(static_cast<TDate>(day));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", d.day, d.month, d.year,
+                  static_cast<int>(time / 3600), static_cast<int>(time / 60 % 60),
+                  static_cast<int>(time % 60));
+    return buf;
+}
+
+namespace {
+// Exactly `width` ASCII digits at `at`.
+std::optional<int> fixedDigits(std::string_view text, std::size_t at, std::size_t width) {
+    int value = 0;
+    for (std::size_t i = at; i < at + width; ++i) {
+        if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+}  // namespace
+
+int daysInMonth(int year, int month) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+std::optional<TDate> parseDateTime(std::string_view text) {
+    if (text.size() != 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':') return std::nullopt;
+    const auto date = parseDate(text.substr(0, 10));
+    const auto hour = fixedDigits(text, 11, 2), minute = fixedDigits(text, 14, 2),
+               second = fixedDigits(text, 17, 2);
+    if (!date || !hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59)
+        return std::nullopt;
+    return fromSeconds(static_cast<std::int64_t>(*date) * 86400 + *hour * 3600 + *minute * 60 + *second);
+}
+
 TDate SystemClock::now() const {
     const std::time_t t = std::time(nullptr);
     std::tm local{};

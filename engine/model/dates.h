@@ -3,6 +3,7 @@
 // time of day. Every conversion lives here.
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,17 @@ std::string formatDateCompact(TDate date);
 std::string formatTime(TDate dateTime);
 // A date typed as d.m.yyyy or dd.mm.yyyy, from 1900 to 2200; nothing for any other text.
 std::optional<TDate> parseDate(std::string_view text);
+
+// Date-times in whole seconds, so that comparisons do not hang on the last bit of a Double:
+// 20:15:00 is 15 minutes before 20:30:00, not a fraction of a second less.
+std::int64_t toSeconds(TDate dateTime);
+TDate fromSeconds(std::int64_t seconds);
+// "dd.mm.yyyy hh:mm:ss"; the reader takes exactly that form (a date as parseDate() reads it and a
+// time of day) and nothing else.
+std::string formatDateTime(TDate dateTime);
+std::optional<TDate> parseDateTime(std::string_view text);
+// Days in a month of a year (Gregorian).
+int daysInMonth(int year, int month);
 
 // The clock of the program, injected so that tests can fix "now".
 class Clock {

@@ -64,9 +64,16 @@ class HttpServer {
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
     int port() const { return port_; }
 
+    // `path` may carry a query ("/?d=-1"): a request is answered by its path and query first,
+    // then by its path alone.
     void serve(const std::string& path, Answer answer) {
         std::lock_guard lock(mutex_);
         answers_[path] = std::move(answer);
+    }
+    // The Date header of every answer from now on; none: answers without one.
+    void setDate(std::optional<std::string> header) {
+        std::lock_guard lock(mutex_);
+        date_ = std::move(header);
     }
     std::vector<Request> requests() const {
         std::lock_guard lock(mutex_);
@@ -112,7 +119,10 @@ class HttpServer {
             std::lock_guard lock(mutex_);
             requests_.push_back(req);
             const std::string path = req.path.substr(0, req.path.find('?'));
-            if (auto it = answers_.find(path); it != answers_.end()) answer = it->second;
+            if (auto it = answers_.find(req.path); it != answers_.end())
+                answer = it->second;
+            else if (auto byPath = answers_.find(path); byPath != answers_.end())
+                answer = byPath->second;
         }
         if (answer.silent) {
             waitForClose(client);
@@ -125,7 +135,11 @@ class HttpServer {
                     std::to_string(answer.contentLength.value_or(answer.body.size() + answer.fillerBytes)) +
                     "\r\n";
         if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
-        head += "Date: Sat, 03 Jan 2026 14:00:00 GMT\r\nConnection: close\r\n\r\n";
+        {
+            std::lock_guard lock(mutex_);
+            if (date_) head += "Date: " + *date_ + "\r\n";
+        }
+        head += "Connection: close\r\n\r\n";
         if (!sendAll(client, head) || req.method == "HEAD") return;
         if (answer.dripMs > 0) {
             const std::size_t total = answer.body.size() + answer.fillerBytes;
@@ -173,6 +187,7 @@ class HttpServer {
     std::thread thread_;
     mutable std::mutex mutex_;
     std::map<std::string, Answer> answers_;
+    std::optional<std::string> date_{"Sat, 03 Jan 2026 14:00:00 GMT"};
     std::vector<Request> requests_;
 };
 

@@ -43,25 +43,8 @@ class TFspTagVerw : public ToolWindow {
     // field and, read back, into the working copy; with `onlyEmptyFields` only where the field is
     // empty or shows "0,00".
     void takeTendencies(const std::array<QString, 39>& texts, bool onlyEmptyFields);
-    QLineEdit* tendencyField(int game, int position) const;
     const Tendencies& workingCopy() const { return work_; }
 
-    TFfrspVerw* line(int game) const { return lines_[static_cast<std::size_t>(game - 1)]; }
-    QLabel* LGewReihe() const { return lGewReihe_; }
-    QLabel* LDatei() const { return lDatei_; }
-    QLabel* LQf() const { return lQf_; }
-    QLabel* LTzw() const { return lTzw_; }
-    QLabel* Label16() const { return noStakeDataLabel_; }
-    QCheckBox* cbFreitag() const { return cbFreitag_; }
-    QLineEdit* eLimitD() const { return eLimitD_; }
-    QLineEdit* eEinsatz() const { return eEinsatz_; }
-    QLineEdit* eTippreihen() const { return eTippreihen_; }
-    QComboBox* ComboDate0() const { return comboDate0_; }
-    QComboBox* ComboDate() const { return comboDate_; }
-    QComboBox* ComboDate2() const { return comboDate2_; }
-    StringGrid* GQuote() const { return gQuote_; }
-    StringGrid* GTendenz() const { return gTendenz_; }
-    StringGrid* GTz() const { return gTz_; }
     enum class Status { Neutral, Success, Failure };
     Status status() const { return status_; }
 
@@ -70,6 +53,8 @@ class TFspTagVerw : public ToolWindow {
     void writeSettings() override;
 
   private:
+    QLineEdit* tendencyField(int game, int position) const;
+    TFfrspVerw* line(int game) const { return lines_[static_cast<std::size_t>(game - 1)]; }
     void buildDateLists();
     void fillLeagueSelectors();
     void setResultChar(int game, QChar c);

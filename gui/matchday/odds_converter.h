@@ -24,11 +24,6 @@ class TFToolQuoZuProz : public ToolWindow {
     void loadText();
     void openBookmaker();
 
-    QPlainTextEdit* M1() const { return m1_; }
-    StringGrid* G1() const { return g1_; }
-    StringGrid* G2() const { return g2_; }
-    QCheckBox* cbleer() const { return cbleer_; }
-
   private:
     QString bufferFile() const;
     QPlainTextEdit* m1_;

@@ -27,7 +27,6 @@ class PictureWindows {
     // panels when set.
     TFAbbild* open(const QImage& picture, const QString& title,
                    std::optional<bool> qualityPanels = std::nullopt);
-    int counter() const { return counter_; }
     QString saveFolder;
     const std::vector<QPointer<TFAbbild>>& windows() const { return windows_; }
 
@@ -51,7 +50,6 @@ class TFAbbild : public ToolWindow {
     void setQualityPanelsVisible(bool visible);
     bool qualityPanelsVisible() const;
     int quality() const;
-    QSlider* qualitySlider() const { return slider_; }
 
     // "Abbild speichern...": asks for a name and writes a progressive JPEG.
     void saveClick();

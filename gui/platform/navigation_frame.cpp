@@ -39,12 +39,6 @@ void NavigationFrame::hideButtons(const QStringList& names) {
             if (b->objectName().compare(n, Qt::CaseInsensitive) == 0) b->hide();
 }
 
-QToolButton* NavigationFrame::button(const QString& name) const {
-    for (QToolButton* b : buttons_)
-        if (b->objectName().compare(name, Qt::CaseInsensitive) == 0) return b;
-    return nullptr;
-}
-
 void NavigationFrame::refreshAvailability() {
     const auto& list = navigationButtons();
     for (std::size_t i = 0; i < list.size(); ++i) {

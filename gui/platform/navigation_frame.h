@@ -31,7 +31,6 @@ class NavigationFrame : public QWidget {
 
     // Names compared without regard to case.
     void hideButtons(const QStringList& names);
-    QToolButton* button(const QString& name) const;
     // Enables the buttons whose window exists in the program.
     void refreshAvailability();
 

@@ -38,7 +38,6 @@ class TFAnalyse : public ToolWindow {
     void Trefferanalyse();
     const std::vector<TAnalyseArray>& analysisRows() const { return rows_; }
     const AnalysedStructure& structure() const { return structure_; }
-    bool structureComputed() const { return structureDone_; }
     // The last hand-over to the filter stages, for the basic and special filter windows.
     const StructureHandOver& lastHandOver() const { return handOver_; }
     QString filterDescription() const { return QString::fromStdString(handOver_.description); }

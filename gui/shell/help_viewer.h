@@ -31,9 +31,6 @@ class HelpViewer : public QWidget {
     void showTopic(int number);  // unknown numbers show the contents
     void showSearch();
     int currentTopic() const { return current_; }
-    QTextBrowser* browser() const { return browser_; }
-    QLineEdit* searchField() const { return search_; }
-    QListWidget* hits() const { return hits_; }
     bool searchShown() const;
 
   private:

@@ -15,7 +15,6 @@ class TFInfo : public ToolWindow {
     static constexpr const char* kName = "TFInfo";
     explicit TFInfo(Context& context);
     int helpContext() const override { return 1011; }
-    QLabel* mailLabel() const { return mail_; }
     void writeMail();
 
   private:

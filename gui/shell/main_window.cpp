@@ -332,14 +332,6 @@ void TFAuswertung::openTarget(const QString& target, int page) {
     }
 }
 
-QAction* TFAuswertung::action(const QString& text) const {
-    for (QAction* top : menu_->actions())
-        if (top->menu())
-            for (QAction* a : top->menu()->actions())
-                if (a->text() == text) return a;
-    return nullptr;
-}
-
 void TFAuswertung::refreshAvailability() {
     for (auto& [object, target] : targets_) {
         const bool on = target.startsWith(QLatin1Char(':')) || ctx_.windows.available(target);

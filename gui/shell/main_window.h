@@ -21,15 +21,11 @@ class TFAuswertung : public ToolWindow {
     // Builds the table of all rows, letting the interface process pending messages around it.
     void buildRowTable();
 
-    QMenuBar* menu() const { return menu_; }
-    QAction* action(const QString& text) const;  // by its menu text, for example "&Beenden"
     QTimer* showMenuBarTimer() { return &timer_; }
 
     // News panel
     bool newsExpanded() const { return newsExpanded_; }
     void setNewsExpanded(bool expanded);
-    QTextBrowser* newsBrowser() const { return news_; }
-    QToolButton* newsToggle() const { return newsToggle_; }
 
     // Enables menu entries and buttons whose window exists in the program.
     void refreshAvailability();

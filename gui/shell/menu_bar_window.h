@@ -13,8 +13,6 @@ class TFMenuleiste : public ToolWindow {
     static constexpr const char* kName = "TFMenuleiste";
     explicit TFMenuleiste(Context& context);
     WindowPosition defaultPosition() const override { return kMenuBarDefaultPosition; }
-    QToolButton* terminateButton() const { return terminate_; }
-    QToolButton* helpButton() const { return help_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -47,7 +47,6 @@ class Shell : public QObject {
 
     // Runs the close commands of the windows that save their state, then ends the application.
     void endProgram();
-    bool ending() const { return ending_; }
 
     void showHelp(int topic);
     void showHelpSearch();

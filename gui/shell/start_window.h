@@ -22,9 +22,6 @@ class StartWindow : public QWidget {
     void startReadyTimer();
     bool initialised() const { return initialised_; }
 
-    QLabel* loadingLabel() const { return loading_; }
-    QPushButton* continueButton() const { return continue_; }
-
     // Runs when "Weiter" is clicked, before the fade (the shell starts the main window's timer).
     std::function<void()> onContinue;
     // The window that fades in while this one fades out.

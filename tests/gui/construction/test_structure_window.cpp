@@ -423,7 +423,7 @@ TEST_F(ConstructionFixture, TheMainMenuOpensTheStructureWindow) {
     EXPECT_TRUE(shell->windows().available<TFBaukasten>());
     EXPECT_EQ(shell->windows().open<TFBaukasten>(), baukasten);
     EXPECT_TRUE(baukasten->isVisible());
-    EXPECT_EQ(baukasten->navigation()->button("BFBaukasten")->isHidden(), true);
+    EXPECT_EQ(child<QToolButton>(baukasten->navigation(), "BFBaukasten")->isHidden(), true);
     // The picture button shows the frames in a picture window.
     click("BFoto");
     ASSERT_EQ(shell->pictures().windows().size(), 1u);

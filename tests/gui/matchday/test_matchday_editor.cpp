@@ -26,6 +26,7 @@
 
 using namespace velmora;
 using namespace velmora::gui;
+using velmora::gui::test::child;
 using velmora::gui::test::filterSlider;
 using velmora::gui::test::ShellFixture;
 
@@ -42,14 +43,21 @@ class EditorTest : public ShellFixture {
     }
     void fillTendencies(double p1, double p0, double p2) {
         for (int g = 1; g <= kGames; ++g) {
-            editor->tendencyField(g, 1)->setText(QString::fromStdString(formatNumber(p1, 2)));
-            editor->tendencyField(g, 2)->setText(QString::fromStdString(formatNumber(p0, 2)));
-            editor->tendencyField(g, 3)->setText(QString::fromStdString(formatNumber(p2, 2)));
+            tendencyField(g, 1)->setText(QString::fromStdString(formatNumber(p1, 2)));
+            tendencyField(g, 2)->setText(QString::fromStdString(formatNumber(p0, 2)));
+            tendencyField(g, 3)->setText(QString::fromStdString(formatNumber(p2, 2)));
         }
+    }
+    // Game line g and its tendency field for outcome k, by the names the editor gives them.
+    TFfrspVerw* line(int game) const {
+        return child<TFfrspVerw>(editor, QStringLiteral("frspi%1").arg(game));
+    }
+    QLineEdit* tendencyField(int game, int k) const {
+        return child<QLineEdit>(line(game), QStringLiteral("eProz%1").arg(k));
     }
     void click(const char* name) { QTest::mouseClick(editor->button(name), Qt::LeftButton); }
     QString shown(int game, int k) const {
-        return editor->line(game)->eTend[static_cast<std::size_t>(k - 1)]->text();
+        return line(game)->eTend[static_cast<std::size_t>(k - 1)]->text();
     }
 
     TFspTagVerw* editor = nullptr;
@@ -58,25 +66,25 @@ class EditorTest : public ShellFixture {
 }  // namespace
 
 TEST_F(EditorTest, GoalsDecideTheResultAndTheSubstituteBoxWritesE) {
-    TFfrspVerw* line = editor->line(4);
-    QTest::keyClicks(line->eTor1, "2");
-    line->eTor1->setText("2");
-    line->eTor2->setText("2");
-    EXPECT_EQ(line->eErg->text(), "0");
-    EXPECT_EQ(editor->LGewReihe()->text(), "0000000000000");
-    line->eTor2->setText("3");
-    EXPECT_EQ(line->eErg->text(), "2");
-    EXPECT_EQ(editor->LGewReihe()->text(), "0002000000000");
-    line->eTor1->setText("4");
-    EXPECT_EQ(editor->LGewReihe()->text(), "0001000000000");
-    line->cbErs->setChecked(true);
-    EXPECT_EQ(line->eTor1->text(), "E");
-    EXPECT_EQ(line->eTor2->text(), "E");
-    EXPECT_EQ(line->eErg->text(), "0");
+    TFfrspVerw* game4 = line(4);
+    QTest::keyClicks(game4->eTor1, "2");
+    game4->eTor1->setText("2");
+    game4->eTor2->setText("2");
+    EXPECT_EQ(game4->eErg->text(), "0");
+    EXPECT_EQ(child<QLabel>(editor, "LGewReihe")->text(), "0000000000000");
+    game4->eTor2->setText("3");
+    EXPECT_EQ(game4->eErg->text(), "2");
+    EXPECT_EQ(child<QLabel>(editor, "LGewReihe")->text(), "0002000000000");
+    game4->eTor1->setText("4");
+    EXPECT_EQ(child<QLabel>(editor, "LGewReihe")->text(), "0001000000000");
+    game4->cbErs->setChecked(true);
+    EXPECT_EQ(game4->eTor1->text(), "E");
+    EXPECT_EQ(game4->eTor2->text(), "E");
+    EXPECT_EQ(game4->eErg->text(), "0");
     // the drawn result is typed into the result field
-    line->eErg->clear();
-    QTest::keyClicks(line->eErg, "2");
-    EXPECT_EQ(editor->LGewReihe()->text(), "0002000000000");
+    game4->eErg->clear();
+    QTest::keyClicks(game4->eErg, "2");
+    EXPECT_EQ(child<QLabel>(editor, "LGewReihe")->text(), "0002000000000");
 }
 
 TEST_F(EditorTest, GradesRanksAndTheirMessages) {
@@ -84,47 +92,48 @@ TEST_F(EditorTest, GradesRanksAndTheirMessages) {
     click("bsSkinSpeedButton3");
     EXPECT_EQ(dialogs.lastText(), "Ohne Tendenz-Prozentwerte kann keine Rangfolge erstellt werden.");
     fillTendencies(40, 30, 30);
-    editor->tendencyField(2, 1)->setText("50,00");
-    editor->tendencyField(2, 2)->setText("25,00");
-    editor->tendencyField(2, 3)->setText("25,00");
+    tendencyField(2, 1)->setText("50,00");
+    tendencyField(2, 2)->setText("25,00");
+    tendencyField(2, 3)->setText("25,00");
     click("bsSkinSpeedButton7");  // Tendenzen aktualisieren
     click("bsSkinSpeedButton1");  // grades with the D-limit 12
     EXPECT_EQ(shown(1, 1) + shown(1, 2) + shown(1, 3), "ABC");
-    editor->eLimitD()->setText("30");
+    child<QLineEdit>(editor, "eLimitD")->setText("30");
     click("bsSkinSpeedButton1");
     EXPECT_EQ(shown(1, 1) + shown(1, 2) + shown(1, 3), "ABD");
     EXPECT_EQ(state.classCounts, (std::array<int, 4>{13, 13, 0, 13}));
     click("bsSkinSpeedButton3");
-    EXPECT_EQ(editor->line(2)->eRang[0]->text(), "1");
-    EXPECT_EQ(editor->line(1)->eRang[0]->text(), "2") << "equal favourites: the earlier game first";
+    EXPECT_EQ(line(2)->eRang[0]->text(), "1");
+    EXPECT_EQ(line(1)->eRang[0]->text(), "2") << "equal favourites: the earlier game first";
     EXPECT_EQ(state.aktSpieltag.RangSpiel[0], 2);
 }
 
 TEST_F(EditorTest, NewMatchdayIsEvaluatedSavedAndReadAgain) {
     fillTendencies(40, 30, 30);
-    editor->line(1)->eTeam1->setText("1. FC Köln");
-    editor->line(1)->eTeam2->setText("Bayern München");
-    editor->line(5)->LWTag->setText("So");
-    editor->line(5)->eZeit->setText("17:30");
+    line(1)->eTeam1->setText("1. FC Köln");
+    line(1)->eTeam2->setText("Bayern München");
+    line(5)->LWTag->setText("So");
+    line(5)->eZeit->setText("17:30");
     click("bsSkinSpeedButton7");
     click("bsSkinSpeedButton1");
     click("bsSkinSpeedButton3");
-    editor->line(13)->eTor2->setText("1");  // 0:1 → `2`
+    line(13)->eTor2->setText("1");  // 0:1 → `2`
     click("BAusw");
-    EXPECT_EQ(editor->LTzw()->text(), "1");
-    EXPECT_EQ(editor->GTz()->cell(1, 1), "0");
-    EXPECT_EQ(editor->GTz()->cell(2, 1), "12");
-    EXPECT_EQ(editor->GTendenz()->cell(2, 1), "12");
-    EXPECT_EQ(editor->GTendenz()->cell(3, 1), "1");
-    EXPECT_EQ(editor->LQf()->text(), QString::fromStdString(quoteFactorText(1594323 * std::pow(0.3, 13))));
+    EXPECT_EQ(child<QLabel>(editor, "LTzw")->text(), "1");
+    EXPECT_EQ(child<StringGrid>(editor, "GTz")->cell(1, 1), "0");
+    EXPECT_EQ(child<StringGrid>(editor, "GTz")->cell(2, 1), "12");
+    EXPECT_EQ(child<StringGrid>(editor, "GTendenz")->cell(2, 1), "12");
+    EXPECT_EQ(child<StringGrid>(editor, "GTendenz")->cell(3, 1), "1");
+    EXPECT_EQ(child<QLabel>(editor, "LQf")->text(),
+              QString::fromStdString(quoteFactorText(1594323 * std::pow(0.3, 13))));
 
-    selectDate(editor->ComboDate0(), encodeDate(2026, 1, 3));
+    selectDate(child<QComboBox>(editor, "ComboDate0"), encodeDate(2026, 1, 3));
     const QString file = QString::fromStdString((state.paths.spieltage / "03012026.sptag").string());
     dialogs.fileNames.push_back(file);
     click("BSaveSpTag");
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, "Spieltag speichern");
-    EXPECT_EQ(editor->LDatei()->text(), "03012026.sptag");
+    EXPECT_EQ(child<QLabel>(editor, "LDatei")->text(), "03012026.sptag");
     EXPECT_EQ(state.spTagDatei, "03012026.sptag");
     TSpieltag saved;
     ASSERT_TRUE(readMatchdayFile(file.toStdString(), saved));
@@ -136,28 +145,28 @@ TEST_F(EditorTest, NewMatchdayIsEvaluatedSavedAndReadAgain) {
     EXPECT_EQ(saved.Wechsel, 1);
 
     click("bsSkinSpeedButton4");  // empty everything
-    EXPECT_TRUE(editor->line(1)->eTeam1->text().isEmpty());
-    EXPECT_EQ(editor->LGewReihe()->text(), "0000000000000");
+    EXPECT_TRUE(line(1)->eTeam1->text().isEmpty());
+    EXPECT_EQ(child<QLabel>(editor, "LGewReihe")->text(), "0000000000000");
     ASSERT_TRUE(editor->SpieltagEinlesen(file));
-    EXPECT_EQ(editor->line(1)->eTeam1->text(), "1. FC Köln");
-    EXPECT_EQ(editor->line(5)->LWTag->text(), "So");
-    EXPECT_EQ(editor->line(5)->eZeit->text(), "17:30");
-    EXPECT_EQ(editor->tendencyField(3, 2)->text(), "30,00");
-    EXPECT_EQ(editor->LGewReihe()->text(), "0000000000002");
+    EXPECT_EQ(line(1)->eTeam1->text(), "1. FC Köln");
+    EXPECT_EQ(line(5)->LWTag->text(), "So");
+    EXPECT_EQ(line(5)->eZeit->text(), "17:30");
+    EXPECT_EQ(tendencyField(3, 2)->text(), "30,00");
+    EXPECT_EQ(child<QLabel>(editor, "LGewReihe")->text(), "0000000000002");
     EXPECT_EQ(shown(1, 1), "A");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(EditorTest, ANameTypedWithoutExtensionIsSavedAsAMatchdayFileAndListedAgain) {
     fillTendencies(40, 30, 30);
-    selectDate(editor->ComboDate0(), encodeDate(2025, 3, 22));
+    selectDate(child<QComboBox>(editor, "ComboDate0"), encodeDate(2025, 3, 22));
     dialogs.fileNames.push_back(QString::fromStdString((state.paths.spieltage / "22032025").string()));
     click("BSaveSpTag");
     EXPECT_TRUE(dialogs.messages.empty());
     const auto saved = state.paths.spieltage / "22032025.sptag";
     EXPECT_TRUE(std::filesystem::exists(saved));
     EXPECT_FALSE(std::filesystem::exists(state.paths.spieltage / "22032025"));
-    EXPECT_EQ(editor->LDatei()->text(), "22032025.sptag");
+    EXPECT_EQ(child<QLabel>(editor, "LDatei")->text(), "22032025.sptag");
     click("BOpenSpTag");
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(dialogs.fileRequests[1].filter, "Spieltag-Datei|*.sptag") << "the open dialog lists the file";
@@ -165,23 +174,23 @@ TEST_F(EditorTest, ANameTypedWithoutExtensionIsSavedAsAMatchdayFileAndListedAgai
 
 TEST_F(EditorTest, FridayKickOffAndUnreadableTimes) {
     fillTendencies(40, 30, 30);
-    editor->line(1)->LWTag->setText("Fr");
-    EXPECT_FALSE(editor->cbFreitag()->isHidden()) << "a Friday shows the box";
+    line(1)->LWTag->setText("Fr");
+    EXPECT_FALSE(child<QCheckBox>(editor, "cbFreitag")->isHidden()) << "a Friday shows the box";
     const QString file = QString::fromStdString((state.paths.spieltage / "f.sptag").string());
-    selectDate(editor->ComboDate0(), encodeDate(2026, 1, 3));
+    selectDate(child<QComboBox>(editor, "ComboDate0"), encodeDate(2026, 1, 3));
     dialogs.fileNames.push_back(file);
     click("BSaveSpTag");
     TSpieltag saved;
     ASSERT_TRUE(readMatchdayFile(file.toStdString(), saved));
     EXPECT_DOUBLE_EQ(saved.Anstoss[0], encodeDate(2026, 1, 9) + 15.5 / 24)
         << "not ticked: the following Friday";
-    editor->cbFreitag()->setChecked(true);
+    child<QCheckBox>(editor, "cbFreitag")->setChecked(true);
     dialogs.fileNames.push_back(file);
     click("BSaveSpTag");
     ASSERT_TRUE(readMatchdayFile(file.toStdString(), saved));
     EXPECT_DOUBLE_EQ(saved.Anstoss[0], encodeDate(2026, 1, 2) + 15.5 / 24);
 
-    editor->line(7)->eZeit->setText("15.3x");
+    line(7)->eZeit->setText("15.3x");
     dialogs.clear();
     click("BSaveSpTag");
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -193,13 +202,13 @@ TEST_F(EditorTest, FridayKickOffAndUnreadableTimes) {
 }
 
 TEST_F(EditorTest, EvaluationWithoutTendenciesFillsCountsThenSaysSo) {
-    editor->line(2)->eTor1->setText("1");
+    line(2)->eTor1->setText("1");
     click("BAusw");
-    EXPECT_EQ(editor->LTzw()->text(), "2");
-    EXPECT_EQ(editor->GTz()->cell(1, 1), "1");
+    EXPECT_EQ(child<QLabel>(editor, "LTzw")->text(), "2");
+    EXPECT_EQ(child<StringGrid>(editor, "GTz")->cell(1, 1), "1");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(kNoTendenciesQuoteFactorMessage));
-    EXPECT_TRUE(editor->LQf()->text().isEmpty());
+    EXPECT_TRUE(child<QLabel>(editor, "LQf")->text().isEmpty());
     ASSERT_FALSE(editor->SpieltagEinlesen("/nicht/da.sptag"));
     EXPECT_EQ(dialogs.lastText(),
               "Die Datei da.sptag wurde nicht gefunden, kann somit nicht eingelesen werden.");
@@ -223,16 +232,17 @@ TEST_F(EditorTest, ReadingAndSavingAgainKeepsLeagueAndFridayKickOff) {
     };
     const TDate friday = saturday - 1 + 20.5 / 24;
     ASSERT_TRUE(editor->SpieltagEinlesen(write("alle.sptag", 1, saturday + 15.5 / 24)));
-    EXPECT_EQ(editor->line(2)->Combo1->currentIndex(), 1);
-    EXPECT_FALSE(editor->cbFreitag()->isChecked());
+    EXPECT_EQ(line(2)->Combo1->currentIndex(), 1);
+    EXPECT_FALSE(child<QCheckBox>(editor, "cbFreitag")->isChecked());
 
     const QString file = write("ohne.sptag", -1, friday);
     ASSERT_TRUE(editor->SpieltagEinlesen(file));
-    EXPECT_EQ(editor->line(2)->Combo1->currentIndex(), -1) << "no league, not the previous file's";
-    EXPECT_EQ(editor->line(3)->Combo1->currentIndex(), 1);
-    EXPECT_EQ(editor->line(1)->LWTag->text(), "Fr");
-    EXPECT_FALSE(editor->cbFreitag()->isHidden());
-    EXPECT_TRUE(editor->cbFreitag()->isChecked()) << "the Friday lies before the matchday's date";
+    EXPECT_EQ(line(2)->Combo1->currentIndex(), -1) << "no league, not the previous file's";
+    EXPECT_EQ(line(3)->Combo1->currentIndex(), 1);
+    EXPECT_EQ(line(1)->LWTag->text(), "Fr");
+    EXPECT_FALSE(child<QCheckBox>(editor, "cbFreitag")->isHidden());
+    EXPECT_TRUE(child<QCheckBox>(editor, "cbFreitag")->isChecked())
+        << "the Friday lies before the matchday's date";
 
     dialogs.fileNames.push_back(file);
     click("BSaveSpTag");
@@ -245,8 +255,9 @@ TEST_F(EditorTest, ReadingAndSavingAgainKeepsLeagueAndFridayKickOff) {
     EXPECT_EQ(after.Fix[0], 1) << "the game was over when the clock read the file";
 
     ASSERT_TRUE(editor->SpieltagEinlesen(write("spaet.sptag", 1, saturday + 6 + 20.5 / 24)));
-    EXPECT_EQ(editor->line(1)->LWTag->text(), "Fr");
-    EXPECT_FALSE(editor->cbFreitag()->isChecked()) << "a Friday after the date is the following one";
+    EXPECT_EQ(line(1)->LWTag->text(), "Fr");
+    EXPECT_FALSE(child<QCheckBox>(editor, "cbFreitag")->isChecked())
+        << "a Friday after the date is the following one";
 }
 
 TEST_F(EditorTest, WritingTheGradesSetsTheClassMasksAndTheGradeSlidersOfTheBasicFilters) {
@@ -255,9 +266,9 @@ TEST_F(EditorTest, WritingTheGradesSetsTheClassMasksAndTheGradeSlidersOfTheBasic
     // games 1..5: 40/30/30 gives A B C; games 6..13: 50/40/10 gives A B D (10 is not above 12)
     for (int g = 1; g <= kGames; ++g) {
         const bool first = g <= 5;
-        editor->tendencyField(g, 1)->setText(first ? "40" : "50");
-        editor->tendencyField(g, 2)->setText(first ? "30" : "40");
-        editor->tendencyField(g, 3)->setText(first ? "30" : "10");
+        tendencyField(g, 1)->setText(first ? "40" : "50");
+        tendencyField(g, 2)->setText(first ? "30" : "40");
+        tendencyField(g, 3)->setText(first ? "30" : "10");
     }
     filterSlider(filters, 3, 2)->setValue(13);
     click("bsSkinSpeedButton7");
@@ -276,7 +287,7 @@ TEST_F(EditorTest, WritingTheGradesSetsTheClassMasksAndTheGradeSlidersOfTheBasic
 }
 
 TEST_F(EditorTest, DLimitIsKeptInTheSettings) {
-    editor->eLimitD()->setText("15,5");
+    child<QLineEdit>(editor, "eLimitD")->setText("15,5");
     editor->close();
     EXPECT_EQ(settings().read(kDLimit), "15,5");
 }
@@ -296,11 +307,11 @@ TEST_F(EditorTest, DownloadsFromTheServer) {
     test_support::HttpServer server;
     ASSERT_TRUE(settings().write(kServerAddress, server.base()));
     const TDate day = encodeDate(2026, 1, 3);
-    selectDate(editor->ComboDate2(), day);
+    selectDate(child<QComboBox>(editor, "ComboDate2"), day);
     server.serve("/downloads/spieltage/03012026.sptag", {200, matchdayBytes(day, "Hertha BSC")});
     click("bsSkinSpeedButton2");
-    EXPECT_EQ(editor->line(1)->eTeam1->text(), "Hertha BSC");
-    EXPECT_EQ(editor->LDatei()->text(), "03012026.sptag");
+    EXPECT_EQ(line(1)->eTeam1->text(), "Hertha BSC");
+    EXPECT_EQ(child<QLabel>(editor, "LDatei")->text(), "03012026.sptag");
     EXPECT_EQ(editor->status(), TFspTagVerw::Status::Success);
 
     // results: on the Saturday nothing happens
@@ -329,11 +340,12 @@ TEST_F(EditorTest, DownloadsFromTheServer) {
     dialogs.clear();
     click("bsSkinSpeedButton8");
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(editor->line(1)->eTor1->text(), "2");
-    EXPECT_EQ(editor->line(3)->eTor1->text(), "E");
-    EXPECT_TRUE(editor->line(3)->cbErs->isChecked());
-    EXPECT_EQ(editor->line(2)->eErg->text(), "0") << "the file's result is shown";
-    EXPECT_EQ(editor->LGewReihe()->text(), "1101111111111") << "the row holds the results of the goals";
+    EXPECT_EQ(line(1)->eTor1->text(), "2");
+    EXPECT_EQ(line(3)->eTor1->text(), "E");
+    EXPECT_TRUE(line(3)->cbErs->isChecked());
+    EXPECT_EQ(line(2)->eErg->text(), "0") << "the file's result is shown";
+    EXPECT_EQ(child<QLabel>(editor, "LGewReihe")->text(), "1101111111111")
+        << "the row holds the results of the goals";
     EXPECT_EQ(state.ergebnis.Reihe, "1020111002221");
 }
 
@@ -347,21 +359,22 @@ TEST_F(EditorTest, OddsQueryReadsStakeAndPayouts) {
                "<p>5.000,00 EUR</p><p>Quote:</p><p>200,00 EUR</p><p>Quote:</p><p>20,50 EUR</p></body></html>",
                "text/html"});
     click("BAbfrage");
-    EXPECT_EQ(editor->eEinsatz()->text(), "1.000.000,00 ");
-    EXPECT_EQ(editor->eTippreihen()->text(), "2.000.000 ");
-    EXPECT_EQ(editor->GQuote()->cell(1, 1), "unbesetzt");
-    EXPECT_EQ(editor->GQuote()->cell(4, 1), "20,50");
-    EXPECT_NE(server.requests().back().path.find("ziehungsDatum=" +
-                                                 editor->ComboDate()->currentText().toStdString()),
+    EXPECT_EQ(child<QLineEdit>(editor, "eEinsatz")->text(), "1.000.000,00 ");
+    EXPECT_EQ(child<QLineEdit>(editor, "eTippreihen")->text(), "2.000.000 ");
+    EXPECT_EQ(child<StringGrid>(editor, "GQuote")->cell(1, 1), "unbesetzt");
+    EXPECT_EQ(child<StringGrid>(editor, "GQuote")->cell(4, 1), "20,50");
+    EXPECT_NE(server.requests().back().path.find(
+                  "ziehungsDatum=" + child<QComboBox>(editor, "ComboDate")->currentText().toStdString()),
               std::string::npos);
 
     server.serve(path, {200, "<html><body><p>Spieleinsatz: nicht verfügbar</p></body></html>", "text/html"});
     click("BAbfrage");
-    EXPECT_TRUE(editor->eEinsatz()->text().isEmpty());
-    EXPECT_FALSE(editor->Label16()->isHidden());
-    EXPECT_EQ(editor->Label16()->text(), "Momentan liegen keine Daten zu Umsatz und Quoten vor.");
+    EXPECT_TRUE(child<QLineEdit>(editor, "eEinsatz")->text().isEmpty());
+    EXPECT_FALSE(child<QLabel>(editor, "Label16")->isHidden());
+    EXPECT_EQ(child<QLabel>(editor, "Label16")->text(),
+              "Momentan liegen keine Daten zu Umsatz und Quoten vor.");
     EXPECT_EQ(sounds.alerts, 1);
-    EXPECT_EQ(editor->GQuote()->cell(4, 1), "20,50") << "the payouts stay";
+    EXPECT_EQ(child<StringGrid>(editor, "GQuote")->cell(4, 1), "20,50") << "the payouts stay";
     EXPECT_TRUE(dialogs.messages.empty()) << "the query gives up silently";
 }
 
@@ -377,35 +390,35 @@ TEST_F(EditorTest, OddsConverterReadsConvertsAndHandsOver) {
     ASSERT_NE(conv, nullptr);
     QString text;
     for (int i = 0; i < 13; ++i) text += i == 0 ? "2,0;3,0;6,0\n" : "1,24; 6,50 ;11,0\n";
-    conv->M1()->setPlainText(text);
+    child<QPlainTextEdit>(conv, "M1")->setPlainText(text);
     QTest::mouseClick(conv->button("BAuslesen"), Qt::LeftButton);
-    EXPECT_EQ(conv->G1()->cell(2, 2), "6,50");
-    EXPECT_EQ(conv->M1()->toPlainText(), text) << "the text field stays as pasted";
+    EXPECT_EQ(child<StringGrid>(conv, "G1")->cell(2, 2), "6,50");
+    EXPECT_EQ(child<QPlainTextEdit>(conv, "M1")->toPlainText(), text) << "the text field stays as pasted";
     QTest::mouseClick(conv->button("BRechnen"), Qt::LeftButton);
-    EXPECT_EQ(conv->G2()->cell(1, 1), "50,00");
-    EXPECT_EQ(conv->G2()->cell(3, 1), "16,67");
-    EXPECT_EQ(conv->G2()->cell(1, 2), "76,71");
-    editor->tendencyField(2, 1)->setText("33,00");
-    editor->tendencyField(3, 1)->setText("0,00");
+    EXPECT_EQ(child<StringGrid>(conv, "G2")->cell(1, 1), "50,00");
+    EXPECT_EQ(child<StringGrid>(conv, "G2")->cell(3, 1), "16,67");
+    EXPECT_EQ(child<StringGrid>(conv, "G2")->cell(1, 2), "76,71");
+    tendencyField(2, 1)->setText("33,00");
+    tendencyField(3, 1)->setText("0,00");
     QTest::mouseClick(conv->button("bsSkinSpeedButton3"), Qt::LeftButton);
-    EXPECT_EQ(editor->tendencyField(1, 3)->text(), "16,67");
-    EXPECT_EQ(editor->tendencyField(2, 1)->text(), "33,00") << "a filled field is kept";
-    EXPECT_EQ(editor->tendencyField(3, 1)->text(), "76,71") << "0,00 counts as empty";
+    EXPECT_EQ(tendencyField(1, 3)->text(), "16,67");
+    EXPECT_EQ(tendencyField(2, 1)->text(), "33,00") << "a filled field is kept";
+    EXPECT_EQ(tendencyField(3, 1)->text(), "76,71") << "0,00 counts as empty";
     EXPECT_DOUBLE_EQ(editor->workingCopy()[idx3(1, 3)], 16.67);
     EXPECT_TRUE(editor->isVisible());
 
-    conv->M1()->setPlainText("2;3;4\n\n2;3;4\n");
+    child<QPlainTextEdit>(conv, "M1")->setPlainText("2;3;4\n\n2;3;4\n");
     QTest::mouseClick(conv->button("BAuslesen"), Qt::LeftButton);
     EXPECT_EQ(dialogs.lastText(),
               "Ich kann keine Angaben für 13 Spiele ausmachen.\r\rIch breche erst einmal ab.");
-    conv->G1()->setCell(2, 5, "x");
+    child<StringGrid>(conv, "G1")->setCell(2, 5, "x");
     QTest::mouseClick(conv->button("BRechnen"), Qt::LeftButton);
     EXPECT_TRUE(dialogs.lastText().startsWith("Die Quoten für Spiel 5 sind keine Zahlen"));
 
-    conv->M1()->setPlainText("gesichert");
+    child<QPlainTextEdit>(conv, "M1")->setPlainText("gesichert");
     QTest::mouseClick(conv->button("bsSkinSpeedButton5"), Qt::LeftButton);
-    conv->M1()->clear();
+    child<QPlainTextEdit>(conv, "M1")->clear();
     QTest::mouseClick(conv->button("bsSkinSpeedButton4"), Qt::LeftButton);
-    EXPECT_EQ(conv->M1()->toPlainText(), "gesichert");
+    EXPECT_EQ(child<QPlainTextEdit>(conv, "M1")->toPlainText(), "gesichert");
     EXPECT_TRUE(std::filesystem::exists(state.paths.temp / "buquo.tmp"));
 }

@@ -6,10 +6,12 @@
 #include "gui/output/picture_window.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
+#include "tests/gui/find_child.h"
 #include "tests/gui/shell_fixture.h"
 
 using namespace velmora;
 using namespace velmora::gui;
+using velmora::gui::test::child;
 using velmora::gui::test::ShellFixture;
 
 namespace {
@@ -45,7 +47,7 @@ TEST_F(ShellFixture, SnapshotIsSavedAsJpegOfTheGrabbedSize) {
         }
     EXPECT_TRUE(red) << "the name mark";
 
-    w->qualitySlider()->setValue(60);
+    child<QSlider>(w, "Slider1")->setValue(60);
     const QString shots = QString::fromStdString(state.paths.shots.string());
     dialogs.fileNames.push_back(shots + "/tipp.tt13");
     w->saveClick();

@@ -15,6 +15,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/menu_bar_window.h"
 #include "gui/shell/start_window.h"
+#include "tests/gui/find_child.h"
 #include "tests/gui/shell_fixture.h"
 #include "tests/support/http_server.h"
 #include "tests/support/settings_text.h"
@@ -22,9 +23,19 @@
 using namespace velmora;
 using velmora::test_support::asText;
 using namespace velmora::gui;
+using velmora::gui::test::child;
 using velmora::gui::test::ShellFixture;
 
 namespace {
+// The entry of the main window's menu with that text, for example "&Beenden".
+QAction* menuAction(const TFAuswertung* main, const QString& text) {
+    for (QAction* top : child<QMenuBar>(main, "Menu1")->actions())
+        if (top->menu())
+            for (QAction* a : top->menu()->actions())
+                if (a->text() == text) return a;
+    return nullptr;
+}
+
 // A tool window that records its close command, standing in for the windows that save state.
 class RecordingWindow : public ToolWindow {
   public:
@@ -51,14 +62,14 @@ TEST_F(ShellFixture, WeiterAppearsAfterTheTimerAndFadesToTheMainWindow) {
     ASSERT_TRUE(start());
     StartWindow* startWindow = shell->startWindow();
     ASSERT_NE(startWindow, nullptr);
-    QPushButton* weiter = startWindow->continueButton();
+    QPushButton* weiter = child<QPushButton>(startWindow, "BWeiter");
     EXPECT_TRUE(startWindow->initialised());
     EXPECT_TRUE(weiter->isEnabledTo(startWindow));
     EXPECT_TRUE(weiter->isHidden());
     EXPECT_FALSE(startWindow->isEnabled());
-    EXPECT_EQ(startWindow->loadingLabel()->text(), "...Module werden geladen...");
+    EXPECT_EQ(child<QLabel>(startWindow, "LLaden")->text(), "...Module werden geladen...");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !weiter->isHidden(); }, 4000));
-    EXPECT_TRUE(startWindow->loadingLabel()->isHidden());
+    EXPECT_TRUE(child<QLabel>(startWindow, "LLaden")->isHidden());
     EXPECT_TRUE(startWindow->isEnabled());
 
     QTest::mouseClick(weiter, Qt::LeftButton);
@@ -125,7 +136,7 @@ TEST_F(ShellFixture, MenuBarEndsTheProgramAfterTheCloseCommands) {
     ASSERT_TRUE(start());
     auto* bar = shell->windows().open<TFMenuleiste>();
     ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar->terminateButton(), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(bar, "BTerminate"), Qt::LeftButton);
     EXPECT_EQ(quitCalls, 1);
     // the live view does not exist: its command is skipped
     EXPECT_EQ(log, (QStringList{"TFFilter1", "TFBaukasten", "TFOptimier", "TFGuru"}));
@@ -139,7 +150,7 @@ TEST_F(ShellFixture, ClosingTheMenuBarOrBeendenEndsTheProgram) {
 
     shell = std::make_unique<Shell>(state, dialogs, http, clock, desktop, [this] { ++quitCalls; });
     ASSERT_TRUE(start());
-    shell->mainWindow()->action("&Beenden")->trigger();
+    menuAction(shell->mainWindow(), "&Beenden")->trigger();
     EXPECT_EQ(quitCalls, 2);
 }
 
@@ -149,12 +160,11 @@ TEST_F(ShellFixture, EveryEndingLeavesTheEventLoopOnceAfterTheCloseCommands) {
     const std::vector<std::pair<const char*, std::function<void()>>> entries{
         {"Programm schließen",
          [this] {
-             QTest::mouseClick(
-                 qobject_cast<TFMenuleiste*>(shell->windows().find("TFMenuleiste"))->terminateButton(),
-                 Qt::LeftButton);
+             QTest::mouseClick(child<QToolButton>(shell->windows().find<TFMenuleiste>(), "BTerminate"),
+                               Qt::LeftButton);
          }},
         {"closing the menu bar", [this] { shell->windows().find("TFMenuleiste")->close(); }},
-        {"Datei, Beenden", [this] { shell->mainWindow()->action("&Beenden")->trigger(); }},
+        {"Datei, Beenden", [this] { menuAction(shell->mainWindow(), "&Beenden")->trigger(); }},
     };
     for (const auto& [entry, end] : entries) {
         SCOPED_TRACE(entry);
@@ -185,27 +195,27 @@ TEST_F(ShellFixture, MenuAndButtonsOfMissingWindowsAreDisabled) {
     ASSERT_TRUE(start());
     TFAuswertung* main = shell->mainWindow();
     for (const char* text : {"Spieltag &live verfolgen", "Gewinntabelle XL", "Gewinnprüfung"}) {
-        ASSERT_NE(main->action(text), nullptr) << text;
-        EXPECT_FALSE(main->action(text)->isEnabled()) << text;
+        ASSERT_NE(menuAction(main, text), nullptr) << text;
+        EXPECT_FALSE(menuAction(main, text)->isEnabled()) << text;
     }
     for (const char* text : {"&Beenden", "In&fo...", "&Inhalt", "&Suchen...", "Taschenrechner von Windows",
                              "Spieltag &anlegen und verwalten"})
-        EXPECT_TRUE(main->action(text)->isEnabled()) << text;
+        EXPECT_TRUE(menuAction(main, text)->isEnabled()) << text;
     NavigationFrame* nav = main->navigation();
-    EXPECT_FALSE(nav->button("BFLive")->isEnabled());
-    EXPECT_TRUE(nav->button("BFSpTagVerw")->isEnabled());
-    EXPECT_TRUE(nav->button("BPosition")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>(nav, "BFLive")->isEnabled());
+    EXPECT_TRUE(child<QToolButton>(nav, "BFSpTagVerw")->isEnabled());
+    EXPECT_TRUE(child<QToolButton>(nav, "BPosition")->isEnabled());
     // the main window hides its own button and a few others
     for (const char* name :
          {"BFAuswertung", "BClose", "BFQuote", "BCalc", "BFAnalyse", "BFZeigen", "BFgarantieXL"})
-        EXPECT_TRUE(nav->button(name)->isHidden()) << name;
-    EXPECT_FALSE(nav->button("BHilfe")->isHidden());
+        EXPECT_TRUE(child<QToolButton>(nav, name)->isHidden()) << name;
+    EXPECT_FALSE(child<QToolButton>(nav, "BHilfe")->isHidden());
     auto* bar = shell->windows().find("TFMenuleiste");
-    EXPECT_TRUE(bar->navigation()->button("BClose")->isHidden());
-    EXPECT_TRUE(bar->navigation()->button("BHilfe")->isHidden());
-    EXPECT_TRUE(bar->navigation()->button("BFMenuleiste") == nullptr);
-    EXPECT_FALSE(bar->navigation()->button("BFAuswertung")->isHidden());
-    EXPECT_EQ(nav->button("BFBaukasten")->toolTip(), "Zum Bereich für die Tippgrunddaten");
+    EXPECT_TRUE(child<QToolButton>(bar->navigation(), "BClose")->isHidden());
+    EXPECT_TRUE(child<QToolButton>(bar->navigation(), "BHilfe")->isHidden());
+    EXPECT_EQ(bar->navigation()->findChild<QToolButton*>("BFMenuleiste"), nullptr);
+    EXPECT_FALSE(child<QToolButton>(bar->navigation(), "BFAuswertung")->isHidden());
+    EXPECT_EQ(child<QToolButton>(nav, "BFBaukasten")->toolTip(), "Zum Bereich für die Tippgrunddaten");
 }
 
 TEST_F(ShellFixture, WindowPositionsComeFromSettingsAndThePositionButtonStoresThem) {
@@ -216,7 +226,7 @@ TEST_F(ShellFixture, WindowPositionsComeFromSettingsAndThePositionButtonStoresTh
 
     TFAuswertung* main = shell->mainWindow();
     main->move(120, 95);
-    QTest::mouseClick(main->navigation()->button("BPosition"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(main->navigation(), "BPosition"), Qt::LeftButton);
     EXPECT_EQ(settings().read(windowPosition("FAuswertung").left), 120);
     EXPECT_EQ(settings().read(windowPosition("FAuswertung").top), 95);
 
@@ -249,12 +259,12 @@ TEST_F(ShellFixture, NewsPanelWithoutServerShowsTheMessageAndStaysEmpty) {
         settings().write(kServerAddress, "http://127.0.0.1:" + std::to_string(test_support::closedPort())));
     TFAuswertung* main = shell->mainWindow();
     EXPECT_FALSE(main->newsExpanded()) << "rolled up at start";
-    QTest::mouseClick(main->newsToggle(), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(main, "BNews"), Qt::LeftButton);
     EXPECT_TRUE(main->newsExpanded());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(kNoConnectionNewsMessage));
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
-    EXPECT_TRUE(main->newsBrowser()->toPlainText().isEmpty());
+    EXPECT_TRUE(child<QTextBrowser>(main, "WBNews")->toPlainText().isEmpty());
 }
 
 TEST_F(ShellFixture, NewsPanelShowsTheServersPage) {
@@ -266,22 +276,23 @@ TEST_F(ShellFixture, NewsPanelShowsTheServersPage) {
     TFAuswertung* main = shell->mainWindow();
     main->setNewsExpanded(true);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(main->newsBrowser()->toPlainText().contains("Neue Version 2.3.0.1"));
+    EXPECT_TRUE(child<QTextBrowser>(main, "WBNews")->toPlainText().contains("Neue Version 2.3.0.1"));
 }
 
 TEST_F(ShellFixture, HelpOpensAtTopicsAndSearches) {
     ASSERT_TRUE(start());
     TFAuswertung* main = shell->mainWindow();
-    main->action("&Inhalt")->trigger();
+    menuAction(main, "&Inhalt")->trigger();
     ASSERT_NE(shell->helpViewer(), nullptr);
     EXPECT_EQ(shell->helpViewer()->currentTopic(), 1010);
-    EXPECT_TRUE(shell->helpViewer()->browser()->toPlainText().contains("Der Weg zum guten Tipp"));
-    main->action("&Suchen...")->trigger();
+    EXPECT_TRUE(
+        shell->helpViewer()->findChild<QTextBrowser*>()->toPlainText().contains("Der Weg zum guten Tipp"));
+    menuAction(main, "&Suchen...")->trigger();
     EXPECT_TRUE(shell->helpViewer()->searchShown());
     auto* info = shell->windows().open<TFInfo>();
     EXPECT_EQ(info->helpContext(), 1011);
     shell->showHelp(info->helpContext());
-    EXPECT_TRUE(shell->helpViewer()->browser()->toPlainText().contains("E-Mail"));
+    EXPECT_TRUE(shell->helpViewer()->findChild<QTextBrowser*>()->toPlainText().contains("E-Mail"));
 
     const auto hits = searchHelp("menüleiste BEENDEN");
     ASSERT_EQ(hits.size(), 1u);
@@ -298,7 +309,7 @@ TEST_F(ShellFixture, InfoMailAndCalculatorUseTheDesktop) {
     EXPECT_EQ(desktop.urls, (QStringList{"mailto:service@velmora.de?subject=Velmora"}));
 
     desktop.succeed = false;
-    shell->mainWindow()->action("Taschenrechner von Windows")->trigger();
+    menuAction(shell->mainWindow(), "Taschenrechner von Windows")->trigger();
     EXPECT_EQ(desktop.calculatorStarts, 1);
     EXPECT_EQ(dialogs.lastText(), "Auf diesem System wurde kein Taschenrechner gefunden.");
 }

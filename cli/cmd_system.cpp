@@ -3,7 +3,9 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/fit_options.h"
 #include "engine/construction/systems_directory.h"
+#include "engine/construction/systems_expand.h"
 #include "engine/construction/systems_matrix.h"
 #include "engine/construction/systems_verify.h"
 
@@ -34,10 +36,54 @@ nlohmann::json verifyOne(int number) {
     return j;
 }
 
+// system expand N --board S [--stored-order] [--seed K]
+int expand(const Args& args, std::ostream& out, std::ostream& err) {
+    constexpr const char* kUsage =
+        "Aufruf: velmora-cli system expand N --board S [--stored-order] [--seed K]";
+    OptionReader in(Args(args.begin() + 1, args.end()), {"--board=", "--stored-order", "--seed="});
+    FitOptions o;
+    std::optional<TErg> crosses;
+    std::optional<int> number;
+    while (in.next()) {
+        if (in.option() == "--board")
+            crosses = in.board();
+        else if (in.option().empty() && !number)
+            number = in.systemNumber();
+        else if (!in.fitOption(o))
+            in.fail(kUsage);
+    }
+    if (in.failed()) {
+        printErrorLine(err, in.error());
+        return 2;
+    }
+    if (!crosses || !number) {
+        printErrorLine(err, kUsage);
+        return 2;
+    }
+    const BoardStructure board = structureOf(*crosses);
+    const auto e = *findSystem(*number);
+    if (e.twoWays != board.twoWays || e.threeWays != board.threeWays) {
+        printErrorLine(err, "System " + std::to_string(*number) + " (" + systemName(e.twoWays, e.threeWays) +
+                                ") passt nicht zum Spielfeld mit " + std::to_string(board.twoWays) +
+                                " ZW und " + std::to_string(board.threeWays) + " DW.");
+        return 2;
+    }
+    std::mt19937_64 rng = o.generator();
+    const ColumnAssignment columns = o.storedOrder ? storedColumnOrder(board) : randomColumnOrder(board, rng);
+    nlohmann::ordered_json j;
+    j["system"] = *number;
+    j["rows"] = rowTexts(expandSystem(*loadSystem(*number), board, columns));
+    out << j.dump() << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int runSystem(const Args& args, std::ostream& out, std::ostream& err) {
-    const char* usage = "Aufruf: velmora-cli system list | show N | verify [N]\n";
+    const char* usage =
+        "Aufruf: velmora-cli system list | show N [--smallest] | verify [N] | expand N --board S "
+        "[--stored-order] "
+        "[--seed K]\n";
     if (args.empty()) {
         err << usage;
         return 2;
@@ -58,13 +104,20 @@ int runSystem(const Args& args, std::ostream& out, std::ostream& err) {
         out << list.dump(1) << "\n";
         return 0;
     }
-    if (args[0] == "show" && args.size() == 2) {
+    if (args[0] == "expand") return expand(args, out, err);
+    const bool smallest = args.size() == 3 && args[2] == "--smallest";
+    if (args[0] == "show" && (args.size() == 2 || smallest)) {
         const auto number = systemNumberOf(args[1]);
         if (!number) {
             err << "Unbekanntes System \"" << args[1] << "\": erwartet wird 1 bis 297 oder 500 bis 524.\n";
             return 2;
         }
-        const auto matrix = *loadSystem(*number);
+        if (smallest && smallestRowCount(*number) == 0) {
+            printErrorLine(err, "System " + std::to_string(*number) +
+                                    " hat keinen kleineren Code mit derselben Garantie.");
+            return 2;
+        }
+        const auto matrix = smallest ? *loadSmallestSystem(*number) : *loadSystem(*number);
         for (int r = 0; r < matrix.rows(); ++r) out << matrix.rowText(r) << "\n";
         return 0;
     }

@@ -35,7 +35,23 @@ const std::vector<Command>& commands() {
         {"qcheck", runQcheck,
          "qcheck --matchday SPIELTAG.sptag TIPP.tt13|REIHEN.txt\n"
          "                   Quoten-Faktor jeder Reihe und die zwölf Faktor-Klassen"},
-        {"system", runSystem, "system list|show N|verify [N]  Systemverzeichnis, Matrix, Prüfung"},
+        {"system", runSystem,
+         "system list | show N [--smallest] | verify [N] | expand N --board S [--stored-order] [--seed K]\n"
+         "                   Systemverzeichnis, Matrix (mit --smallest der kleinere Code mit derselben\n"
+         "                   Garantie), Prüfung, Abwicklung auf ein Spielfeld als JSON"},
+        {"fit", runFit,
+         "fit score --board S REIHEN | fit --board S --target T REIHEN [--quick] [ANPASSUNG]\n"
+         "                   Trefferquote über das Vollsystem des Spielfelds; Ausdünnen unter, Auffüllen\n"
+         "                   über die Reihenzahl (--quick: schnelles Ausdünnen ohne Bewertung)"},
+        {"reduce", runReduce,
+         "reduce --board S --degree 1|2|3 [--wanted W] [--stored-order] [ANPASSUNG]\n"
+         "                   Rangkürzung, mit --wanted auf die Wunschanzahl gebracht"},
+        {"create", runCreate,
+         "create --board S (--full | --system N | --special --target T) [--stored-order] [ANPASSUNG]\n"
+         "                   Tippreihen bilden: Vollsystem, Teilsystem oder Spezialsystem\n"
+         "  S: 13 Gruppen der Tippzeichen je Spiel wie bei pool --structure; REIHEN: Textdatei oder .tt13\n"
+         "  ANPASSUNG: --passes N (200) --seed K --no-shuffle --privileged G=O,... --force 1..5\n"
+         "             --goal X:L:weniger|mehr"},
         {"download", runDownload,
          "download matchday|results DATUM [--to ORDNER] [--server URL] | download payouts DATUM [--server "
          "URL]\n"

@@ -423,18 +423,26 @@ FitResult thinWith(Thinner& thinner, TErg board, const TPufM& rows, std::size_t 
 }
 
 template <typename Thinner>
-TPufM thinQuicklyWith(Thinner& thinner, const TPufM& rows, std::size_t target, std::mt19937_64& rng,
-                      bool shuffle) {
-    if (target >= rows.size()) return rows;
-    if (target == 0) return {};
+FitResult thinQuicklyWith(Thinner& thinner, const TPufM& rows, std::size_t target, std::mt19937_64& rng,
+                          bool shuffle) {
+    FitResult result;
+    if (target >= rows.size()) {
+        result.rows = rows;
+        result.complete = target == rows.size();
+        return result;
+    }
+    result.complete = true;
+    if (target == 0) return result;
     int theta = rows.front().size() - 1;
     IndexList list = identityList(rows.size());
     while (list.size() > target) {
         shuffleList(list, shuffle, rng);
         --theta;
         (void)thinner.pass(list, theta, target, TErg{}, 0, nullptr);
+        ++result.passes;
     }
-    return rowsOf(rows, list);
+    result.rows = rowsOf(rows, list);
+    return result;
 }
 
 // ---- Filling ------------------------------------------------------------------------------------
@@ -723,12 +731,12 @@ FitResult fitRows(TErg board, const TPufM& rows, std::size_t target, const FitSe
     return result;
 }
 
-TPufM thinRowsQuickly(const TPufM& rows, std::size_t target, std::mt19937_64& rng, bool shuffle) {
+FitResult thinRowsQuickly(const TPufM& rows, std::size_t target, std::mt19937_64& rng, bool shuffle) {
     FastThinner thinner(rows);
     return thinQuicklyWith(thinner, rows, target, rng, shuffle);
 }
 
-TPufM thinRowsQuicklyByLoop(const TPufM& rows, std::size_t target, std::mt19937_64& rng, bool shuffle) {
+FitResult thinRowsQuicklyByLoop(const TPufM& rows, std::size_t target, std::mt19937_64& rng, bool shuffle) {
     LoopThinner thinner(rows);
     return thinQuicklyWith(thinner, rows, target, rng, shuffle);
 }

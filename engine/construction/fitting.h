@@ -107,11 +107,12 @@ FitResult fillRowsByLoop(TErg board, const TPufM& rows, std::size_t target, cons
 FitResult fitRows(TErg board, const TPufM& rows, std::size_t target, const FitSettings& settings,
                   std::mt19937_64& rng, Progress& progress);
 
-// The quick thinning: no score, no budget; passes from threshold 11 down, each on the list the
-// pass before left, until `target` rows remain (none for a target of 0). Rows at or below the
-// target come back as they are.
-TPufM thinRowsQuickly(const TPufM& rows, std::size_t target, std::mt19937_64& rng, bool shuffle = true);
-TPufM thinRowsQuicklyByLoop(const TPufM& rows, std::size_t target, std::mt19937_64& rng, bool shuffle = true);
+// The quick thinning: no score, no budget, no privileges; passes from threshold 11 down, each on
+// the list the pass before left, until `target` rows remain (none for a target of 0). Rows at or
+// below the target come back as they are. Gives the rows and the passes.
+FitResult thinRowsQuickly(const TPufM& rows, std::size_t target, std::mt19937_64& rng, bool shuffle = true);
+FitResult thinRowsQuicklyByLoop(const TPufM& rows, std::size_t target, std::mt19937_64& rng,
+                                bool shuffle = true);
 
 namespace fit_message {
 // The filling needs more new rows than the board holds outside the tip.

@@ -17,10 +17,6 @@ constexpr std::array<int, kGames> kGameTop{12, 38, 64, 90, 115, 140, 166, 191, 2
 constexpr int kMarkSize = 16;
 constexpr int kToleranceForFullSystem = 30;
 
-int crossesIn(TErg crosses, int game) {
-    return (crosses & gameMask(game)).size();
-}
-
 // Every run needs a complete board.
 std::optional<BoardStructure> completeBoard(const WorkbenchSettings& s, WorkbenchResult& result) {
     BoardStructure board = structureOf(s.crosses);
@@ -101,23 +97,6 @@ int reductionSystem(const BoardStructure& board, int degree) {
 
 // ---- Cross board --------------------------------------------------------------------------------
 
-BoardCounters boardCounters(TErg crosses) {
-    BoardCounters c;
-    c.complete = true;
-    for (int g = 1; g <= kGames; ++g) {
-        const int n = crossesIn(crosses, g);
-        if (n == 2) ++c.twoWays;
-        if (n == 3) ++c.threeWays;
-        if (n == 0) c.complete = false;
-    }
-    c.bankers = kGames - c.twoWays - c.threeWays;
-    float rows = 1;
-    for (int i = 0; i < c.twoWays; ++i) rows *= 2;
-    for (int i = 0; i < c.threeWays; ++i) rows *= 3;
-    c.fullRows = static_cast<std::uint64_t>(rows);
-    return c;
-}
-
 ThirteenGames thirteenGamesBoard(int clicks) {
     const int step = ((clicks - 1) % 3 + 3) % 3 + 1;
     TErg crosses;
@@ -144,9 +123,9 @@ BoardClick boardClickAt(int x, int y) {
 }
 
 ReductionChoice reductionChoice(TErg crosses, int degree) {
-    const BoardCounters c = boardCounters(crosses);
-    if (!c.complete || degree < 1 || degree > 3) return {};
-    const auto entry = findReductionTableEntry(c.twoWays, c.threeWays);
+    const BoardStructure board = structureOf(crosses);
+    if (!board.complete() || degree < 1 || degree > 3) return {};
+    const auto entry = findReductionTableEntry(board.twoWays, board.threeWays);
     if (!entry) return {};
     const auto i = static_cast<std::size_t>(degree - 1);
     return {formatNumber(entry->rows[i], 0), entry->available[i]};
@@ -185,14 +164,15 @@ int forceCount(bool ticked, int strength, int target, TErg privileged) {
 
 SystemList systemList(SystemView view, bool slipOnly, TErg crosses) {
     SystemList list;
-    const BoardCounters c = boardCounters(crosses);
-    bool filter = c.complete && view != SystemView::All;
-    if (view == SystemView::Filtered && !c.complete) list.message = workbench_message::kFilterNeedsBoard;
+    const BoardStructure board = structureOf(crosses);
+    const bool filter = board.complete() && view != SystemView::All;
+    if (view == SystemView::Filtered && !board.complete())
+        list.message = workbench_message::kFilterNeedsBoard;
     list.items.push_back({SystemChoice{}, 0, "Spezialsystem entwickeln"});
     const int last = slipOnly ? 15 : kDirectorySize;
     for (const auto& e : systemDirectory()) {
         if (e.number > last) break;
-        if (filter && (e.twoWays != c.twoWays || e.threeWays != c.threeWays)) continue;
+        if (filter && (e.twoWays != board.twoWays || e.threeWays != board.threeWays)) continue;
         list.items.push_back(
             {SystemChoice{e.number, false}, storedRowCount(e.number), storedSystemName(e.number)});
         if (const int rows = smallestRowCount(e.number); rows > 0)

@@ -25,18 +25,9 @@ namespace velmora {
 
 // ---- Cross board --------------------------------------------------------------------------------
 
-// Full systems larger than this are not developed for the table.
+// Full systems larger than this are not developed for the table. The board's counters are its
+// structure (structureOf: two-ways, three-ways, completeness) and fullSystemCount.
 inline constexpr std::uint64_t kLargestFullSystem = 709999;
-
-struct BoardCounters {
-    int bankers = 0;    // games with one cross
-    int twoWays = 0;    // games with two
-    int threeWays = 0;  // games with three
-    // 2^z · 3^d, truncated from single precision as the counter shows it.
-    std::uint64_t fullRows = 0;
-    bool complete = false;  // every game has at least one cross
-};
-BoardCounters boardCounters(TErg crosses);
 
 // "13 x X" after `clicks` clicks (counted 1, 2, 3, 1, …): `1` in every game, then `1` and `0`,
 // then all three; with the caption the button shows next.

@@ -362,7 +362,7 @@ TEST(Thinning, StoppedBeforeAnyVariantCutsToTheFirstRowsAndZeroReturnsAtOnce) {
     const FitResult zero = thinRows(board, rows, 0, s, rng, none);
     EXPECT_TRUE(zero.rows.empty());
     EXPECT_EQ(zero.passes, 0u);
-    EXPECT_TRUE(thinRowsQuickly(rows, 0, rng).empty());
+    EXPECT_TRUE(thinRowsQuickly(rows, 0, rng).rows.empty());
 }
 
 TEST(QuickThinning, FastAndLoopAgreeAndKeepTheirRemovals) {
@@ -370,18 +370,21 @@ TEST(QuickThinning, FastAndLoopAgreeAndKeepTheirRemovals) {
         const RandomCase c = randomCase(5000 + seed, 10 + (seed * 53) % 400);
         const std::size_t target = 1 + (seed * 7) % (c.rows.size() - 1);
         std::mt19937_64 a(seed), b(seed);
-        const TPufM fast = thinRowsQuickly(c.rows, target, a, c.settings.shuffle);
-        EXPECT_EQ(fast, thinRowsQuicklyByLoop(c.rows, target, b, c.settings.shuffle)) << c.what;
-        EXPECT_EQ(fast.size(), target) << c.what;
+        const FitResult fast = thinRowsQuickly(c.rows, target, a, c.settings.shuffle);
+        const FitResult loop = thinRowsQuicklyByLoop(c.rows, target, b, c.settings.shuffle);
+        EXPECT_EQ(fast.rows, loop.rows) << c.what;
+        EXPECT_EQ(fast.passes, loop.passes) << c.what;
+        EXPECT_EQ(fast.rows.size(), target) << c.what;
     }
     // The first pass (threshold 11) of an unshuffled list: row 0 removes the rows that agree with it
     // in 12 or 13 games, the last first; rows further away stay.
     const TPufM rows{row("1111111111111"), row("1111111111110"), row("1111111111100"), row("1111111111111"),
                      row("0000000000000")};
     std::mt19937_64 rng(1);
-    EXPECT_EQ(thinRowsQuickly(rows, 3, rng, false),
-              (TPufM{row("1111111111111"), row("1111111111100"), row("0000000000000")}));
-    EXPECT_EQ(thinRowsQuickly(rows, 9, rng, false), rows);
+    const FitResult once = thinRowsQuickly(rows, 3, rng, false);
+    EXPECT_EQ(once.rows, (TPufM{row("1111111111111"), row("1111111111100"), row("0000000000000")}));
+    EXPECT_EQ(once.passes, 1u);
+    EXPECT_EQ(thinRowsQuickly(rows, 9, rng, false).rows, rows);
 }
 
 TEST(Filling, FastAndLoopAgreeOnRandomBoardsTipsPrivilegesAndSeeds) {

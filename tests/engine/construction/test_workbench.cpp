@@ -52,23 +52,14 @@ bool onBoard(const TPufM& rows, TErg crosses) {
 
 const Confirm kNo = [](std::string_view) { return false; };
 
-TEST(WorkbenchBoard, CountersClicksAndThirteenGames) {
-    const BoardCounters c = boardCounters(boardWith(4, 2));
-    EXPECT_EQ(c.threeWays, 4);
-    EXPECT_EQ(c.twoWays, 2);
-    EXPECT_EQ(c.bankers, 7);
-    EXPECT_EQ(c.fullRows, 324u);
-    EXPECT_TRUE(c.complete);
-    EXPECT_FALSE(boardCounters(boardWith(4) - gameMask(13)).complete);
-    EXPECT_FALSE(boardCounters(TErg{}).complete);
-
+TEST(WorkbenchBoard, ClicksAndThirteenGames) {
     // 1, 2, 3, 1 clicks: `1` everywhere, then `1` and `0`, then all three.
     const auto one = thirteenGamesBoard(1), two = thirteenGamesBoard(2), three = thirteenGamesBoard(3);
-    EXPECT_EQ(boardCounters(one.crosses).bankers, 13);
+    EXPECT_EQ(one.crosses.size(), 13);
     EXPECT_EQ(one.caption, "13 x XX");
-    EXPECT_EQ(boardCounters(two.crosses).twoWays, 13);
+    EXPECT_EQ(structureOf(two.crosses).twoWays, 13);
     EXPECT_EQ(two.caption, "13 x XXX");
-    EXPECT_EQ(boardCounters(three.crosses).fullRows, 1594323u);
+    EXPECT_EQ(fullSystemCount(structureOf(three.crosses)), 1594323u);
     EXPECT_EQ(three.caption, "13 x X");
     EXPECT_EQ(thirteenGamesBoard(4).crosses, one.crosses);
 

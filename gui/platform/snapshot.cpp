@@ -1,10 +1,10 @@
 #include "gui/platform/snapshot.h"
 
 #include <QPainter>
+#include <QTableView>
 #include <QWidget>
 
 #include "gui/output/picture_window.h"
-#include "gui/platform/string_grid.h"
 
 namespace velmora::gui {
 
@@ -62,10 +62,10 @@ TFAbbild* snapshotPage(PictureWindows& windows, QWidget* page, const QString& ti
                         {SnapshotKind::Page, page->width(), page->height(), 0, 0, 0, 0});
 }
 
-TFAbbild* snapshotGrid(PictureWindows& windows, StringGrid* grid, const QString& title, bool rowsOnly) {
+TFAbbild* snapshotGrid(PictureWindows& windows, QTableView* grid, const QString& title, bool rowsOnly) {
     return openSnapshot(windows, grid, title,
                         {rowsOnly ? SnapshotKind::GridRows : SnapshotKind::Grid, grid->width(),
-                         grid->height(), 0, 0, 0, grid->rowCount()});
+                         grid->height(), 0, 0, 0, grid->model() ? grid->model()->rowCount() : 0});
 }
 
 QImage snapshotWorkbench(QWidget* panel, int cut) {

@@ -7,12 +7,12 @@
 
 #include "engine/model/picture_geometry.h"
 
+class QTableView;
 class QWidget;
 
 namespace velmora::gui {
 
 class PictureWindows;
-class StringGrid;
 class TFAbbild;
 
 // The picture of `area` as the geometry asks, with the name mark drawn when it has one.
@@ -27,7 +27,8 @@ TFAbbild* snapshotRightCut(PictureWindows& windows, QWidget* panel, const QStrin
 TFAbbild* snapshotBottomCutFreeMark(PictureWindows& windows, QWidget* panel, const QString& title, int cut,
                                     int markFromRight, int markFromBottom);
 TFAbbild* snapshotPage(PictureWindows& windows, QWidget* page, const QString& title);
-TFAbbild* snapshotGrid(PictureWindows& windows, StringGrid* grid, const QString& title, bool rowsOnly);
+// A grid (StringGrid or ModelGrid) whole, or only as high as its lines.
+TFAbbild* snapshotGrid(PictureWindows& windows, QTableView* grid, const QString& title, bool rowsOnly);
 // The workbench variant opens no window: the caller shows the picture.
 QImage snapshotWorkbench(QWidget* panel, int cut);
 

@@ -2,61 +2,16 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 namespace velmora::gui {
-
-namespace {
-// Draws a cell the way the program's grids do: text 2 pixels below the top, 2 pixels in from the
-// left, centred, or 3 pixels in from the right, clipped to the cell.
-class CellDelegate : public QStyledItemDelegate {
-  public:
-    explicit CellDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const int col = index.column(), row = index.row();
-        const CellStyle s = grid_->styleOf(col, row);
-        const bool fixed = col < grid_->fixedCols() || row < grid_->fixedRows();
-        p->save();
-        p->setClipRect(option.rect);
-        QColor bg = s.background.value_or(fixed ? QColor(0xE8, 0xE8, 0xE8) : QColor(Qt::white));
-        if (!fixed && (option.state & QStyle::State_Selected) && !s.background)
-            bg = option.palette.highlight().color();
-        p->fillRect(option.rect, bg);
-        p->setPen(QColor(0xC0, 0xC0, 0xC0));
-        p->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        QFont f = option.font;
-        f.setBold(s.bold);
-        p->setFont(f);
-        p->setPen(s.text.value_or(Qt::black));
-        const QString text = index.data().toString();
-        const QRect r = option.rect.adjusted(0, 2, 0, 0);
-        switch (s.align) {
-            case CellAlign::Left:
-                p->drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
-                break;
-            case CellAlign::Centre:
-                p->drawText(r, Qt::AlignHCenter | Qt::AlignTop, text);
-                break;
-            case CellAlign::Right:
-                p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignRight | Qt::AlignTop, text);
-                break;
-        }
-        p->restore();
-    }
-
-  private:
-    StringGrid* grid_;
-};
-}  // namespace
 
 StringGrid::StringGrid(QWidget* parent, int cols, int rows, int fixedCols, int fixedRows)
     : QTableWidget(rows, cols, parent), fixedCols_(fixedCols), fixedRows_(fixedRows) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    setItemDelegate(new CellDelegate(this));
+    setItemDelegate(new CellDelegate(
+        this, [this](int col, int row) { return styleOf(col, row); },
+        [this](int col, int row) { return col < fixedCols_ || row < fixedRows_; }));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
     setDefaultRowHeight(19);

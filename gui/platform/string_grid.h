@@ -11,17 +11,9 @@
 #include <vector>
 
 #include "engine/model/grid_layouts.h"
+#include "gui/platform/cell_delegate.h"
 
 namespace velmora::gui {
-
-enum class CellAlign { Left, Centre, Right };
-
-struct CellStyle {
-    std::optional<QColor> background;
-    std::optional<QColor> text;
-    bool bold = false;
-    CellAlign align = CellAlign::Left;
-};
 
 class StringGrid : public QTableWidget {
     Q_OBJECT

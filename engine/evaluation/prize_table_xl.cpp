@@ -131,6 +131,25 @@ bool distributionsBySize(std::span<const TErg> rows, const CandidateSpace& space
     return distributions<Count, 8>(rows, space, degree, progress, table);
 }
 
+// The reports of one phase of the run as its share of the whole run, 0..kWhole.
+constexpr std::uint64_t kWhole = 1000;
+class PhaseProgress final : public Progress {
+  public:
+    PhaseProgress(Progress* outer, std::uint64_t from, std::uint64_t to)
+        : outer_(outer), from_(from), to_(to) {}
+    void report(std::uint64_t done, std::uint64_t total) override {
+        if (outer_)
+            outer_->report(from_ + (to_ - from_) * std::min(done, total) / std::max<std::uint64_t>(total, 1),
+                           kWhole);
+    }
+    bool stopRequested() override { return outer_ && outer_->stopRequested(); }
+    Progress* orNull() { return outer_ ? this : nullptr; }
+
+  private:
+    Progress* outer_;
+    std::uint64_t from_, to_;
+};
+
 PrizeTableXl stoppedTable() {
     PrizeTableXl t;
     t.stopped = true;
@@ -146,15 +165,18 @@ PrizeTableXl buildPrizeTableXl(std::span<const TErg> rows, int lowest, Progress*
     const CandidateSpace space = CandidateSpace::ofUsed(usedBy(rows));
     xl.results = space.size();
     const std::vector<TErg> tip(rows.begin(), rows.end());
-    const HitAnalysis analysis = analyseHitsIn(space, tip, std::nullopt, progress);
+    PhaseProgress analysing(progress, 0, kWhole / 4);
+    const HitAnalysis analysis = analyseHitsIn(space, tip, std::nullopt, analysing.orNull());
     if (analysis.stopped) return stoppedTable();
     xl.guarantee = analysis.hits;
     const int degree = kGames - lowest;
+    PhaseProgress tabling(progress, kWhole / 4, kWhole);
     // Counts never exceed the number of rows: 16 bits hold them below 65,536 rows.
     const bool ok = rows.size() < 65536
-                        ? distributionsBySize<std::uint16_t>(rows, space, degree, progress, xl.table)
-                        : distributionsBySize<std::uint32_t>(rows, space, degree, progress, xl.table);
+                        ? distributionsBySize<std::uint16_t>(rows, space, degree, tabling.orNull(), xl.table)
+                        : distributionsBySize<std::uint32_t>(rows, space, degree, tabling.orNull(), xl.table);
     if (!ok) return stoppedTable();
+    if (progress) progress->report(kWhole, kWhole);
     return xl;
 }
 

@@ -41,17 +41,15 @@ TipRowsRead readTipRows(const std::filesystem::path& path, const RowTextRule& te
     TipRowsRead read;
     if (isTipFileName(path)) {
         std::vector<TScheinOffen> records;
-        if (const IoResult r = readTipFile(path, records); !r) {
-            read.error = r.error;
-            return read;
-        }
+        // At a fault the records before it are kept, with the error.
+        if (const IoResult r = readTipFile(path, records); !r) read.error = r.error;
         for (const TScheinOffen& record : records) {
             if (tipRecordIsWholeRow(record))
                 read.rows.push_back(tipRecordToErg(record));
             else
                 ++read.skipped;
         }
-        if (records.empty()) read.error = kEmptyTextFileMessage;
+        if (records.empty() && read.error.empty()) read.error = kEmptyTextFileMessage;
         return read;
     }
     std::string bytes;

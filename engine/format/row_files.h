@@ -26,7 +26,8 @@ IoResult readRowTextFile(const std::filesystem::path& path, std::vector<TAnalyse
 // The rows of a tip for a table that leaves out what is no row: from a tip file every record
 // with a tick in every game, from any other file the rows of its text by `textRule`. `skipped`
 // counts the records and the non-empty lines that gave no row. A tip file without records gives
-// kEmptyTextFileMessage, a text file the error of `textRule`.
+// kEmptyTextFileMessage, a text file the error of `textRule`. A tip file whose size is no multiple
+// of 40 gives its error and the rows of the records before the incomplete one.
 struct [[nodiscard]] TipRowsRead {
     TPufM rows;
     std::size_t skipped = 0;

@@ -125,6 +125,13 @@ inline const Setting<std::string> kQuoteCheckMatchdayFile{"SpieltagEinlesen", "Q
 inline const Setting<bool> kAnalyseAll{"Analyse", "Alles", true};
 inline const Setting<int> kAnalyseGuarantee{"Analyse", "Garantie", 0};
 
+// ---- Prize tables -----------------------------------------------------------------------------
+
+// The system list holds only the systems of the betting slips ("cbNur").
+inline const Setting<bool> kPrizeTableSlipSystemsOnly{"GewTab", "Nur", false};
+// The item of "Darstellung für Anzahl Richtige": 0 for 12 down to 5 for 7.
+inline const Setting<int> kPrizeTableXlLowestItem{"GarantieXL", "BisRi", 0};
+
 // ---- Picture window ---------------------------------------------------------------------------
 
 // The folder pictures were last saved to.

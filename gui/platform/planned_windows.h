@@ -16,7 +16,6 @@ inline constexpr const char* TFTippverw = "TFTippverw";      // merging two tips
 inline constexpr const char* TFEingabe = "TFEingabe";        // rows by copy and paste
 inline constexpr const char* TFGewonnen = "TFGewonnen";      // the win check
 inline constexpr const char* TFgewtabelle = "TFgewtabelle";  // the prize table
-inline constexpr const char* TFgarantieXL = "TFgarantieXL";  // the large prize table
 inline constexpr const char* TFGarantie = "TFGarantie";
 inline constexpr const char* TFDruck = "TFDruck";          // printing into pool coupons
 inline constexpr const char* TFStatistik = "TFStatistik";  // statistics of winning rows

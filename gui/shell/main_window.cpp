@@ -13,6 +13,7 @@
 #include "engine/io/news.h"
 #include "engine/io/server.h"
 #include "gui/construction/structure_window.h"
+#include "gui/evaluation/garantie_xl_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/platform/busy_cursor.h"
@@ -119,7 +120,7 @@ void TFAuswertung::buildMenu() {
     addEntry(analysen, QStringLiteral("&Quotencheck"), TFQCheck::kName);
     addEntry(analysen, QStringLiteral("Gewinnprüfung"), planned::TFGewonnen);
     addEntry(analysen, QStringLiteral("&Gewinntabelle"), planned::TFgewtabelle);
-    addEntry(analysen, QStringLiteral("Gewinntabelle XL"), planned::TFgarantieXL);
+    addEntry(analysen, QStringLiteral("Gewinntabelle XL"), TFgarantieXL::kName);
 
     QMenu* extras = menu_->addMenu(QStringLiteral("Extras"));
     addEntry(extras, QStringLiteral("&Buchmacherquoten in Tendenzprozente wandeln"), TFToolQuoZuProz::kName);

@@ -1,6 +1,7 @@
 // The navigation frame's buttons and the windows they open: the shell knows the program's windows.
 
 #include "gui/construction/structure_window.h"
+#include "gui/evaluation/garantie_xl_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/planned_windows.h"
@@ -38,7 +39,7 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BCalc", "", "", "RE"},
         {"BFQuote", "", TFTool2::kName, "PQ"},
         {"BFGewTabelle", "", planned::TFgewtabelle, "GW"},
-        {"BFgarantieXL", "", planned::TFgarantieXL, "XL"},
+        {"BFgarantieXL", "", TFgarantieXL::kName, "XL"},
         {"BFUpdate", "", planned::TFUpdate, "UP"},
         {"BPosition", "", "", "PO"},
         {"BHilfe", "Inhalt der Hilfe", "", "?"},

@@ -10,6 +10,7 @@
 #include "engine/format/lists.h"
 #include "gui/construction/pool_window.h"
 #include "gui/construction/structure_window.h"
+#include "gui/evaluation/garantie_xl_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
@@ -35,7 +36,7 @@ const QStringList& startWindowOrder() {
                                    TFTool2::kName,         planned::TFStruktur, TFMenuleiste::kName,
                                    planned::TFGuru,        planned::TFFlexi,    TFBaukasten::kName,
                                    TFToolQuoZuProz::kName, planned::TFTippverw, planned::TFZeigen,
-                                   planned::TFGarantie,    planned::TFGTImport, planned::TFgarantieXL};
+                                   planned::TFGarantie,    planned::TFGTImport, TFgarantieXL::kName};
     return order;
 }
 
@@ -112,6 +113,7 @@ void Shell::registerWindows() {
     registerWindow<TFAnalyse>(windows_, ctx_);
     registerWindow<TFQCheck>(windows_, ctx_);
     registerWindow<TFTool2>(windows_, ctx_);
+    registerWindow<TFgarantieXL>(windows_, ctx_);
 }
 
 StartWindow* Shell::startWindow() const {

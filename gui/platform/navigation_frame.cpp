@@ -58,6 +58,8 @@ void NavigationFrame::clicked(const NavigationButton& b) {
     } else if (name == QLatin1String("BCalc")) {
         if (!ctx_.desktop.startCalculator())
             ctx_.dialogs.info(QStringLiteral("Auf diesem System wurde kein Taschenrechner gefunden."));
+    } else if (b.open) {
+        b.open(ctx_);
     } else {
         ctx_.windows.open(QString::fromLatin1(b.target));
     }

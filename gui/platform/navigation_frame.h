@@ -18,6 +18,8 @@ struct NavigationButton {
     const char* hint;    // tool tip, empty when none
     const char* target;  // registry name of the window it opens; empty for the special buttons
     const char* label;   // short text on the tile
+    // Opens the target through a window's own command instead of opening it directly.
+    void (*open)(Context& ctx) = nullptr;
 };
 
 // Every button, left to right (with the windows, in gui/shell).

@@ -662,6 +662,14 @@ std::string TFFilter1::poolViewSeparator() const {
     return std::string(separatorText(separatorOfIndex(index).value_or(TextSeparator::Komma)));
 }
 
+void openSpecialFilterWindow(Context& ctx) {
+    if (auto* basic = ctx.windows.get<TFFilter1>()) basic->openSpecialFilters();
+}
+
+void TFFilter1::clearSpecialResult(int filter) {
+    if (filter >= 1 && filter <= 27) specialResult(filter)->clear();
+}
+
 void TFFilter1::openSpecialFilters() {
     TFFilter2* f2 = specialWindow();
     if (!f2) return;

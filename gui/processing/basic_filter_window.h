@@ -24,6 +24,10 @@ namespace velmora::gui {
 
 class TFFilter2;
 
+// Opens the special filter window through the basic filter window's own command, as every
+// menu entry and button that leads there does.
+void openSpecialFilterWindow(Context& ctx);
+
 class TFFilter1 : public ToolWindow {
     Q_OBJECT
   public:
@@ -56,7 +60,9 @@ class TFFilter1 : public ToolWindow {
     void hideCheckClick();      // BAusblenden
     void quoteRangeClick();     // the icon in the quote filter group
     void openSpecialFilters();  // BSpezial
-    void toQuoteCheck();        // "Quoten- Check..."
+    // Empties the result label of special filter i (1..27).
+    void clearSpecialResult(int filter);
+    void toQuoteCheck();  // "Quoten- Check..."
     // The rows passed on: stage 1 with "Ungefiltert weiter", else the last non-empty stage.
     const TPufM& rowsToPassOn() const;
 

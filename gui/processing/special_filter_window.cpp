@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,8 @@
 #include "gui/platform/heading.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/string_grid.h"
+#include "gui/platform/window_registry.h"
+#include "gui/processing/basic_filter_window.h"
 
 namespace velmora::gui {
 
@@ -145,6 +148,8 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1
 
     grid_ = new StringGrid(this, 35, kHeaderRows + 13, 8, kHeaderRows);
     grid_->setObjectName(QStringLiteral("GFilter"));
+    // The filter columns are as narrow as the controls under them: no minimum width of the style.
+    grid_->horizontalHeader()->setMinimumSectionSize(1);
     grid_->setColumnWidth(0, 24);
     for (int c = 1; c <= 3; ++c) grid_->setColumnWidth(c, 24);
     for (int c = 4; c <= 7; ++c) grid_->setColumnWidth(c, 18);
@@ -193,8 +198,10 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1
         }
         return st;
     });
-    grid_->setFixedHeight((kHeaderRows + 13) * 19 + 4);
-    grid_->setFixedWidth(24 + 3 * 24 + 4 * 18 + 27 * kCellWidth + 4);
+    grid_->setSpan(0, 1, 1, 3);
+    const int firstFilterX = 24 + 3 * 24 + 4 * 18;  // left edge of filter 1 inside the grid's frame
+    grid_->setFixedHeight((kHeaderRows + 13) * 19 + 2 * grid_->frameWidth());
+    grid_->setFixedWidth(firstFilterX + 27 * kCellWidth + 2 * grid_->frameWidth());
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setMouseTracking(true);
@@ -205,29 +212,59 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1
     connect(grid_, &QTableWidget::cellEntered, this, [this](int row, int col) {
         showGameInfo(col == 0 && row >= kHeaderRows ? row - kHeaderRows + 1 : 0);
     });
-    contentLayout()->addWidget(grid_);
+    // The grid and the controls of each filter under its column.
+    auto* table = new QWidget(this);
+    table->setObjectName(QStringLiteral("PTabelle"));
+    auto* tv = new QVBoxLayout(table);
+    tv->setContentsMargins(0, 0, 0, 0);
+    tv->setSpacing(0);
+    grid_->setParent(table);
+    tv->addWidget(grid_);
     gameInfo_ = new QLabel(grid_->viewport());
     gameInfo_->setObjectName(QStringLiteral("PSpielInfo"));
     gameInfo_->setStyleSheet(QStringLiteral("background: #ffffe1; border: 1px solid #808080;"));
     gameInfo_->hide();
 
     // per filter: box, minimum, maximum, trash
-    const int offset = 24 + 3 * 24 + 4 * 18;
-    const auto row = [&](const QString& caption) {
-        auto* w = new QWidget(this);
+    const int offset = grid_->frameWidth() + firstFilterX;
+    const auto clearAll = [this](QWidget* parent, const char* name, const QString& hint,
+                                 std::array<QLineEdit*, 27>& edits) {
+        auto* b = new QPushButton(QStringLiteral("Alle"), parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hint);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
+        connect(b, &QPushButton::clicked, this, [&edits] {
+            for (QLineEdit* e : edits) e->clear();
+        });
+        return b;
+    };
+    const QString minHint = QStringLiteral("Alle minimalen Felder leeren");
+    const QString maxHint = QStringLiteral("Alle maximalen Felder leeren");
+    // A row's caption (and its "Alle" button) fills the width left of the filter columns.
+    const auto row = [&](const char* name, const QString& caption, const char* allName,
+                         std::array<QLineEdit*, 27>* edits, const QString& hint) {
+        auto* w = new QWidget(table);
+        w->setObjectName(QString::fromLatin1(name));
         auto* h = new QHBoxLayout(w);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(0);
-        auto* l = new QLabel(caption, w);
-        l->setFixedWidth(offset);
-        h->addWidget(l);
-        contentLayout()->addWidget(w);
+        auto* head = new QWidget(w);
+        head->setFixedWidth(offset);
+        auto* hh = new QHBoxLayout(head);
+        hh->setContentsMargins(0, 0, 4, 0);
+        hh->setSpacing(2);
+        hh->addWidget(new QLabel(caption, head), 1);
+        if (edits) hh->addWidget(clearAll(head, allName, hint, *edits));
+        h->addWidget(head);
+        tv->addWidget(w);
         return h;
     };
-    QHBoxLayout* checks = row(QString());
-    QHBoxLayout* mins = row(QStringLiteral("Minimales Auftreten:"));
-    QHBoxLayout* maxs = row(QStringLiteral("Maximales Auftreten:"));
-    QHBoxLayout* trash = row(QString());
+    QHBoxLayout* checks = row("PChecks", QString(), nullptr, nullptr, {});
+    QHBoxLayout* mins =
+        row("PMin", QStringLiteral("Minimales Auftreten:"), "bsSkinSpeedButton4", &mins_, minHint);
+    QHBoxLayout* maxs =
+        row("PMax", QStringLiteral("Maximales Auftreten:"), "bsSkinSpeedButton3", &maxs_, maxHint);
+    QHBoxLayout* trash = row("PTrash", QString(), nullptr, nullptr, {});
     for (int i = 1; i <= 27; ++i) {
         const std::size_t k = static_cast<std::size_t>(i - 1);
         checks_[k] = new QCheckBox(this);
@@ -235,7 +272,9 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1
         checks_[k]->setProperty("Tag", i);
         checks_[k]->setFixedWidth(kCellWidth);
         connect(checks_[k], &QCheckBox::toggled, this, [this, i](bool on) {
-            if (on && onFilterTicked) onFilterTicked(i);
+            // The count the filter removed last time no longer belongs to it.
+            if (!on) return;
+            if (auto* basic = ctx_.windows.find<TFFilter1>()) basic->clearSpecialResult(i);
         });
         checks->addWidget(checks_[k]);
         for (auto [edits, layout, prefix] :
@@ -256,6 +295,10 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1
         trash->addWidget(t);
     }
     for (QHBoxLayout* l : {checks, mins, maxs, trash}) l->addStretch(1);
+    // The grid has fixed columns: the window never gets narrower than the whole table.
+    table->setMinimumWidth(grid_->width());
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    contentLayout()->addWidget(table);
 
     auto* tools = new QHBoxLayout();
     auto* all = new QCheckBox(QStringLiteral("Alle checken/nicht checken"), this);
@@ -263,18 +306,7 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1
     connect(all, &QCheckBox::toggled, this, [this](bool on) {
         for (QCheckBox* c : checks_) c->setChecked(on);
     });
-    auto* minAll = new QPushButton(QStringLiteral("Alle"), this);
-    minAll->setObjectName(QStringLiteral("bsSkinSpeedButton4"));
-    minAll->setToolTip(QStringLiteral("Alle minimalen Felder leeren"));
-    connect(minAll, &QPushButton::clicked, this, [this] {
-        for (QLineEdit* e : mins_) e->clear();
-    });
-    auto* maxAll = new QPushButton(QStringLiteral("Alle"), this);
-    maxAll->setObjectName(QStringLiteral("bsSkinSpeedButton3"));
-    maxAll->setToolTip(QStringLiteral("Alle maximalen Felder leeren"));
-    connect(maxAll, &QPushButton::clicked, this, [this] {
-        for (QLineEdit* e : maxs_) e->clear();
-    });
+    QPushButton* maxAll = clearAll(this, "BSpeedMuster", maxHint, maxs_);
     auto* noX = new QPushButton(QStringLiteral("Alle 'X' löschen"), this);
     noX->setObjectName(QStringLiteral("bsSkinSpeedButton1"));
     connect(noX, &QPushButton::clicked, this, [this] {
@@ -292,8 +324,6 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1
     auto* klapp = new QPushButton(QStringLiteral("Quickies definieren"), this);
     klapp->setObjectName(QStringLiteral("BKlapp"));
     tools->addWidget(all);
-    tools->addWidget(new QLabel(QStringLiteral("Min:"), this));
-    tools->addWidget(minAll);
     tools->addWidget(new QLabel(QStringLiteral("Max:"), this));
     tools->addWidget(maxAll);
     tools->addWidget(noX);
@@ -314,6 +344,13 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1
     }
     quick->addStretch(1);
     contentLayout()->addLayout(quick);
+    auto* note = new QLabel(
+        QStringLiteral(
+            "Die Spezial-ABC-Filter werden gemeinsam mit den Grundfiltern eingelesen und gespeichert."),
+        this);
+    note->setObjectName(QStringLiteral("LHinweis"));
+    note->setWordWrap(true);
+    contentLayout()->addWidget(note);
 
     quickiePanel_ = new QGroupBox(QStringLiteral("Quickies"), this);
     quickiePanel_->setObjectName(QStringLiteral("PBuende"));
@@ -338,15 +375,23 @@ TFFilter2::TFFilter2(Context& context) : ToolWindow(context, QString::fromLatin1
     quickiePanel_->hide();
     contentLayout()->addWidget(quickiePanel_);
     contentLayout()->addStretch(1);
-    connect(klapp, &QPushButton::clicked, this, [this] {
+    // The heights of the window's design, or what its fonts need.
+    const auto fitHeight = [this](int designed) {
+        layout()->activate();
+        const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                         : layout()->totalSizeHint().height();
+        resize(width(), std::max(designed, needed));
+    };
+    connect(klapp, &QPushButton::clicked, this, [this, fitHeight] {
         quickiePanel_->show();
-        resize(width(), 800);
+        fitHeight(800);
     });
-    connect(zu, &QPushButton::clicked, this, [this] {
+    connect(zu, &QPushButton::clicked, this, [this, fitHeight] {
         quickiePanel_->hide();
-        resize(width(), 562);
+        fitHeight(562);
     });
     setClientSize(std::max(762, grid_->width() + 20), 562);
+    fitHeight(562);
 
     connect(&ctx_.notifier, &Notifier::matchdayLoaded, this,
             [this] { fillGameInfo(ctx_.state.aktSpieltag); });

@@ -67,9 +67,6 @@ class TFFilter2 : public ToolWindow {
 
     void showGameInfo(int game);  // 0 hides it
 
-    // Called when a filter box is ticked (the basic filter window empties its result label).
-    std::function<void(int filter)> onFilterTicked;
-
   protected:
     void readSettings() override;
     void writeSettings() override;

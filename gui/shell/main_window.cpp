@@ -328,6 +328,8 @@ void TFAuswertung::openTarget(const QString& target, int page) {
         if (ctx_.showHelp) ctx_.showHelp(1010);
     } else if (target == kHelpSearch) {
         if (ctx_.showHelpSearch) ctx_.showHelpSearch();
+    } else if (target == QLatin1String(TFFilter2::kName)) {
+        openSpecialFilterWindow(ctx_);
     } else if (ToolWindow* w = ctx_.windows.open(target)) {
         if (page >= 0) w->showPage(page);
     }

@@ -26,7 +26,7 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BFFlexi", "Tipp entsprechend Buchmacher-Quoten erstellen", planned::TFFlexi, "FX"},
         {"BFgtImport", "", planned::TFGTImport, "IM"},
         {"BFFilter1", "", TFFilter1::kName, "F1"},
-        {"BFFilter2", "", TFFilter2::kName, "F2"},
+        {"BFFilter2", "", TFFilter2::kName, "F2", &openSpecialFilterWindow},
         {"BFTippVerw", "", planned::TFTippverw, "TZ"},
         {"BFOptimier", "Hier geht es zur Optimierung", planned::TFOptimier, "OP"},
         {"BFQcheck", "", TFQCheck::kName, "QC"},

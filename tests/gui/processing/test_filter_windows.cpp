@@ -1,19 +1,25 @@
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 
 #include "engine/format/matchday_file.h"
 #include "engine/io/file_io.h"
 #include "engine/matchday/tendencies.h"
+#include "gui/platform/navigation_frame.h"
 #include "gui/platform/string_grid.h"
 #include "gui/processing/basic_filter_window.h"
 #include "gui/processing/qcheck_window.h"
 #include "gui/processing/special_filter_window.h"
+#include "gui/shell/main_window.h"
 #include "tests/gui/find_child.h"
 #include "tests/gui/processing/basic_filter_controls.h"
 #include "tests/gui/shell_fixture.h"
@@ -368,4 +374,93 @@ TEST_F(FilterTest, QuickieFillsAFreeBundleAndReportsWhenNoneIsLeft) {
     frame->rang->setChecked(true);
     f2->applyQuickie(1);
     EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(kNoRankingMessage));
+}
+
+TEST_F(FilterTest, EveryControlOfASpecialFilterStandsUnderItsColumnAndAllBundlesAreInTheWindow) {
+    shell->windows().open<TFFilter2>();
+    QApplication::processEvents();
+    auto* grid = f2->findChild<StringGrid*>("GFilter");
+    ASSERT_NE(grid, nullptr);
+    const auto centreOfColumn = [&](int col) {
+        return grid->viewport()
+            ->mapTo(f2, QPoint(grid->columnViewportPosition(col) + grid->columnWidth(col) / 2, 0))
+            .x();
+    };
+    const auto centreOf = [&](QWidget* w) { return w->mapTo(f2, QPoint(w->width() / 2, 0)).x(); };
+    for (int i = 1; i <= 27; ++i) {
+        SCOPED_TRACE(i);
+        const int column = centreOfColumn(7 + i);
+        for (const QString& name : {QStringLiteral("cbFilter%1"), QStringLiteral("eMin%1"),
+                                    QStringLiteral("eMax%1"), QStringLiteral("BTrash%1")}) {
+            auto* w = f2->findChild<QWidget*>(name.arg(i));
+            ASSERT_NE(w, nullptr) << name.toStdString();
+            EXPECT_LE(std::abs(centreOf(w) - column), 1) << name.toStdString();
+        }
+    }
+    // The whole grid, bundle 9 included, lies inside the window and shows every column.
+    int columns = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) columns += grid->columnWidth(c);
+    EXPECT_EQ(grid->columnWidth(34), 21);
+    EXPECT_GE(grid->viewport()->width(), columns);
+    EXPECT_LE(grid->mapTo(f2, QPoint(grid->width(), 0)).x(), f2->width());
+    // No control row overlaps the grid.
+    EXPECT_GE(f2->findChild<QWidget*>("cbFilter1")->mapTo(f2, QPoint(0, 0)).y(),
+              grid->mapTo(f2, QPoint(0, grid->height())).y());
+    EXPECT_EQ(f2->findChild<QLabel*>("LHinweis")->text(),
+              "Die Spezial-ABC-Filter werden gemeinsam mit den Grundfiltern eingelesen und gespeichert.");
+}
+
+TEST_F(FilterTest, SpecialFilterBoxesAndButtonsDoWhatTheySay) {
+    QLabel* result4 = child<QLabel>(f1, "LSpez4");
+    QLabel* result5 = child<QLabel>(f1, "LSpez5");
+    for (QLabel* l : {result4, result5}) l->setText("12");
+    f2->findChild<QCheckBox*>("cbFilter4")->setChecked(true);
+    EXPECT_EQ(result4->text(), "") << "ticking empties the filter's result";
+    EXPECT_EQ(result5->text(), "12");
+    for (const char* button : {"bsSkinSpeedButton3", "BSpeedMuster"}) {
+        SCOPED_TRACE(button);
+        for (int i = 1; i <= 27; ++i)
+            f2->findChild<QLineEdit*>(QStringLiteral("eMax%1").arg(i))->setText("3");
+        f2->findChild<QLineEdit*>("eMin2")->setText("1");
+        QTest::mouseClick(f2->findChild<QPushButton*>(button), Qt::LeftButton);
+        for (int i = 1; i <= 27; ++i)
+            EXPECT_EQ(f2->findChild<QLineEdit*>(QStringLiteral("eMax%1").arg(i))->text(), "") << i;
+        EXPECT_EQ(f2->findChild<QLineEdit*>("eMin2")->text(), "1");
+    }
+    QTest::mouseClick(f2->findChild<QPushButton*>("bsSkinSpeedButton4"), Qt::LeftButton);
+    EXPECT_EQ(f2->findChild<QLineEdit*>("eMin2")->text(), "");
+}
+
+TEST_F(FilterTest, MenuAndNavigationOpenTheSpecialFiltersThroughTheBasicFilters) {
+    dialogs.fileNames.push_back(writeMatchday("a.sptag"));
+    QTest::mouseClick(f1->findChild<QAbstractButton*>("BSpieltagEinlesen"), Qt::LeftButton);
+    auto* grid = f2->findChild<StringGrid*>("GFilter");
+    f2->toggleCell(1, 1);  // game 1 in filter 1 (bundle 1, class A: the `1`)
+    const QColor excludedColour(0x00, 0x40, 0x82);
+    const auto excludedShown = [&] { return grid->styleOf(8, 2).background == excludedColour; };
+    TErg one;
+    one.insert(1);
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"S&pezial-Filter",
+         [&] {
+             for (QAction* top : child<QMenuBar>(shell->mainWindow(), "Menu1")->actions())
+                 if (top->menu())
+                     for (QAction* a : top->menu()->actions())
+                         if (a->text() == "S&pezial-Filter") a->trigger();
+         }},
+        {"BFFilter2", [&] { child<QToolButton>(f1, "BFFilter2")->click(); }},
+    };
+    int poolSize = 1;
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        f2->setExcluded(one);
+        ASSERT_TRUE(excludedShown());
+        ++poolSize;  // another size than before
+        TPufM pool;
+        for (int i = 0; i < poolSize; ++i) pool.push_back(state.allRows[static_cast<std::size_t>(i)]);
+        f1->handPoolIn(pool, "neu");
+        open();
+        EXPECT_TRUE(f2->isVisible());
+        EXPECT_FALSE(excludedShown()) << "a new pool: the marks of the structure before are gone";
+    }
 }

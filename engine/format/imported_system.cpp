@@ -31,10 +31,7 @@ TImpSys decodeImpSys(const std::uint8_t* data) {
 
 IoResult readImpSysFile(const std::filesystem::path& path, TImpSys& record) {
     Bytes bytes;
-    if (IoResult r = readFile(path, bytes, recordFileLimit("ein importiertes System")); !r) return r;
-    if (bytes.size() < kImpSysRecordSize)
-        return IoResult::failure(
-            recordTooShortMessage(path, bytes.size(), kImpSysRecordSize, "ein importiertes System"));
+    if (IoResult r = readRecordFile(path, kImpSysRecordSize, "ein importiertes System", bytes); !r) return r;
     record = decodeImpSys(bytes.data());
     return {};
 }

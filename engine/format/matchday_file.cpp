@@ -82,19 +82,9 @@ TSpieltag decodeMatchday(const std::uint8_t* data) {
     return r;
 }
 
-std::string recordTooShortMessage(const std::filesystem::path& path, std::size_t size, std::size_t recordSize,
-                                  std::string_view what) {
-    return "E/A-Fehler beim Lesen der Datei \"" + displayName(path) + "\": die Datei ist mit " +
-           std::to_string(size) + " Bytes zu kurz für " + std::string(what) + " (" +
-           std::to_string(recordSize) + " Bytes).";
-}
-
 IoResult readMatchdayFile(const std::filesystem::path& path, TSpieltag& record) {
     Bytes bytes;
-    if (IoResult r = readFile(path, bytes, recordFileLimit("einen Spieltag")); !r) return r;
-    if (bytes.size() < kMatchdayRecordSize)
-        return IoResult::failure(
-            recordTooShortMessage(path, bytes.size(), kMatchdayRecordSize, "einen Spieltag"));
+    if (IoResult r = readRecordFile(path, kMatchdayRecordSize, "einen Spieltag", bytes); !r) return r;
     record = decodeMatchday(bytes.data());
     return {};
 }

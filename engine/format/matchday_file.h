@@ -58,8 +58,4 @@ std::string matchdayFileName(TDate datum);
 // "Die Datei NAME wurde nicht gefunden, kann somit nicht eingelesen werden."
 std::string matchdayNotFoundMessage(std::string_view fileName);
 
-// Shared by the readers of fixed-size records: the German error for a file that is too short.
-std::string recordTooShortMessage(const std::filesystem::path& path, std::size_t size, std::size_t recordSize,
-                                  std::string_view what);
-
 }  // namespace velmora

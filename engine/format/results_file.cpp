@@ -25,10 +25,7 @@ TErgebnisRecord decodeResults(const std::uint8_t* data) {
 
 IoResult readResultsFile(const std::filesystem::path& path, TErgebnisRecord& record) {
     Bytes bytes;
-    if (IoResult r = readFile(path, bytes, recordFileLimit("eine Ergebnis-Datei")); !r) return r;
-    if (bytes.size() < kResultsRecordSize)
-        return IoResult::failure(
-            recordTooShortMessage(path, bytes.size(), kResultsRecordSize, "eine Ergebnis-Datei"));
+    if (IoResult r = readRecordFile(path, kResultsRecordSize, "eine Ergebnis-Datei", bytes); !r) return r;
     record = decodeResults(bytes.data());
     return {};
 }

@@ -44,10 +44,7 @@ std::string percentOutOfRangeMessage(std::string_view text) {
 
 IoResult readStructureFile(const std::filesystem::path& path, TTendenz& table) {
     Bytes bytes;
-    if (IoResult r = readFile(path, bytes, recordFileLimit("eine Tippstruktur")); !r) return r;
-    if (bytes.size() < kStructureFileSize)
-        return IoResult::failure(
-            recordTooShortMessage(path, bytes.size(), kStructureFileSize, "eine Tippstruktur"));
+    if (IoResult r = readRecordFile(path, kStructureFileSize, "eine Tippstruktur", bytes); !r) return r;
     TTendenz read = decodeStructureFile(bytes.data());
     for (std::size_t e = 0; e < read.pz.size(); ++e) {
         const auto percent = readPercentCell(read.pz[e]);

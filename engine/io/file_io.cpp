@@ -208,4 +208,21 @@ IoResult saveFile(const fs::path& path, const void* data, std::size_t size) {
     return {};
 }
 
+std::string recordTooShortMessage(const std::filesystem::path& path, std::size_t size, std::size_t recordSize,
+                                  std::string_view what) {
+    return "E/A-Fehler beim Lesen der Datei \"" + displayName(path) + "\": die Datei ist mit " +
+           std::to_string(size) + " Bytes zu kurz für " + std::string(what) + " (" +
+           std::to_string(recordSize) + " Bytes).";
+}
+
+IoResult readRecordFile(const std::filesystem::path& path, std::size_t recordSize, const char* what,
+                        Bytes& out) {
+    Bytes bytes;
+    if (IoResult r = readFile(path, bytes, recordFileLimit(what)); !r) return r;
+    if (bytes.size() < recordSize)
+        return IoResult::failure(recordTooShortMessage(path, bytes.size(), recordSize, what));
+    out = std::move(bytes);
+    return {};
+}
+
 }  // namespace velmora

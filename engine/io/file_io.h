@@ -36,6 +36,13 @@ constexpr FileLimit recordFileLimit(const char* what) {
 // Reads a regular file (a symbolic link to one is followed) whole. Folders, devices, pipes and
 // sockets are refused without reading, and so is a file above the limit.
 IoResult readFile(const std::filesystem::path& path, Bytes& out, const FileLimit& limit = kAnyFileLimit);
+// A file of one fixed-size record: read under recordFileLimit(what); a file shorter than
+// `recordSize` is refused with recordTooShortMessage. Bytes beyond the record stay in `out`.
+IoResult readRecordFile(const std::filesystem::path& path, std::size_t recordSize, const char* what,
+                        Bytes& out);
+// The German error for a file too short for its record ("… zu kurz für einen Spieltag (1648 Bytes).").
+std::string recordTooShortMessage(const std::filesystem::path& path, std::size_t size, std::size_t recordSize,
+                                  std::string_view what);
 IoResult readTextFile(const std::filesystem::path& path, std::string& out,
                       const FileLimit& limit = kTextFileLimit);
 

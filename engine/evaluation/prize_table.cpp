@@ -278,12 +278,37 @@ std::vector<PrizePlate> platesOf(const ErrorCase& c) {
     return plates;
 }
 
+TextGrid plateSheet(const PrizeTable& table) {
+    TextGrid sheet{{"Bank-Fehler", "ZW-Fehler", "", "Klasse 1", "Klasse 2", "Klasse 3", "Klasse 4"}};
+    for (const ErrorCase& c : table.cases)
+        for (const PrizePlate& p : platesOf(c)) {
+            std::vector<std::string> line{p.bankersWrong, p.twoWaysWrong, p.kind};
+            for (const std::uint32_t w : p.wins) line.push_back(winsText(w));
+            sheet.push_back(std::move(line));
+        }
+    return sheet;
+}
+
 std::optional<std::string> prizeTableRefusal(const BoardStructure& board, bool fromTipFile) {
     if (board.twoWays + board.threeWays == 0) return std::string(prize_table_message::kBankersOnly);
     if (board.threeWays == kGames)
         return std::string(fromTipFile ? prize_table_message::kThreeWaysOnlyTipFile
                                        : prize_table_message::kThreeWaysOnlyText);
     return std::nullopt;
+}
+
+std::string skippedRowsMessage(std::size_t skipped, bool fromTipFile) {
+    const std::string n = std::to_string(skipped);
+    if (fromTipFile)
+        return skipped == 1
+                   ? "1 Datensatz des Spielscheins hat ein Spiel ohne Kreuz und ist nicht in der "
+                     "Gewinntabelle."
+                   : n + " Datensätze des Spielscheins haben ein Spiel ohne Kreuz und sind nicht in der "
+                         "Gewinntabelle.";
+    return skipped == 1
+               ? "1 Zeile der Datei ist keine Tippreihe aus 13 Tippzeichen und nicht in der Gewinntabelle."
+               : n + " Zeilen der Datei sind keine Tippreihe aus 13 Tippzeichen und nicht in der "
+                     "Gewinntabelle.";
 }
 
 std::string structureText(int bankers, int twoWays, int threeWays) {

@@ -21,6 +21,7 @@
 
 #include "engine/construction/systems_expand.h"
 #include "engine/model/row.h"
+#include "engine/model/text_grid.h"
 #include "engine/processing/progress.h"
 
 namespace velmora {
@@ -85,6 +86,11 @@ std::vector<PrizePlate> platesOf(const ErrorCase& c);
 // A plate's class field: "-" for 0.
 std::string winsText(std::uint32_t wins);
 
+// The export of a table: the header "Bank-Fehler", "ZW-Fehler", "", "Klasse 1" … "Klasse 4", then
+// one line per plate of every case in display order (bf, zwf, "immer"/"entweder"/"oder", the four
+// class fields).
+TextGrid plateSheet(const PrizeTable& table);
+
 // ---- Texts -----------------------------------------------------------------------------------
 
 namespace prize_table_message {
@@ -102,6 +108,9 @@ inline constexpr const char* kThreeWaysOnlyText =
 // The refusal of a tip's board (bankers only; three-ways only, worded for a tip file or a text
 // file), none when the table can be built.
 std::optional<std::string> prizeTableRefusal(const BoardStructure& board, bool fromTipFile);
+
+// Told when records of a tip file or lines of a text file gave no row: they are not in the table.
+std::string skippedRowsMessage(std::size_t skipped, bool fromTipFile);
 
 // "ohne Bank"/"eine Bank"/"3 Bänke", ", ", "ohne ZW"/"ein ZW"/"3 ZW", ", ", "ohne DW"/"ein DW"/"8 DW".
 std::string structureText(int bankers, int twoWays, int threeWays);

@@ -11,13 +11,18 @@ namespace velmora::gui {
 
 QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QString& sheetName,
                                 int lastColumn, bool withHeaders, int layoutKind) {
+    return exportTextToSpreadsheet(ctx, grid.rowsText(0, grid.rowCount() - 1), sheetName, lastColumn,
+                                   withHeaders, layoutKind);
+}
+
+QString exportTextToSpreadsheet(Context& ctx, const TextGrid& grid, const QString& sheetName, int lastColumn,
+                                bool withHeaders, int layoutKind) {
     const std::string name = validSheetName(sheetName.toStdString());
     const std::string stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")).toStdString();
     const std::filesystem::path file = ctx.state.paths.temp / (name + "-" + stamp + ".xlsx");
-    if (reportFailure(ctx.dialogs,
-                      exportXlsx(file, grid.rowsText(0, grid.rowCount() - 1), sheetName.toStdString(),
-                                 static_cast<std::size_t>(lastColumn), withHeaders, layoutKind)))
+    if (reportFailure(ctx.dialogs, exportXlsx(file, grid, sheetName.toStdString(),
+                                              static_cast<std::size_t>(lastColumn), withHeaders, layoutKind)))
         return {};
     const QString path = QString::fromStdString(file.string());
     if (!ctx.desktop.openFile(path))

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "engine/model/text_grid.h"
 #include "gui/platform/context.h"
 
 class QComboBox;
@@ -16,6 +17,9 @@ class StringGrid;
 // written file, empty when nothing was written.
 QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QString& sheetName,
                                 int lastColumn, bool withHeaders, int layoutKind);
+// The same for cell texts that are in no grid (grid[row][column]).
+QString exportTextToSpreadsheet(Context& ctx, const TextGrid& grid, const QString& sheetName, int lastColumn,
+                                bool withHeaders, int layoutKind);
 
 // Selects the entry equal to the date's text (dd.mm.yyyy), searching from the last entry down;
 // the first entry when none matches.

@@ -6,16 +6,15 @@
 
 namespace velmora::gui::planned {
 
-inline constexpr const char* TFOptimier = "TFOptimier";      // the row creation workbench
-inline constexpr const char* TFLive = "TFLive";              // the live view of a matchday
-inline constexpr const char* TFGuru = "TFGuru";              // the same-as tip
-inline constexpr const char* TFGT = "TFGT";                  // the base-tip systems
-inline constexpr const char* TFGTImport = "TFGTImport";      // rows turned into a system
-inline constexpr const char* TFFlexi = "TFFlexi";            // the flexible tip
-inline constexpr const char* TFTippverw = "TFTippverw";      // merging two tips
-inline constexpr const char* TFEingabe = "TFEingabe";        // rows by copy and paste
-inline constexpr const char* TFGewonnen = "TFGewonnen";      // the win check
-inline constexpr const char* TFgewtabelle = "TFgewtabelle";  // the prize table
+inline constexpr const char* TFOptimier = "TFOptimier";  // the row creation workbench
+inline constexpr const char* TFLive = "TFLive";          // the live view of a matchday
+inline constexpr const char* TFGuru = "TFGuru";          // the same-as tip
+inline constexpr const char* TFGT = "TFGT";              // the base-tip systems
+inline constexpr const char* TFGTImport = "TFGTImport";  // rows turned into a system
+inline constexpr const char* TFFlexi = "TFFlexi";        // the flexible tip
+inline constexpr const char* TFTippverw = "TFTippverw";  // merging two tips
+inline constexpr const char* TFEingabe = "TFEingabe";    // rows by copy and paste
+inline constexpr const char* TFGewonnen = "TFGewonnen";  // the win check
 inline constexpr const char* TFGarantie = "TFGarantie";
 inline constexpr const char* TFDruck = "TFDruck";          // printing into pool coupons
 inline constexpr const char* TFStatistik = "TFStatistik";  // statistics of winning rows

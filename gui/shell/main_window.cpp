@@ -14,6 +14,7 @@
 #include "engine/io/server.h"
 #include "gui/construction/structure_window.h"
 #include "gui/evaluation/garantie_xl_window.h"
+#include "gui/evaluation/prize_table_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/platform/busy_cursor.h"
@@ -119,7 +120,7 @@ void TFAuswertung::buildMenu() {
     addEntry(analysen, QStringLiteral("Struktur und Trefferanalyse"), TFAnalyse::kName);
     addEntry(analysen, QStringLiteral("&Quotencheck"), TFQCheck::kName);
     addEntry(analysen, QStringLiteral("Gewinnprüfung"), planned::TFGewonnen);
-    addEntry(analysen, QStringLiteral("&Gewinntabelle"), planned::TFgewtabelle);
+    addEntry(analysen, QStringLiteral("&Gewinntabelle"), TFgewtabelle::kName);
     addEntry(analysen, QStringLiteral("Gewinntabelle XL"), TFgarantieXL::kName);
 
     QMenu* extras = menu_->addMenu(QStringLiteral("Extras"));
@@ -243,7 +244,7 @@ void TFAuswertung::buildPage(QWidget* page) {
          QStringLiteral("CP"), blue},
         {QStringLiteral("Analysieren Sie die Tipp-\nstruktur."), TFAnalyse::kName, QStringLiteral("AN"),
          blue},
-        {QStringLiteral("Lassen Sie die Gewinn-\ntabelle für Ihren Tipp erstellen."), planned::TFgewtabelle,
+        {QStringLiteral("Lassen Sie die Gewinn-\ntabelle für Ihren Tipp erstellen."), TFgewtabelle::kName,
          QStringLiteral("GW"), blue},
         {QStringLiteral("Bringen Sie beliebige Tippreihen- Pools auf Wunschgröße"), planned::TFOptimier,
          QStringLiteral("RK"), blue, 1},

@@ -2,6 +2,7 @@
 
 #include "gui/construction/structure_window.h"
 #include "gui/evaluation/garantie_xl_window.h"
+#include "gui/evaluation/prize_table_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/planned_windows.h"
@@ -38,7 +39,7 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BFZeigen", "", planned::TFZeigen, "AB"},
         {"BCalc", "", "", "RE"},
         {"BFQuote", "", TFTool2::kName, "PQ"},
-        {"BFGewTabelle", "", planned::TFgewtabelle, "GW"},
+        {"BFGewTabelle", "", TFgewtabelle::kName, "GW"},
         {"BFgarantieXL", "", TFgarantieXL::kName, "XL"},
         {"BFUpdate", "", planned::TFUpdate, "UP"},
         {"BPosition", "", "", "PO"},

@@ -11,6 +11,7 @@
 #include "gui/construction/pool_window.h"
 #include "gui/construction/structure_window.h"
 #include "gui/evaluation/garantie_xl_window.h"
+#include "gui/evaluation/prize_table_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
@@ -114,6 +115,7 @@ void Shell::registerWindows() {
     registerWindow<TFQCheck>(windows_, ctx_);
     registerWindow<TFTool2>(windows_, ctx_);
     registerWindow<TFgarantieXL>(windows_, ctx_);
+    registerWindow<TFgewtabelle>(windows_, ctx_);
 }
 
 StartWindow* Shell::startWindow() const {

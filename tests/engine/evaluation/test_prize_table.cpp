@@ -224,3 +224,26 @@ TEST(PrizeTable, StopLeavesNoTable) {
     EXPECT_TRUE(
         buildPrizeTableByLoop(system->rows, system->board, PrizeTableMode::Complete, &stopLoop).stopped);
 }
+
+TEST(PrizeTable, ExportSheetHoldsEveryPlateInDisplayOrder) {
+    const auto system = prizeTableSystem(4);
+    const PrizeTable t = buildPrizeTable(system->rows, system->board, PrizeTableMode::Complete);
+    const TextGrid sheet = plateSheet(t);
+    ASSERT_FALSE(sheet.empty());
+    EXPECT_EQ(sheet[0], (std::vector<std::string>{"Bank-Fehler", "ZW-Fehler", "", "Klasse 1", "Klasse 2",
+                                                  "Klasse 3", "Klasse 4"}));
+    std::size_t plates = 0;
+    for (const ErrorCase& c : t.cases) plates += c.wins.size();
+    ASSERT_EQ(sheet.size(), plates + 1);
+    // The first case's plates, then the second case's.
+    const auto first = platesOf(t.cases[0]);
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(sheet[1][0], "0");
+    EXPECT_EQ(sheet[1][2], "entweder");
+    EXPECT_EQ(sheet[2][0], "-");
+    EXPECT_EQ(sheet[2][2], "oder");
+    EXPECT_EQ(sheet[1][3], winsText(first[0].wins[0]));
+    const std::size_t second = 1 + first.size();
+    EXPECT_EQ(sheet[second][1], "1");
+    EXPECT_NE(sheet[second][2], "oder");
+}

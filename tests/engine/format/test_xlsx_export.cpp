@@ -5,21 +5,12 @@
 
 #include "engine/format/xlsx_export.h"
 #include "tests/engine/model/fixture.h"
+#include "tests/support/unzip.h"
 
 using namespace velmora;
 
 namespace {
-// One member of the .xlsx archive, through the unzip program.
-std::string unzipMember(const std::filesystem::path& archive, const std::string& member) {
-    const std::string command = "unzip -p '" + archive.string() + "' '" + member + "'";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string out;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
+using test_support::unzipMember;
 
 // The XML element of cell `ref` in the sheet, empty when absent.
 std::string cellXml(const std::string& sheet, const std::string& ref) {

@@ -36,6 +36,8 @@ int runDownload(const Args& args, std::ostream& out, std::ostream& err);
 int runWincheck(const Args& args, std::ostream& out, std::ostream& err);
 int runPrizetable(const Args& args, std::ostream& out, std::ostream& err);
 int runPrizetableXl(const Args& args, std::ostream& out, std::ostream& err);
+int runLive(const Args& args, std::ostream& out, std::ostream& err);
+int runLook(const Args& args, std::ostream& out, std::ostream& err);
 
 // Writes a message as one line: line breaks inside it become blanks.
 void printErrorLine(std::ostream& err, std::string_view message);

@@ -75,6 +75,23 @@ const std::vector<Command>& commands() {
          "prizetable-xl TIPP.tt13|REIHEN.txt [--lowest 12|11|10|9|8|7]\n"
          "                   Gewinntabelle XL: Garantieübersicht und jede Verteilung der Reihen ab L "
          "Richtigen"},
+        {"live", runLive,
+         "live webtime \"DATE-KOPF\" | live webtime --url URL\n"
+         "                   deutsche Zeit aus dem Date-Kopf eines Servers (ZEIT: TT.MM.JJJJ hh:mm:ss)\n"
+         "  live plan --matchday S.sptag --now ZEIT\n"
+         "                   Abfrageplan der Tagesseiten und Farben der Anpfiff-Felder\n"
+         "  live parse SEITE --matchday S.sptag [--names MeineSeine.dat]\n"
+         "                   Stand, Zustand und Minute der 13 Spiele aus einer gespeicherten Tagesseite\n"
+         "  live poll --matchday S.sptag [--site URL] [--now ZEIT | --time-server URL] [--names L]\n"
+         "                   eine Abfrage des Live-Tickers (ohne --site/--time-server: LiveTicker und\n"
+         "                   Zeitserver aus den Einstellungen)\n"
+         "  live evaluate --matchday S.sptag --result REIHE [--locked G,G,...|none|all] [--now ZEIT]\n"
+         "                   TIPP.tt13...  Richtige, Chancen, Quotenfaktoren und Gewinne je Spielschein\n"
+         "  live replay --matchday S.sptag [--port 8080] [--speed 1] [--seed 1]\n"
+         "                   spielt den Spieltag als Live-Ticker und Zeitserver auf 127.0.0.1 ab"},
+        {"look", runLook,
+         "look TIPP.tt13 --search MUSTER\n"
+         "                   Reihen mit der Ergebniskombination (MUSTER: 13 Zeichen 1, 0, 2 oder -)"},
     };
     return list;
 }

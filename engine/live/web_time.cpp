@@ -83,7 +83,9 @@ WebTime parseDateHeader(std::string_view header) {
         return failure(kUnreadableTimeMessage);
     const std::int64_t seconds = static_cast<std::int64_t>(encodeDate(*year, month, *day)) * 86400 +
                                  *hour * kHour + *minute * 60 + *second;
-    return germanTimeOfUtc(fromSeconds(seconds));
+    WebTime t = germanTimeOfUtc(fromSeconds(seconds));
+    t.header = std::string(header);
+    return t;
 }
 
 std::string dateHeaderOf(TDate german) {

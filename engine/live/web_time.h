@@ -19,7 +19,8 @@ struct [[nodiscard]] WebTime {
     std::optional<TDate> utc;  // none on failure
     TDate german = 0;
     bool summer = false;
-    std::string error;  // German message on failure
+    std::string header;  // the Date header as read
+    std::string error;   // German message on failure
     explicit operator bool() const { return utc.has_value(); }
 };
 

@@ -12,6 +12,7 @@
 #include "tests/engine/model/fixture.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/http_server.h"
+#include "tests/support/scoped_data_folder.h"
 
 using namespace velmora;
 using test_support::CliRun;
@@ -22,23 +23,9 @@ namespace {
 // A data folder of its own for every test, so the command never sees the user's settings.
 struct DownloadCli : ::testing::Test {
     test::TempDir dir;
+    test_support::ScopedDataFolder data{dir / "daten"};
     test_support::HttpServer server;
-    std::string oldData;
-    bool hadData = false;
-    void SetUp() override {
-        if (const char* d = std::getenv("VELMORA_DATA")) {
-            hadData = true;
-            oldData = d;
-        }
-        ::setenv("VELMORA_DATA", (dir / "daten").c_str(), 1);
-        ASSERT_TRUE(prepareDataFolder(dir / "daten", paths));
-    }
-    void TearDown() override {
-        if (hadData)
-            ::setenv("VELMORA_DATA", oldData.c_str(), 1);
-        else
-            ::unsetenv("VELMORA_DATA");
-    }
+    void SetUp() override { ASSERT_TRUE(prepareDataFolder(dir / "daten", paths)); }
     DataPaths paths;
     Settings settings() const { return Settings(paths.settingsFile()); }
 };

@@ -23,6 +23,8 @@
 #include "engine/io/http_client.h"
 #include "engine/io/news.h"
 #include "engine/io/server.h"
+#include "engine/live/page_query.h"
+#include "engine/live/web_time.h"
 #include "engine/matchday/downloads.h"
 #include "engine/matchday/evaluation.h"
 #include "engine/matchday/tendencies.h"
@@ -224,6 +226,27 @@ void newsPage(const std::uint8_t* data, std::size_t size) {
     (void)loadNews(server, MakerServer("http://127.0.0.1"));
 }
 
+// A day page of the live-score site, read for 13 pairings (names that need escaping among them),
+// with its first line also taken as a time server's Date header.
+void livePage(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = textOf(data, size);
+    (void)parseDateHeader(text.substr(0, text.find('\n')));
+    PageServer server(text);
+    LiveGames games;
+    const TDate kickOff = encodeDate(2026, 1, 3) + encodeTime(15, 30);
+    for (int g = 1; g <= kGames; ++g) {
+        LiveGame& game = games[static_cast<std::size_t>(g - 1)];
+        game.kickOff = kickOff;
+        game.home = "Heim " + std::to_string(g);
+        game.away = "Gast " + std::to_string(g);
+    }
+    games[0].home = "1. FC K\xC3\xB6ln";
+    games[0].away = "SV Waldhof (Mannheim)";
+    games[1].away = "Back\\E {1,2}";
+    const QueryPlan plan = planQuery(games, kickOff + encodeTime(1, 0));
+    (void)queryPages(server, "http://127.0.0.1", plan, games);
+}
+
 }  // namespace
 
 const std::vector<Target>& targets() {
@@ -240,6 +263,7 @@ const std::vector<Target>& targets() {
         {"imported_system", importedSystem},
         {"payout_page", payoutPage},
         {"news_page", newsPage},
+        {"live_page", livePage},
     };
     return all;
 }

@@ -223,6 +223,21 @@ void pageSeeds() {
     // An unclosed script or style made the parser start again from the top, for ever.
     put("payout_page", "script-offen.html", "<body><script></script");
     put("payout_page", "style-offen.html", "<p>a</p><style>x</style");
+    put("live_page", "tagesseite.html",
+        "Sat, 03 Jan 2026 15:40:00 GMT\n<html><body>\n"
+        "<div><span>15:30</span> 1. FC K\xC3\xB6ln - SV Waldhof (Mannheim) <a href=\"/s/1\" class=\"live\">1 "
+        "- 0</a> "
+        "45+2'<br /></div>\n"
+        "<div><span>15:30</span> Heim 2 - Back\\E {1,2} <a class=\"fin\">2 - 2</a><br /></div>\n"
+        "<div><span>15:30</span> Heim 3 - Gast 3 <a class=\"live\">0 - 1</a> Halbzeit<br /></div>\n"
+        "<div><span>15:30</span> Heim 4 - Gast 4 <a class=\"live\">31 - 0</a> 67'<br /></div>\n"
+        "<div><span>15:30</span> Heim 5 - Gast 5 <a class=\"pre\">-:-</a><br /></div>\n"
+        "</body></html>\n");
+    // A tag that never closes after a pairing: without the match limit the score search took
+    // seconds on it.
+    put("live_page", "offenes-tag.html",
+        "Sat, 03 Foo 2026 15:40:00 GMT\n<span>15:30</span> Heim 3 - Gast 3 <a class=\"fin\" class=\"fin\" "
+        "class=\"fin\" class=\"fin\" class=\"fin\" class=\"fin\" 1 - 0</a> 90+3'99999999999999999999999'");
     put("news_page", "aktuell.html",
         "<html><body><h1>Neu in Version 2.3</h1><p>Gr\xFC\xDF"
         "e an alle Tipper</p></body></html>");

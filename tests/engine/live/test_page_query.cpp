@@ -2,6 +2,7 @@
 
 #include "engine/live/page_query.h"
 #include "engine/live/replay.h"
+#include "tests/engine/live/live_fixture.h"
 #include "tests/support/http_server.h"
 
 using namespace velmora;
@@ -104,13 +105,7 @@ TEST(PageQuery, FailuresStopThePoll) {
 }
 
 TEST(PageQuery, TheReplaysPagesServeAWholePoll) {
-    TSpieltag day;
-    day.Datum = encodeDate(2026, 1, 3);
-    for (int g = 1; g <= kGames; ++g) {
-        day.Team[static_cast<std::size_t>(idx2(g, 1))] = "Heim " + std::to_string(g);
-        day.Team[static_cast<std::size_t>(idx2(g, 2))] = "Gast " + std::to_string(g);
-        day.Anstoss[static_cast<std::size_t>(g - 1)] = day.Datum + encodeTime(15, 30);
-    }
+    const TSpieltag day = test::pairingsMatchday(encodeDate(2026, 1, 3), encodeTime(15, 30));
     const ReplayScript script = replayScript(day, {}, 3);
     HttpServer server;
     const TDate now = at("03.01.2026 17:40:00");

@@ -3,6 +3,7 @@
 #include "engine/live/page_parser.h"
 #include "engine/live/query_plan.h"
 #include "engine/live/replay.h"
+#include "tests/engine/live/live_fixture.h"
 
 using namespace velmora;
 
@@ -12,13 +13,7 @@ TDate at(const char* text) {
 }
 
 TSpieltag saturday() {
-    TSpieltag day;
-    day.Datum = encodeDate(2026, 1, 3);
-    for (int g = 1; g <= kGames; ++g) {
-        day.Team[static_cast<std::size_t>(idx2(g, 1))] = "Heim " + std::to_string(g);
-        day.Team[static_cast<std::size_t>(idx2(g, 2))] = "Gast " + std::to_string(g);
-        day.Anstoss[static_cast<std::size_t>(g - 1)] = day.Datum + encodeTime(15, 30);
-    }
+    TSpieltag day = test::pairingsMatchday(encodeDate(2026, 1, 3), encodeTime(15, 30));
     day.Anstoss[12] = day.Datum + 1 + encodeTime(17, 30);  // Sunday
     day.Tor[0] = 3;                                        // game 1: 3 - 1 from the file
     day.Tor[1] = 1;

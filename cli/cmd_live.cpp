@@ -349,13 +349,14 @@ int evaluate(const Args& args, std::ostream& out, std::ostream& err) {
         Json tj;
         tj["name"] = names[t];
         tj["rows"] = tab.rows;
-        tj["richtig"] = countsJson(tab.check.distribution, 0);
+        tj["richtig"] = countsJson(tab.hitDistribution, 0);
         tj["chance"] = e.allLocked ? Json(nullptr) : countsJson(tab.chanceDistribution, 10);
-        tj["anzahl"] = tab.check.classes;
+        tj["anzahl"] = tab.classes;
         tj["gewinn"] = amountsJson(tab.winnings);
         tj["tippgewinn"] = tab.winnings.total;
-        tj["hits"] = tab.check.hits;
-        tj["chances"] = e.allLocked ? Json(nullptr) : Json(tab.chances);
+        tj["hits"] = checkRows(rows[t], input.result).hits;
+        tj["chances"] =
+            e.allLocked ? Json(nullptr) : Json(rowChances(rows[t], chanceSet(input.result, input.locked)));
         tj["tippqf"] = input.tendencies ? Json(rowQuoteFactors(rows[t], *input.tendencies)) : Json(nullptr);
         tabs.push_back(tj);
     }

@@ -26,6 +26,35 @@ bool liveOddsShown(const TSpieltag& day, TDate webTime) {
     return toSeconds(webTime) >= toSeconds(day.Datum + 2) && day.Quote[3] > 0;
 }
 
+namespace {
+// Both histograms in one pass. Four interleaved copies of each, so that neighbouring rows with the
+// same counts do not wait on each other's increments; room for any popcount of a 64-bit set.
+void countHitsAndChances(std::span<const TErg> rows, TErg result, TErg chance, HitDistribution& hitCounts,
+                         HitDistribution& chanceCounts) {
+    constexpr std::size_t kWays = 4;
+    std::array<std::array<std::uint32_t, 65>, kWays> h{}, c{};
+    const std::uint64_t r = result.bits, o = chance.bits;
+    std::size_t i = 0;
+    for (; i + kWays <= rows.size(); i += kWays)
+        for (std::size_t k = 0; k < kWays; ++k) {
+            const std::uint64_t row = rows[i + k].bits;
+            ++h[k][static_cast<std::size_t>(std::popcount(row & r))];
+            ++c[k][static_cast<std::size_t>(std::popcount(row & o))];
+        }
+    for (; i < rows.size(); ++i) {
+        ++h[0][static_cast<std::size_t>(std::popcount(rows[i].bits & r))];
+        ++c[0][static_cast<std::size_t>(std::popcount(rows[i].bits & o))];
+    }
+    hitCounts = {};
+    chanceCounts = {};
+    for (std::size_t k = 0; k < kWays; ++k)
+        for (std::size_t n = 0; n < hitCounts.size(); ++n) {
+            hitCounts[n] += h[k][n];
+            chanceCounts[n] += c[k][n];
+        }
+}
+}  // namespace
+
 LiveEvaluation evaluateLive(const LiveEvaluationInput& input, std::span<const std::vector<TErg>> tabs) {
     LiveEvaluation e;
     const std::string row = resultText(input.result);
@@ -54,32 +83,33 @@ LiveEvaluation evaluateLive(const LiveEvaluationInput& input, std::span<const st
         e.span = span;
     }
 
-    const std::uint64_t chanceMask = chanceSet(input.result, input.locked).bits;
+    const TErg chance = chanceSet(input.result, input.locked);
     for (const std::vector<TErg>& rows : tabs) {
         TabEvaluation tab;
         tab.rows = rows.size();
-        tab.check = checkRows(rows, input.result);
-        if (!e.allLocked) {
-            tab.chances.resize(rows.size());
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                const int c = std::popcount(rows[i].bits & chanceMask);
-                tab.chances[i] = static_cast<std::uint8_t>(c);
-                ++tab.chanceDistribution[static_cast<std::size_t>(c)];
-            }
-        }
-        tab.winnings = winningsOf(tab.check.classes, input.oddsTexts);
+        countHitsAndChances(rows, input.result, chance, tab.hitDistribution, tab.chanceDistribution);
+        if (e.allLocked) tab.chanceDistribution = {};
+        tab.classes = classesOf(tab.hitDistribution);
+        tab.winnings = winningsOf(tab.classes, input.oddsTexts);
         for (std::size_t h = 0; h < e.totalHits.size(); ++h) {
-            e.totalHits[h] += tab.check.distribution[h];
+            e.totalHits[h] += tab.hitDistribution[h];
             e.totalChances[h] += tab.chanceDistribution[h];
         }
         for (std::size_t c = 0; c < 4; ++c) {
-            e.totalClasses[c] += tab.check.classes[c];
+            e.totalClasses[c] += tab.classes[c];
             e.totalWinnings[c] += tab.winnings.amount[c].value_or(0);
         }
         e.grandTotal += tab.winnings.total;
         e.tabs.push_back(std::move(tab));
     }
     return e;
+}
+
+std::vector<std::uint8_t> rowChances(std::span<const TErg> rows, TErg chance) {
+    std::vector<std::uint8_t> chances;
+    chances.reserve(rows.size());
+    for (const TErg row : rows) chances.push_back(static_cast<std::uint8_t>(hits(row, chance)));
+    return chances;
 }
 
 std::vector<double> rowQuoteFactors(std::span<const TErg> rows, const Tendencies& tendencies) {

@@ -4,7 +4,7 @@
 // known, the quote factor of the result row and its span while games are open.
 //
 // Per row two popcounts: row ∩ result set and row ∩ chance set (the result of a locked game, all
-// three outcomes of an open one); the hit counts and classes come from the win check.
+// three outcomes of an open one); the classes and winnings come from the win check.
 
 #include <array>
 #include <optional>
@@ -44,10 +44,10 @@ struct LiveEvaluationInput {
 
 struct TabEvaluation {
     std::size_t rows = 0;
-    WinCheck check;                     // hits per row, rows per hit count, rows per class
-    std::vector<std::uint8_t> chances;  // per row; empty when all games are locked
-    HitDistribution chanceDistribution{};
-    Winnings winnings;  // per class: count × odds, for odds above 0
+    HitDistribution hitDistribution{};     // rows per number of hits now
+    HitDistribution chanceDistribution{};  // rows per number of hits still reachable; 0 when all are locked
+    ClassCounts classes{};                 // rows in the classes I..IV
+    Winnings winnings;                     // per class: count × odds, for odds above 0
 };
 
 struct LiveEvaluation {
@@ -64,8 +64,13 @@ struct LiveEvaluation {
     double grandTotal = 0;
 };
 
-// One pass per tab; evaluate once per poll, not per changed counter.
+// One pass per tab with both popcounts, the histograms in the same pass; evaluate once per poll,
+// not per changed counter. The rows' own hits and chances are popcounts too, formed where they are
+// shown (the win check's checkRows, rowChances).
 LiveEvaluation evaluateLive(const LiveEvaluationInput& input, std::span<const std::vector<TErg>> tabs);
+
+// Per row the hits it can still reach: popcount(row ∩ chance set).
+std::vector<std::uint8_t> rowChances(std::span<const TErg> rows, TErg chance);
 
 // The quote factor of each row ("Tipp-QF").
 std::vector<double> rowQuoteFactors(std::span<const TErg> rows, const Tendencies& tendencies);

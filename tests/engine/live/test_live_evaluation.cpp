@@ -48,16 +48,19 @@ TEST(LiveEvaluation, ChancesOfOpenAndLockedGames) {
     const LiveEvaluation e = evaluateLive(in, tabs);
     ASSERT_EQ(e.tabs.size(), 1u);
     const TabEvaluation& tab = e.tabs[0];
-    EXPECT_EQ(tab.check.hits, (std::vector<std::uint8_t>{10, 12, 0}));
-    EXPECT_EQ(tab.chances, (std::vector<std::uint8_t>{13, 12, 3}));
+    EXPECT_EQ(checkRows(tabs[0], in.result).hits, (std::vector<std::uint8_t>{10, 12, 0}));
+    EXPECT_EQ(rowChances(tabs[0], chanceSet(in.result, in.locked)), (std::vector<std::uint8_t>{13, 12, 3}));
     EXPECT_EQ(tab.chanceDistribution[13], 1u);
-    EXPECT_EQ(tab.check.classes, (ClassCounts{0, 1, 0, 1}));
+    EXPECT_EQ(tab.chanceDistribution[12], 1u);
+    EXPECT_EQ(tab.chanceDistribution[3], 1u);
+    EXPECT_EQ(tab.hitDistribution[10], 1u);
+    EXPECT_EQ(tab.classes, (ClassCounts{0, 1, 0, 1}));
     EXPECT_FALSE(e.allLocked);
 
     in.locked = lockedFirst(13);
     const LiveEvaluation all = evaluateLive(in, tabs);
     EXPECT_TRUE(all.allLocked);
-    EXPECT_TRUE(all.tabs[0].chances.empty()) << "no chances when every game is locked";
+    EXPECT_EQ(all.tabs[0].chanceDistribution, HitDistribution{}) << "no chances when every game is locked";
     EXPECT_EQ(all.totalChances, HitDistribution{});
 }
 
@@ -135,15 +138,15 @@ TEST(LiveEvaluation, PopcountsAgreeWithTheTextLoop) {
         for (std::size_t g = 0; g < fields.size(); ++g) fields[g] = std::string(1, result[g]);
         const LiveEvaluation e = evaluateLive(in, std::vector<std::vector<TErg>>{rows});
         const TextLoopEvaluation loop = evaluateByText(texts, fields, in.locked);
-        ASSERT_EQ(e.tabs[0].check.distribution, loop.hitDistribution);
+        ASSERT_EQ(e.tabs[0].hitDistribution, loop.hitDistribution);
         if (!e.allLocked) {
             ASSERT_EQ(e.tabs[0].chanceDistribution, loop.chanceDistribution);
         }
+        const std::vector<std::uint8_t> hitsOfRows = checkRows(rows, in.result).hits;
+        const std::vector<std::uint8_t> chancesOfRows = rowChances(rows, chanceSet(in.result, in.locked));
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            ASSERT_EQ(e.tabs[0].check.hits[i], loop.hits[i]);
-            if (!e.allLocked) {
-                ASSERT_EQ(e.tabs[0].chances[i], loop.chances[i]);
-            }
+            ASSERT_EQ(hitsOfRows[i], loop.hits[i]);
+            ASSERT_EQ(chancesOfRows[i], loop.chances[i]);
         }
     }
 }

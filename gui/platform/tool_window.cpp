@@ -1,6 +1,8 @@
 #include "gui/platform/tool_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "engine/model/captions.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/report.h"
 
@@ -38,7 +41,23 @@ QString ToolWindow::positionName() const {
     return name_.startsWith(QLatin1Char('T')) ? name_.mid(1) : name_;
 }
 
+namespace {
+// Captions written for two lines in the window descriptions, joined for one line.
+void joinBrokenCaptions(QWidget* window) {
+    const auto joined = [](const QString& text) {
+        return QString::fromStdString(joinBrokenWords(text.toStdString()));
+    };
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->textFormat() != Qt::RichText && l->text() != joined(l->text())) l->setText(joined(l->text()));
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->text() != joined(b->text())) b->setText(joined(b->text()));
+    for (QGroupBox* g : window->findChildren<QGroupBox*>())
+        if (g->title() != joined(g->title())) g->setTitle(joined(g->title()));
+}
+}  // namespace
+
 void ToolWindow::initialise() {
+    joinBrokenCaptions(this);
     if (ctx_.state.debugModus) ctx_.dialogs.info(QStringLiteral("Baue jetzt Modul ") + positionName());
     const WindowPosition pos =
         ctx_.settings().read(windowPosition(positionName().toStdString(), defaultPosition()));

@@ -138,8 +138,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
             connect(range, &QToolButton::clicked, this, [this] { quoteRangeClick(); });
             grid->addWidget(range, 1, 6);
             grid->addWidget(
-                new QLabel(QStringLiteral("Je kleiner der Faktor, je größer die zu erwarten- die Quote"),
-                           box),
+                new QLabel(QStringLiteral("Je kleiner der Faktor, je größer die zu erwartende Quote"), box),
                 2, 0, 1, 7);
         }
         uv->addWidget(box);

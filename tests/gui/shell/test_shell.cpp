@@ -1,12 +1,16 @@
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
 #include "engine/io/news.h"
+#include "gui/matchday/matchday_editor.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/tool_window.h"
 #include "gui/platform/window_registry.h"
@@ -372,4 +376,24 @@ TEST(ApplicationSetUp, StandardDialogsSpeakGermanAndWindowTitlesStayAsSet) {
     QCoreApplication::setApplicationName(name);
     QCoreApplication::removeTranslator(app.findChild<QTranslator*>(QStringLiteral("qtbase_de")));
     QLocale::setDefault(locale);
+}
+
+TEST_F(ShellFixture, NoCaptionOfAWindowShowsALineBreakHyphenMidLine) {
+    ASSERT_TRUE(start());
+    // A letter, "- " and a letter, unless an elision as in "Zwei- und Dreiwege".
+    const QRegularExpression broken(QStringLiteral("\\p{L}- (?!(?:und|oder|bzw\\.|sowie)\\b)\\p{L}"));
+    for (const QString& name : shell->windows().names()) {
+        ToolWindow* w = shell->windows().instance(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        QStringList captions;
+        for (QLabel* l : w->findChildren<QLabel*>()) captions << l->text();
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) captions << b->text();
+        for (QGroupBox* g : w->findChildren<QGroupBox*>()) captions << g->title();
+        for (const QString& c : captions)
+            EXPECT_FALSE(broken.match(c).hasMatch()) << name.toStdString() << ": " << c.toStdString();
+    }
+    auto* editor = shell->windows().get<TFspTagVerw>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(child<QPushButton>(editor, "bsSkinSpeedButton1")->text(),
+              "Tendenz-Wahrscheinlichkeiten schreiben");
 }

@@ -5,6 +5,7 @@
 #include "engine/construction/pool.h"
 #include "engine/construction/systems_vew.h"
 #include "engine/evaluation/win_check.h"
+#include "engine/evaluation/win_check_list.h"
 #include "tests/support/random_tip.h"
 
 using namespace velmora;
@@ -162,4 +163,62 @@ TEST(WinCheck, VewRowsOfTheBoardCheckLikeAnyRows) {
         const WinCheck c = checkRows(rows, result);
         EXPECT_GE(c.classes[0] + c.classes[1], 1u) << *ergToText(result);
     }
+}
+
+TEST(WinCheckList, LinesWithoutGameOneArePassedOverAndSortsAreStable) {
+    TScheinOffen noGameOne = ergToSchein(row("1111111111111"));
+    noGameOne.ja[0] = 0;
+    TScheinOffen noGameFive = ergToSchein(row("1111111111111"));
+    noGameFive.ja[12] = 0;
+    WinCheckLines lines = linesOfRecords(
+        {ergToSchein(row("1111111111000")), noGameOne, noGameFive, ergToSchein(row("2111111111000")),
+         ergToSchein(row("1111111111111")), ergToSchein(row("1110111111111"))});
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_FALSE(lines[1].isRow());
+    EXPECT_EQ(lineCellText(lines[2], 5), "");
+    EXPECT_EQ(lineCellText(lines[2], 0), "3");
+
+    sortLinesByHits(lines);  // no check yet: nothing moves
+    EXPECT_EQ(lines[0].number, 1u);
+    const WinCheck check = checkLines(lines, *parseResultText("1111111111111"));
+    EXPECT_EQ(check.classes, (ClassCounts{1, 2, 0, 1}));
+    EXPECT_EQ(lineCellText(lines[0], 14), "10");
+    EXPECT_EQ(lineCellText(lines[1], 14), "") << "no row, no hits";
+    EXPECT_EQ(lineCellText(lines[2], 14), "12");
+
+    sortLinesByHits(lines);
+    std::vector<std::uint32_t> order;
+    for (const WinCheckLine& l : lines) order.push_back(l.number);
+    // 13, the two with 12 hits in their former order, 10, 9, the line without a row last.
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{5, 3, 6, 1, 4, 2}));
+    sortLinesByNumber(lines);
+    order.clear();
+    for (const WinCheckLine& l : lines) order.push_back(l.number);
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(rowsOfLines(lines).size(), 5u);
+    EXPECT_EQ(rowsOfLines(lines)[1], row("1111111111111") - TErg{std::uint64_t{1} << 13});
+}
+
+TEST(WinCheckList, CellColoursFollowTheResultAndTheHits) {
+    WinCheckLines lines = linesOfRows({row("1021000111222")});
+    const TErg result = resultOfFields({"1", "1", "", "1", "0", "0", "0", "1", "1", "1", "2", "2", "2"});
+    EXPECT_EQ(resultText(result), "11-1000111222");
+    EXPECT_EQ(winCheckCellLook(lines[0], 1, result).background, 0xCEFFCEu);
+    EXPECT_EQ(winCheckCellLook(lines[0], 2, result).background, 0xFFBFBFu);
+    EXPECT_EQ(winCheckCellLook(lines[0], 3, result).background, 0xFFFFFFu) << "game 3 not known";
+    EXPECT_EQ(winCheckCellLook(lines[0], 14, result).background, 0xFFFFFFu) << "no check yet";
+    const std::vector<std::pair<int, std::uint32_t>> shades{
+        {9, 0xFFFEF9}, {10, 0xFEF5D3}, {11, 0xFCE99E}, {12, 0xFADC67}, {13, 0xF9CA0D}};
+    for (const auto& [h, colour] : shades) {
+        lines[0].hits = h;
+        EXPECT_EQ(winCheckCellLook(lines[0], 14, result).background, colour) << h;
+        EXPECT_EQ(winCheckCellLook(lines[0], 14, result).bold, h == 13) << h;
+    }
+
+    // A hand-over grid: header row, cells, hits.
+    const WinCheckLines handed =
+        linesOfGrid({{"Reihe"}, {"", "1", "0", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "11"}});
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].row(), row("1021111111111"));
+    EXPECT_EQ(handed[0].hits, 11);
 }

@@ -128,7 +128,7 @@ Json daysJson(const QueryPlan& plan) {
 
 Json panelsJson(const QueryPlan& plan) {
     Json panels = Json::array();
-    for (const auto& p : plan.panels) panels.push_back(orNull(p));
+    for (const auto& p : plan.panels) panels.push_back(p ? Json(colourText(*p)) : Json(nullptr));
     return panels;
 }
 

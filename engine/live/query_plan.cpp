@@ -62,19 +62,19 @@ PanelColour kickOffPanelColour(TDate kickOff, bool finished, TDate now) {
     if (t < k && t >= k - kSoon) return {kPanelStartsSoon, false};
     switch (isoWeekday(kickOff)) {
         case 1:
-            return {"#AA3700", true};
+            return {colourOf(0xAA, 0x37, 0x00), true};
         case 2:
-            return {"#FF2D96", true};
+            return {colourOf(0xFF, 0x2D, 0x96), true};
         case 3:
-            return {"#B8039D", true};
+            return {colourOf(0xB8, 0x03, 0x9D), true};
         case 4:
-            return {"#478D8D", true};
+            return {colourOf(0x47, 0x8D, 0x8D), true};
         case 5:
-            return {"#2E5C5C", true};
+            return {colourOf(0x2E, 0x5C, 0x5C), true};
         case 6:
-            return {"#94C9C9", false};
+            return {colourOf(0x94, 0xC9, 0xC9), false};
         default:
-            return {"#004A6F", true};
+            return {colourOf(0x00, 0x4A, 0x6F), true};
     }
 }
 

@@ -15,14 +15,14 @@ namespace velmora {
 // Day pages: offset 0 (today) to 6 (six days ago).
 inline constexpr int kDayPages = 7;
 
-// Kick-off panel colours, as "#RRGGBB" texts.
-inline constexpr const char* kPanelRunning = "#FFFF80";     // kicked off, not finished
-inline constexpr const char* kPanelStartsSoon = "#00FF00";  // within the next 15 minutes
+// Kick-off panel colours.
+inline constexpr Colour kPanelRunning = colourOf(0xFF, 0xFF, 0x80);     // kicked off, not finished: #FFFF80
+inline constexpr Colour kPanelStartsSoon = colourOf(0x00, 0xFF, 0x00);  // within the next 15 minutes: #00FF00
 
 struct QueryPlan {
     std::array<std::vector<int>, kDayPages> days;  // game numbers per day offset, in game order
     // A new colour for today's kick-off panels (black text on it); none: the panel keeps its colour.
-    std::array<std::optional<std::string>, kGames> panels;
+    std::array<std::optional<Colour>, kGames> panels;
     bool any = false;  // at least one game is asked for
     // The day offset a game is asked on, none when it is not asked for.
     std::optional<int> offsetOf(int game) const;
@@ -43,7 +43,7 @@ std::string dayPageAddress(std::string_view site, int offset);
 // finished, #00FF00 within 15 minutes before, else the colour of the kick-off's weekday (white
 // text except on Saturday's).
 struct PanelColour {
-    std::string background;
+    Colour background = kWhite;
     bool whiteText = false;
 };
 PanelColour kickOffPanelColour(TDate kickOff, bool finished, TDate now);

@@ -1,5 +1,7 @@
 #include "engine/model/coding.h"
 
+#include <cstdio>
+
 namespace velmora {
 
 namespace {
@@ -29,6 +31,12 @@ Colour gradeTextColour(int grade) {
 
 Colour rankTextColour(int rank) {
     return (rank >= 1 && rank <= 6) || (rank >= 34 && rank <= 39) ? kWhite : kBlack;
+}
+
+std::string colourText(Colour c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", colourRed(c), colourGreen(c), colourBlue(c));
+    return buf;
 }
 
 }  // namespace velmora

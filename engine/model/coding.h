@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -73,6 +74,13 @@ Colour rankColour(int rank);        // rank 1..39; white for anything else
 Colour gradeColour(int grade);      // grade 1..4; white for none
 Colour gradeTextColour(int grade);  // white on A and D, black elsewhere
 Colour rankTextColour(int rank);    // white on ranks 1..6 and 34..39, black elsewhere
+
+// "#RRGGBB", as colours are written in texts and JSON.
+std::string colourText(Colour c);
+// The colour of red, green and blue parts.
+constexpr Colour colourOf(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return (blue << 16) | (green << 8) | red;
+}
 
 constexpr int colourRed(Colour c) {
     return static_cast<int>(c & 0xFF);

@@ -26,7 +26,7 @@ TEST(QueryPlan, TodaysGameTurnsGreenAQuarterBeforeAndIsAskedFromTheKickOff) {
     const LiveGames games = gamesAt({"03.01.2026 20:30:00"});
     struct Case {
         const char* now;
-        std::optional<std::string> panel;
+        std::optional<Colour> panel;
         bool asked;
     };
     const Case cases[] = {
@@ -87,13 +87,13 @@ TEST(QueryPlan, DayPagesAndRecolouring) {
     EXPECT_EQ(kickOffPanelColour(saturday, false, at("03.01.2026 15:30:00")).background, kPanelRunning);
     EXPECT_EQ(kickOffPanelColour(saturday, false, at("03.01.2026 15:15:00")).background, kPanelStartsSoon);
     const PanelColour finished = kickOffPanelColour(saturday, true, at("03.01.2026 18:00:00"));
-    EXPECT_EQ(finished.background, "#94C9C9");
+    EXPECT_EQ(colourText(finished.background), "#94C9C9");
     EXPECT_FALSE(finished.whiteText);
     const char* weekdays[] = {"#AA3700", "#FF2D96", "#B8039D", "#478D8D", "#2E5C5C", "#94C9C9", "#004A6F"};
     for (int d = 0; d < 7; ++d) {
         const TDate kickOff = at("05.01.2026 18:00:00") + d;  // Monday first
         const PanelColour c = kickOffPanelColour(kickOff, false, at("01.01.2026 10:00:00"));
-        EXPECT_EQ(c.background, weekdays[d]);
+        EXPECT_EQ(colourText(c.background), weekdays[d]);
         EXPECT_EQ(c.whiteText, d != 5);
     }
 }

@@ -17,6 +17,7 @@ class TFPool : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr const char* kName = "TFPool";
+    int helpContext() const override { return 1031; }
     explicit TFPool(Context& context);
 
     // Fills the memo from pool slot `slot` with the chosen separator, in one go.

@@ -27,6 +27,7 @@ class TFBaukasten : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr const char* kName = "TFBaukasten";
+    int helpContext() const override { return 1030; }
     explicit TFBaukasten(Context& context);
 
     // ---- Operations other windows call ----------------------------------------------------

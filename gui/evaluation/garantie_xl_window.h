@@ -25,6 +25,7 @@ class TFgarantieXL : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr const char* kName = "TFgarantieXL";
+    int helpContext() const override { return 1051; }
 
     explicit TFgarantieXL(Context& context);
 

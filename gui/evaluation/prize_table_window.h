@@ -24,6 +24,7 @@ class TFgewtabelle : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr const char* kName = "TFgewtabelle";
+    int helpContext() const override { return 1050; }
 
     explicit TFgewtabelle(Context& context);
 

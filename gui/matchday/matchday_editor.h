@@ -24,6 +24,7 @@ class TFspTagVerw : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr const char* kName = "TFspTagVerw";
+    int helpContext() const override { return 1020; }
     explicit TFspTagVerw(Context& context);
 
     // Reads a matchday file into the editor and the shared matchday.

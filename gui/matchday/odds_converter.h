@@ -15,6 +15,7 @@ class TFToolQuoZuProz : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr const char* kName = "TFToolQuoZuProz";
+    int helpContext() const override { return 1021; }
     explicit TFToolQuoZuProz(Context& context);
 
     void BAuslesenClick();  // "Auslesen"

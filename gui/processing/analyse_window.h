@@ -25,6 +25,7 @@ class TFAnalyse : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr const char* kName = "TFAnalyse";
+    int helpContext() const override { return 1044; }
     enum class Picture { Neutral, Failed, Passed };
 
     explicit TFAnalyse(Context& context);

@@ -32,6 +32,7 @@ class TFFilter1 : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr const char* kName = "TFFilter1";
+    int helpContext() const override { return 1040; }
     explicit TFFilter1(Context& context);
 
     // Operations for other windows.

@@ -21,6 +21,7 @@ class TFTool2 : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr const char* kName = "TFTool2";
+    int helpContext() const override { return 1043; }
     explicit TFTool2(Context& context);
 
     void evaluateClick();       // "Auswerten"

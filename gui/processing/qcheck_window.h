@@ -29,6 +29,7 @@ class TFQCheck : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr const char* kName = "TFQCheck";
+    int helpContext() const override { return 1042; }
     explicit TFQCheck(Context& context);
 
     // ---- Operations other windows call ----------------------------------------------------

@@ -43,6 +43,7 @@ class TFFilter2 : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr const char* kName = "TFFilter2";
+    int helpContext() const override { return 1041; }
     explicit TFFilter2(Context& context);
 
     // The entries as the window holds them, and putting entries back (reading a .fil file).

@@ -9,6 +9,9 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/io/news.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/platform/navigation_frame.h"
@@ -396,4 +399,43 @@ TEST_F(ShellFixture, NoCaptionOfAWindowShowsALineBreakHyphenMidLine) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(child<QPushButton>(editor, "bsSkinSpeedButton1")->text(),
               "Tendenz-Wahrscheinlichkeiten schreiben");
+}
+
+TEST_F(ShellFixture, EveryWindowHasAHelpPageOfItsOwnReachedByItsHelpButtonAndFoundBySearch) {
+    ASSERT_TRUE(start());
+    std::map<int, QString> owner;
+    for (const QString& name : shell->windows().names()) {
+        SCOPED_TRACE(name.toStdString());
+        ToolWindow* w = shell->windows().open(name);
+        ASSERT_NE(w, nullptr);
+        const int topic = w->helpContext();
+        const auto known = std::find_if(helpTopics().begin(), helpTopics().end(),
+                                        [topic](const HelpTopic& t) { return t.number == topic; });
+        ASSERT_NE(known, helpTopics().end()) << "no page for topic " << topic;
+        const bool shell1010 =
+            name == QLatin1String(TFAuswertung::kName) || name == QLatin1String(TFMenuleiste::kName);
+        if (!shell1010) {
+            EXPECT_NE(topic, 1010) << "a tool window shows the main window's page";
+            EXPECT_TRUE(owner.emplace(topic, name).second)
+                << "topic " << topic << " is also " << owner[topic].toStdString();
+        }
+        auto* help =
+            w->findChild<QToolButton*>(name == QLatin1String(TFMenuleiste::kName) ? "BHilfe0" : "BHilfe");
+        if (help)
+            help->click();
+        else
+            shell->showHelp(topic);  // the information window has no help button
+        ASSERT_NE(shell->helpViewer(), nullptr);
+        EXPECT_EQ(shell->helpViewer()->currentTopic(), topic);
+        const QString page = shell->helpViewer()->findChild<QTextBrowser*>()->toPlainText();
+        EXPECT_TRUE(page.contains(known->title)) << page.left(80).toStdString();
+        if (!shell1010) {
+            EXPECT_TRUE(page.contains(QStringLiteral("Bedienelemente")));
+            EXPECT_TRUE(page.contains(QStringLiteral("Der übliche Weg")));
+        }
+        const auto hits = searchHelp(known->title);
+        EXPECT_TRUE(
+            std::any_of(hits.begin(), hits.end(), [topic](const HelpTopic& t) { return t.number == topic; }))
+            << "the search does not find " << known->title.toStdString();
+    }
 }

@@ -11,7 +11,7 @@ namespace velmora {
 
 LockedGames lockedOfMatchday(const TSpieltag& day) {
     LockedGames locked{};
-    for (std::size_t g = 0; g < locked.size(); ++g) locked[g] = day.Fix[g] != 0;
+    for (std::size_t g = 0; g < locked.size(); ++g) locked[g] = day.Fix[g] != 0 || day.Ers[g] != 0;
     return locked;
 }
 

@@ -22,7 +22,7 @@ namespace velmora {
 
 using LockedGames = std::array<bool, kGames>;
 
-// The locked set a matchday file gives: its finished flags.
+// The locked set a matchday file gives: its finished and its cancelled games.
 LockedGames lockedOfMatchday(const TSpieltag& day);
 // The result of a locked game, all three outcomes of an open one.
 TErg chanceSet(TErg result, const LockedGames& locked);

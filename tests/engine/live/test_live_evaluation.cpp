@@ -115,7 +115,8 @@ TEST(LiveEvaluation, OddsAreShownFromTwoDaysAfterTheDate) {
     day.Quote[3] = 0;
     EXPECT_FALSE(liveOddsShown(day, day.Datum + 5)) << "class IV odds of 0: not yet known";
     day.Fix[2] = 1;
-    EXPECT_EQ(lockedOfMatchday(day), (LockedGames{false, false, true}));
+    day.Ers[4] = 1;  // a cancelled game counts with its substitute result
+    EXPECT_EQ(lockedOfMatchday(day), (LockedGames{false, false, true, false, true}));
 }
 
 TEST(LiveEvaluation, PopcountsAgreeWithTheTextLoop) {

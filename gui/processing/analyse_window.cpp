@@ -295,7 +295,7 @@ void TFAnalyse::TippStruktur() {
     g5_->setRowsText(0, frequencyTable(structure_));
     lStruktur_->setText(toQString(structureHeadline(structure_.rows)));
     for (int g = 1; g <= 13; ++g)
-        for (int k = 1; k <= 3; ++k) g2_->setCell(g, k, QString::number(structure_.count(g, k)));
+        for (int k = 1; k <= 3; ++k) g2_->setCell(g, k, toQString(formatNumber(structure_.count(g, k), 0)));
     g2_->viewport()->update();
     g3_->setRowsText(0, structureTable(structure_));
 }

@@ -320,7 +320,7 @@ void TFQCheck::loadRows(const TextGrid& grid, const QString& fileLabel) {
     sortedByFactor_ = false;
     descendingNext_ = true;
     setGridText(grid);
-    setLabel(QStringLiteral("LReihen"), QString::number(rowsInGrid(grid)));
+    setLabel(QStringLiteral("LReihen"), toQString(formatNumber(rowsInGrid(grid), 0)));
     undo_.clear();
     button(QStringLiteral("BUndo"))->setEnabled(false);
     BCheckstartClick();
@@ -380,13 +380,13 @@ void TFQCheck::BCheckstartClick() {
     largestRowNumber_ = toQString(c.rowNumbers[qc.largestRow]);
     smallestRowNumber_ = toQString(c.rowNumbers[qc.smallestRow]);
     check_ = std::move(c);
-    setLabel(QStringLiteral("LReihen"), QString::number(n));
+    setLabel(QStringLiteral("LReihen"), toQString(formatNumber(n, 0)));
     setLabel(QStringLiteral("LDQuote"), toQString(factorText(qc.average)));
     for (const char* name : {"LMin", "LBar1", "LMinW"})
         setLabel(QString::fromLatin1(name), toQString(factorText(qc.smallest)));
     for (const char* name : {"LMax", "LBar2", "LMaxW"})
         setLabel(QString::fromLatin1(name), toQString(factorText(qc.largest)));
-    setLabel(QStringLiteral("LRest"), QString::number(n));
+    setLabel(QStringLiteral("LRest"), toQString(formatNumber(n, 0)));
     for (int k = 0; k < kFactorClasses; ++k) {
         const FactorClass& fc = check_->check->classes[static_cast<std::size_t>(k)];
         classLabels_[static_cast<std::size_t>(k)]->setText(toQString(fc.label));
@@ -422,7 +422,7 @@ void TFQCheck::barChanged() {
              toQString(factorText(qc.factors[qc.ranking[static_cast<std::size_t>(b1)]])));
     setLabel(QStringLiteral("LBar2"),
              toQString(factorText(qc.factors[qc.ranking[static_cast<std::size_t>(b2)]])));
-    setLabel(QStringLiteral("LRest"), QString::number(rowsBetweenSliders(b1, b2, removedByHand_)));
+    setLabel(QStringLiteral("LRest"), toQString(formatNumber(rowsBetweenSliders(b1, b2, removedByHand_), 0)));
 }
 
 void TFQCheck::pushUndo() {
@@ -439,7 +439,7 @@ void TFQCheck::BrausClick() {
     undo_.push_back(before);
     button(QStringLiteral("BUndo"))->setEnabled(true);
     setGridText(g);
-    setLabel(QStringLiteral("LReihen"), QString::number(rowsInGrid(g)));
+    setLabel(QStringLiteral("LReihen"), toQString(formatNumber(rowsInGrid(g), 0)));
 }
 
 void TFQCheck::selectionChanged(int line) {
@@ -456,7 +456,7 @@ void TFQCheck::removeSelectedRow() {
     setGridText(g);
     popupEntry_->setText(QString::fromUtf8(kPopupHint));
     ++removedByHand_;
-    const QString left = QString::number(rowsInGrid(g));
+    const QString left = toQString(formatNumber(rowsInGrid(g), 0));
     setLabel(QStringLiteral("LReihen"), left);
     setLabel(QStringLiteral("LRest"), left);
 }
@@ -466,7 +466,7 @@ void TFQCheck::BUndoClick() {
     setGridText(undo_.back());
     undo_.pop_back();
     button(QStringLiteral("BUndo"))->setEnabled(!undo_.empty());
-    const QString lines = QString::number(rowsInGrid(gridText()));
+    const QString lines = toQString(formatNumber(rowsInGrid(gridText()), 0));
     setLabel(QStringLiteral("LRest"), lines);
     setLabel(QStringLiteral("LReihen"), lines);
     BCheckstartClick();

@@ -259,3 +259,12 @@ TEST_F(AnalyseWindowTest, RowsHandedInDropTheNameOfTheFileOpenedBefore) {
         EXPECT_EQ(shell->pictures().windows().back()->windowTitle(), QFileInfo(from).completeBaseName());
     }
 }
+
+TEST_F(AnalyseWindowTest, StructureCountsShowThousandsPoints) {
+    TFAnalyse* w = window();
+    std::vector<TAnalyseArray> many;
+    for (std::size_t i = 0; i < 1200; ++i) many.push_back(*ergToAnalyse(state.allRows[i]));
+    w->takeRows(many, "viele.txt");
+    // game 1 is `1` in the first 1200 rows of the canonical order
+    EXPECT_EQ(child<StringGrid>(w, "G2")->cell(1, 1), "1.200");
+}

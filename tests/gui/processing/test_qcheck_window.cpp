@@ -294,6 +294,15 @@ TEST_F(QCheckWindowTest, AnImportWithoutRowsLeavesNoFiguresOfTheRowsBefore) {
     }
 }
 
+TEST_F(QCheckWindowTest, CountsShowThousandsPoints) {
+    TFQCheck* w = window();
+    std::vector<TAnalyseArray> many;
+    for (std::size_t i = 0; i < 1234; ++i) many.push_back(*ergToAnalyse(state.allRows[i * 1000]));
+    w->takeRows(many);
+    EXPECT_EQ(text(w, "LReihen"), "1.234");
+    EXPECT_EQ(text(w, "LRest"), "1.234");
+}
+
 TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {
     TFQCheck* w = window();
     w->takeRows(rows({"1021021021021", "2222222222222"}));

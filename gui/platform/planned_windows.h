@@ -14,7 +14,6 @@ inline constexpr const char* TFGTImport = "TFGTImport";  // rows turned into a s
 inline constexpr const char* TFFlexi = "TFFlexi";        // the flexible tip
 inline constexpr const char* TFTippverw = "TFTippverw";  // merging two tips
 inline constexpr const char* TFEingabe = "TFEingabe";    // rows by copy and paste
-inline constexpr const char* TFGewonnen = "TFGewonnen";  // the win check
 inline constexpr const char* TFGarantie = "TFGarantie";
 inline constexpr const char* TFDruck = "TFDruck";          // printing into pool coupons
 inline constexpr const char* TFStatistik = "TFStatistik";  // statistics of winning rows

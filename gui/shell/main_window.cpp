@@ -15,6 +15,7 @@
 #include "gui/construction/structure_window.h"
 #include "gui/evaluation/garantie_xl_window.h"
 #include "gui/evaluation/prize_table_window.h"
+#include "gui/evaluation/win_check_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/platform/busy_cursor.h"
@@ -119,7 +120,7 @@ void TFAuswertung::buildMenu() {
     QMenu* analysen = menu_->addMenu(QStringLiteral("Tipp-Analysen"));
     addEntry(analysen, QStringLiteral("Struktur und Trefferanalyse"), TFAnalyse::kName);
     addEntry(analysen, QStringLiteral("&Quotencheck"), TFQCheck::kName);
-    addEntry(analysen, QStringLiteral("Gewinnprüfung"), planned::TFGewonnen);
+    addEntry(analysen, QStringLiteral("Gewinnprüfung"), TFGewonnen::kName);
     addEntry(analysen, QStringLiteral("&Gewinntabelle"), TFgewtabelle::kName);
     addEntry(analysen, QStringLiteral("Gewinntabelle XL"), TFgarantieXL::kName);
 
@@ -262,8 +263,8 @@ void TFAuswertung::buildPage(QWidget* page) {
          orange, -1, QStringLiteral("Ab Version 1.7.2.0")},
         {QStringLiteral("Konstruieren Sie Ihren Tipp flexibel mit verschiedenen Instrumenten.\nFlexi-Tipp"),
          planned::TFFlexi, QStringLiteral("FX"), orange, -1, QStringLiteral("Ab Version 1.6.0.0")},
-        {QStringLiteral("VEW-Systeme-Abwicklung und Gewinnprüfung"), planned::TFGewonnen,
-         QStringLiteral("GP"), orange},
+        {QStringLiteral("VEW-Systeme-Abwicklung und Gewinnprüfung"), TFGewonnen::kName, QStringLiteral("GP"),
+         orange},
     };
     for (std::size_t i = 0; i < features.size(); ++i)
         addEntryTo(grid, static_cast<int>(i / 2), static_cast<int>(i % 2), features[i]);

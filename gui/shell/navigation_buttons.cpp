@@ -3,6 +3,7 @@
 #include "gui/construction/structure_window.h"
 #include "gui/evaluation/garantie_xl_window.h"
 #include "gui/evaluation/prize_table_window.h"
+#include "gui/evaluation/win_check_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/planned_windows.h"
@@ -20,7 +21,7 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BClose", "Das Programm schließen", "", "X"},
         {"BFAuswertung", "", TFAuswertung::kName, "H"},
         {"BFSpTagVerw", "", TFspTagVerw::kName, "ST"},
-        {"BFGewonnen", "", planned::TFGewonnen, "GP"},
+        {"BFGewonnen", "", TFGewonnen::kName, "GP"},
         {"BFBaukasten", "Zum Bereich für die Tippgrunddaten", TFBaukasten::kName, "TS"},
         {"BFGT", "Tipp entsprechend Buchmacher-Quoten erstellen", planned::TFGT, "GTS"},
         {"BFGuru", "Tipp entsprechend Buchmacher-Quoten erstellen", planned::TFGuru, "GT"},

@@ -12,6 +12,7 @@
 #include "gui/construction/structure_window.h"
 #include "gui/evaluation/garantie_xl_window.h"
 #include "gui/evaluation/prize_table_window.h"
+#include "gui/evaluation/win_check_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
@@ -116,6 +117,7 @@ void Shell::registerWindows() {
     registerWindow<TFTool2>(windows_, ctx_);
     registerWindow<TFgarantieXL>(windows_, ctx_);
     registerWindow<TFgewtabelle>(windows_, ctx_);
+    registerWindow<TFGewonnen>(windows_, ctx_);
 }
 
 StartWindow* Shell::startWindow() const {

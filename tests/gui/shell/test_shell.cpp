@@ -201,12 +201,13 @@ TEST_F(ShellFixture, EveryEndingLeavesTheEventLoopOnceAfterTheCloseCommands) {
 TEST_F(ShellFixture, MenuAndButtonsOfMissingWindowsAreDisabled) {
     ASSERT_TRUE(start());
     TFAuswertung* main = shell->mainWindow();
-    for (const char* text : {"Spieltag &live verfolgen", "Gewinnprüfung"}) {
+    for (const char* text : {"Spieltag &live verfolgen"}) {
         ASSERT_NE(menuAction(main, text), nullptr) << text;
         EXPECT_FALSE(menuAction(main, text)->isEnabled()) << text;
     }
-    for (const char* text : {"&Beenden", "In&fo...", "&Inhalt", "&Suchen...", "Taschenrechner von Windows",
-                             "Spieltag &anlegen und verwalten", "Gewinntabelle XL", "&Gewinntabelle"})
+    for (const char* text :
+         {"&Beenden", "In&fo...", "&Inhalt", "&Suchen...", "Taschenrechner von Windows",
+          "Spieltag &anlegen und verwalten", "Gewinntabelle XL", "&Gewinntabelle", "Gewinnprüfung"})
         EXPECT_TRUE(menuAction(main, text)->isEnabled()) << text;
     NavigationFrame* nav = main->navigation();
     EXPECT_FALSE(child<QToolButton>(nav, "BFLive")->isEnabled());

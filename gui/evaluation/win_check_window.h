@@ -49,6 +49,7 @@ class TFGewonnen : public ToolWindow {
     explicit TFGewonnen(Context& context);
     // The position keys are "Proof-left" and "Proof-top".
     QString positionName() const override { return QStringLiteral("Proof"); }
+    int helpContext() const override { return 1052; }
 
     // ---- Operations other windows call ----------------------------------------------------
     // Fills the row list from a grid (columns 0 … 14, row 0 the header), shows the file name and

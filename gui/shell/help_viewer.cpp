@@ -40,6 +40,7 @@ const std::vector<HelpTopic>& helpTopics() {
         {1044, QStringLiteral("qrc:/help/1044.html"), QStringLiteral("Struktur und Trefferanalyse")},
         {1050, QStringLiteral("qrc:/help/1050.html"), QStringLiteral("Gewinntabelle")},
         {1051, QStringLiteral("qrc:/help/1051.html"), QStringLiteral("Gewinntabelle XL")},
+        {1052, QStringLiteral("qrc:/help/1052.html"), QStringLiteral("Gewinnprüfung")},
         {1100, QStringLiteral("qrc:/help/1100.html"), QStringLiteral("Abbild zeigen und teilen")},
     };
     return topics;

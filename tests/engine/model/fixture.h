@@ -24,6 +24,20 @@ inline std::vector<TAnalyseArray> rows(std::initializer_list<const char*> texts)
 
 using TempDir = test_support::TempDir;
 
+// One 40-byte tip-file record per row text, written by hand; `-` leaves a game without tick.
+inline std::vector<std::uint8_t> tipRecords(const std::vector<std::string>& rows) {
+    std::vector<std::uint8_t> b;
+    for (const std::string& row : rows) {
+        std::vector<std::uint8_t> r(40, 0);
+        for (int g = 1; g <= 13; ++g) {
+            const char c = row[static_cast<std::size_t>(g - 1)];
+            if (c != '-') r[static_cast<std::size_t>(3 * (g - 1) + (c == '1' ? 1 : c == '0' ? 2 : 3))] = 1;
+        }
+        b.insert(b.end(), r.begin(), r.end());
+    }
+    return b;
+}
+
 // A record image filled by hand, little-endian.
 struct ByteImage {
     std::vector<std::uint8_t> bytes;

@@ -24,22 +24,9 @@ using namespace velmora::gui;
 using velmora::gui::test::child;
 using velmora::gui::test::radio;
 using velmora::gui::test::ShellFixture;
+using velmora::test::tipRecords;
 
 namespace {
-
-// One 40-byte record per row text; `-` leaves a game without tick.
-std::vector<std::uint8_t> tipRecords(const std::vector<std::string>& rows) {
-    std::vector<std::uint8_t> b;
-    for (const std::string& row : rows) {
-        std::vector<std::uint8_t> r(40, 0);
-        for (int g = 1; g <= 13; ++g) {
-            const char c = row[static_cast<std::size_t>(g - 1)];
-            if (c != '-') r[static_cast<std::size_t>(3 * (g - 1) + (c == '1' ? 1 : c == '0' ? 2 : 3))] = 1;
-        }
-        b.insert(b.end(), r.begin(), r.end());
-    }
-    return b;
-}
 
 // The full system of two two-ways (games 11, 12) and one three-way (game 13), bankers `1`.
 std::vector<std::string> fullSystem() {

@@ -38,6 +38,7 @@ int runPrizetable(const Args& args, std::ostream& out, std::ostream& err);
 int runPrizetableXl(const Args& args, std::ostream& out, std::ostream& err);
 int runLive(const Args& args, std::ostream& out, std::ostream& err);
 int runLook(const Args& args, std::ostream& out, std::ostream& err);
+int runEstimate(const Args& args, std::ostream& out, std::ostream& err);
 
 // Writes a message as one line: line breaks inside it become blanks.
 void printErrorLine(std::ostream& err, std::string_view message);

@@ -92,6 +92,10 @@ const std::vector<Command>& commands() {
         {"look", runLook,
          "look TIPP.tt13 --search MUSTER\n"
          "                   Reihen mit der Ergebniskombination (MUSTER: 13 Zeichen 1, 0, 2 oder -)"},
+        {"estimate", runEstimate,
+         "estimate --matchday DATEI.sptag --stake REIHEN [--result REIHE]\n"
+         "                   Quoten schätzen: erwartete Gewinner und Quoten je Gewinnklasse, wenn alle\n"
+         "                   Reihen nach den Tendenzen gespielt werden (Gewinnreihe: die des Spieltags)"},
     };
     return list;
 }

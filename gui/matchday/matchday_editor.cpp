@@ -14,6 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "engine/evaluation/payout_estimate.h"
 #include "engine/format/matchday_file.h"
 #include "engine/io/server.h"
 #include "engine/matchday/downloads.h"
@@ -268,6 +269,13 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
     pv->addWidget(makeButton(payouts, QStringLiteral("BAbfrage"), QStringLiteral("Quoten- Abfrage"),
                              &TFspTagVerw::oddsQueryClick),
                   3, 2, 1, 2);
+    pv->addWidget(makeButton(payouts, QStringLiteral("BSchaetzen"), QStringLiteral("Quoten schätzen"),
+                             &TFspTagVerw::estimatePayoutsClick),
+                  4, 0, 1, 2);
+    estimateLabel_ = new QLabel(QStringLiteral("Die Quoten sind geschätzt."), payouts);
+    estimateLabel_->setObjectName(QStringLiteral("LSchaetzung"));
+    estimateLabel_->hide();
+    pv->addWidget(estimateLabel_, 4, 2, 1, 2);
     bottom->addWidget(payouts);
 
     auto* service = new QGroupBox(QStringLiteral("Datenservice - ohne Verpflichtung, ohne Gewähr"), this);
@@ -382,6 +390,7 @@ void TFspTagVerw::FelderLeeren() {
     work_.fill(0);
     lGewReihe_->setText(QStringLiteral("0000000000000"));
     for (int c = 1; c <= 4; ++c) gQuote_->setCell(c, 1, QString());
+    estimateLabel_->hide();
     eEinsatz_->clear();
     eTippreihen_->clear();
     lTzw_->clear();
@@ -467,6 +476,7 @@ bool TFspTagVerw::SpieltagEinlesen(const QString& file) {
     }
     cbFreitag_->setChecked(kickOffBeforeDate);
     if (now - record.Datum < 1) return true;
+    estimateLabel_->hide();
     if (const auto payouts = payoutTexts(record))
         for (int c = 1; c <= 4; ++c)
             gQuote_->setCell(c, 1, toQString((*payouts)[static_cast<std::size_t>(c - 1)]));
@@ -637,9 +647,41 @@ void TFspTagVerw::oddsQueryClick() {
         noStakeDataTimer_.start();
         if (ctx_.sounds) ctx_.sounds->alert();
     }
-    if (odds.payouts)
+    if (odds.payouts) {
         for (int c = 1; c <= 4; ++c)
             gQuote_->setCell(c, 1, toQString((*odds.payouts)[static_cast<std::size_t>(c - 1)]));
+        estimateLabel_->hide();
+    }
+}
+
+void TFspTagVerw::estimatePayoutsClick() {
+    // The stake in rows: the row field, else two rows per euro of the stake field.
+    double rows = readDecimalDotsRemoved(toStdString(eTippreihen_->text()));
+    if (!(rows > 0)) rows = 2 * readDecimalDotsRemoved(toStdString(eEinsatz_->text()));
+    if (!(rows >= 1) || rows != std::floor(rows)) {
+        ctx_.dialogs.info(QString::fromUtf8(kEstimateStakeMessage));
+        return;
+    }
+    TSpieltag day;
+    for (int g = 1; g <= kGames; ++g)
+        for (int k = 1; k <= 3; ++k)
+            day.Proz[idx3(g, k)] = readDecimalDotsRemoved(toStdString(tendencyField(g, k)->text()));
+    if (!hasTendencies(day.Proz)) {
+        ctx_.dialogs.info(QString::fromUtf8(kEstimateNoTendenciesMessage));
+        return;
+    }
+    for (int g = 1; g <= kGames; ++g) {
+        const auto digit = readOutcomeDigit(toStdString(line(g)->eErg->text()));
+        if (!digit || (*digit != 1 && *digit != 0 && *digit != 2)) {
+            ctx_.dialogs.info(QStringLiteral("Spiel %1 hat kein Ergebnis 1, 0 oder 2.").arg(g));
+            return;
+        }
+        day.Erg[static_cast<std::size_t>(g - 1)] = static_cast<std::uint8_t>(*digit);
+    }
+    const PayoutEstimate estimate = estimatePayouts(day, resultRowOf(day), static_cast<long long>(rows));
+    for (int c = 1; c <= 4; ++c)
+        gQuote_->setCell(c, 1, toQString(estimate.payoutTexts[static_cast<std::size_t>(c - 1)]));
+    estimateLabel_->show();
 }
 
 }  // namespace velmora::gui

@@ -39,6 +39,7 @@ class TFspTagVerw : public ToolWindow {
     void downloadMatchdayClick();  // "Spieltag abrufen"
     void downloadResultsClick();   // "Ergebnisse abfragen"
     void oddsQueryClick();         // "Quoten- Abfrage"
+    void estimatePayoutsClick();   // "Quoten schätzen"
 
     // Tendencies handed in (the odds converter), by element: each non-empty text goes into its
     // field and, read back, into the working copy; with `onlyEmptyFields` only where the field is
@@ -73,6 +74,7 @@ class TFspTagVerw : public ToolWindow {
     QLabel* lQf_;
     QLabel* lTzw_;
     QLabel* noStakeDataLabel_;  // Label16: no stake and payouts online yet
+    QLabel* estimateLabel_;     // shown while the payouts are estimates
     QLabel* downloadStatus_;    // Image1: the picture of the last download's outcome
     QCheckBox* cbFreitag_;
     QLineEdit* eLimitD_;

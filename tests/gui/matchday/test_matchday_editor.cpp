@@ -422,3 +422,31 @@ TEST_F(EditorTest, OddsConverterReadsConvertsAndHandsOver) {
     EXPECT_EQ(child<QPlainTextEdit>(conv, "M1")->toPlainText(), "gesichert");
     EXPECT_TRUE(std::filesystem::exists(state.paths.temp / "buquo.tmp"));
 }
+
+// The estimate fills the four payouts from the tendencies, the result row and the stake in rows;
+// bad input gets its message and leaves the payouts as they are.
+TEST_F(EditorTest, PayoutEstimateFillsThePayoutsOrSaysWhatIsMissing) {
+    auto* payouts = child<StringGrid>(editor, "GQuote");
+    auto* rows = child<QLineEdit>(editor, "eTippreihen");
+    click("BSchaetzen");  // no stake yet
+    EXPECT_EQ(dialogs.lastText(), "Der Einsatz muss eine positive ganze Zahl von Reihen sein.");
+    rows->setText(QStringLiteral("8.192 "));
+    click("BSchaetzen");  // no tendencies yet
+    EXPECT_EQ(dialogs.lastText(),
+              "Der Spieltag hat keine Tendenzen.\r\rOhne sie kann ich keine Quoten schätzen.");
+    EXPECT_EQ(payouts->cell(1, 1), "");
+    fillTendencies(50, 30, 20);
+    for (int g = 1; g <= kGames; ++g) line(g)->eErg->setText(QStringLiteral("1"));
+    dialogs.clear();
+    click("BSchaetzen");
+    EXPECT_TRUE(dialogs.messages.empty());
+    const QStringList expected{"860,10", "37,80", "6,30", "2,10"};
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(payouts->cell(c, 1), expected[c - 1]) << c;
+    EXPECT_FALSE(child<QLabel>(editor, "LSchaetzung")->isHidden());
+    // Half the stake: class I expects half a winner.
+    rows->clear();
+    child<QLineEdit>(editor, "eEinsatz")->setText(QStringLiteral("2.048,00 "));
+    click("BSchaetzen");
+    EXPECT_EQ(payouts->cell(1, 1), "unbesetzt");
+    EXPECT_EQ(payouts->cell(2, 1), "37,80");
+}

@@ -11,7 +11,8 @@
 namespace velmora::cli {
 
 namespace {
-constexpr const char* kUsage = "Aufruf: velmora-cli estimate --matchday DATEI.sptag --stake REIHEN [--result REIHE]";
+constexpr const char* kUsage =
+    "Aufruf: velmora-cli estimate --matchday DATEI.sptag --stake REIHEN [--result REIHE]";
 }  // namespace
 
 int runEstimate(const Args& args, std::ostream& out, std::ostream& err) {
@@ -31,19 +32,22 @@ int runEstimate(const Args& args, std::ostream& out, std::ostream& err) {
     if (!file || !stake) return bad(kUsage);
     long long rows = 0;
     const auto [end, ec] = std::from_chars(stake->data(), stake->data() + stake->size(), rows);
-    if (ec != std::errc{} || end != stake->data() + stake->size() || rows <= 0) return bad(kEstimateStakeMessage);
+    if (ec != std::errc{} || end != stake->data() + stake->size() || rows <= 0)
+        return bad(kEstimateStakeMessage);
     TSpieltag day;
     if (const IoResult r = readMatchdayFile(*file, day); !r) return bad(r.error);
     if (!hasTendencies(day.Proz)) return bad(kEstimateNoTendenciesMessage);
     TErg row = resultRowOf(day);
     if (result) {
         const auto given = textToErg(*result);
-        if (!given) return bad("Ungültige Gewinnreihe \"" + *result + "\": erwartet werden 13 Zeichen 1, 0, 2.");
+        if (!given)
+            return bad("Ungültige Gewinnreihe \"" + *result + "\": erwartet werden 13 Zeichen 1, 0, 2.");
         row = *given;
     }
     const PayoutEstimate e = estimatePayouts(day, row, rows);
     nlohmann::ordered_json payouts = nlohmann::ordered_json::array();
-    for (const auto& p : e.payouts) payouts.push_back(p ? nlohmann::ordered_json(*p) : nlohmann::ordered_json(nullptr));
+    for (const auto& p : e.payouts)
+        payouts.push_back(p ? nlohmann::ordered_json(*p) : nlohmann::ordered_json(nullptr));
     const nlohmann::ordered_json j{
         {"expected_winners", e.expectedWinners}, {"payouts", payouts}, {"payouts_text", e.payoutTexts}};
     out << j.dump() << "\n";

@@ -11,7 +11,8 @@
 
 namespace velmora {
 
-inline constexpr const char* kEstimateStakeMessage = "Der Einsatz muss eine positive ganze Zahl von Reihen sein.";
+inline constexpr const char* kEstimateStakeMessage =
+    "Der Einsatz muss eine positive ganze Zahl von Reihen sein.";
 inline constexpr const char* kEstimateNoTendenciesMessage =
     "Der Spieltag hat keine Tendenzen.\r\rOhne sie kann ich keine Quoten schätzen.";
 

@@ -41,7 +41,8 @@ TEST(CliEstimate, EstimatesThePayoutsOfTheMatchdaysResultOrAGivenOne) {
     EXPECT_NEAR(j["payouts"][0].get<double>(), 860.1, 1e-9);
     EXPECT_EQ(j["payouts_text"], nlohmann::json({"860,10", "37,80", "6,30", "2,10"}));
     // The row of all draws: each hit has 30 %, so class I expects 8192 · 0.3^13 winners.
-    const auto draws = runCli({"estimate", "--matchday", day, "--stake", "8192", "--result", "0000000000000"});
+    const auto draws =
+        runCli({"estimate", "--matchday", day, "--stake", "8192", "--result", "0000000000000"});
     ASSERT_EQ(draws.code, 0) << draws.err;
     const auto d = nlohmann::json::parse(draws.out);
     EXPECT_TRUE(d["payouts"][0].is_null());
@@ -58,9 +59,12 @@ TEST(CliEstimate, RefusesABadStakeAMatchdayWithoutTendenciesAndABadRow) {
         std::string err;
     };
     const Case cases[] = {
-        {{"estimate", "--matchday", day, "--stake", "0"}, "Der Einsatz muss eine positive ganze Zahl von Reihen sein.\n"},
-        {{"estimate", "--matchday", day, "--stake", "12,5"}, "Der Einsatz muss eine positive ganze Zahl von Reihen sein.\n"},
-        {{"estimate", "--matchday", day, "--stake", "-3"}, "Der Einsatz muss eine positive ganze Zahl von Reihen sein.\n"},
+        {{"estimate", "--matchday", day, "--stake", "0"},
+         "Der Einsatz muss eine positive ganze Zahl von Reihen sein.\n"},
+        {{"estimate", "--matchday", day, "--stake", "12,5"},
+         "Der Einsatz muss eine positive ganze Zahl von Reihen sein.\n"},
+        {{"estimate", "--matchday", day, "--stake", "-3"},
+         "Der Einsatz muss eine positive ganze Zahl von Reihen sein.\n"},
         {{"estimate", "--matchday", bare, "--stake", "10"},
          "Der Spieltag hat keine Tendenzen.  Ohne sie kann ich keine Quoten schätzen.\n"},
         {{"estimate", "--matchday", day, "--stake", "10", "--result", "1111"},

@@ -39,6 +39,7 @@ int runPrizetableXl(const Args& args, std::ostream& out, std::ostream& err);
 int runLive(const Args& args, std::ostream& out, std::ostream& err);
 int runLook(const Args& args, std::ostream& out, std::ostream& err);
 int runEstimate(const Args& args, std::ostream& out, std::ostream& err);
+int runSamples(const Args& args, std::ostream& out, std::ostream& err);
 
 // Writes a message as one line: line breaks inside it become blanks.
 void printErrorLine(std::ostream& err, std::string_view message);

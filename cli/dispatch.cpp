@@ -96,6 +96,10 @@ const std::vector<Command>& commands() {
          "estimate --matchday DATEI.sptag --stake REIHEN [--result REIHE]\n"
          "                   Quoten schätzen: erwartete Gewinner und Quoten je Gewinnklasse, wenn alle\n"
          "                   Reihen nach den Tendenzen gespielt werden (Gewinnreihe: die des Spieltags)"},
+        {"samples", runSamples,
+         "samples build ORDNER [--source QUELLORDNER]\n"
+         "                   Beispieldaten aus der Saison der Quelldateien D1.csv und D2.csv: Spieltage,\n"
+         "                   Ergebnisse, Listen, Spielscheine und ein Filter, geordnet wie im Datenordner"},
     };
     return list;
 }

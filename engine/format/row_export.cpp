@@ -41,4 +41,22 @@ TextGrid rowsToGrid(const std::vector<TAnalyseArray>& rows) {
     return grid;
 }
 
+std::string textExport(const TPufM& rows, TextSeparator separator) {
+    return writePoolText(rows, separatorText(separator));
+}
+
+IoResult writeTextExport(const std::filesystem::path& path, const TPufM& rows, TextSeparator separator) {
+    const std::string text = textExport(rows, separator);
+    if (text.empty()) return IoResult::failure(kNothingToSaveMessage);
+    return saveFile(path, text);
+}
+
+IoResult writeUploadExport(const std::filesystem::path& path, const TPufM& rows) {
+    return writeTextExport(path, rows, TextSeparator::Komma);
+}
+
+TextGrid rowsToGrid(const TPufM& rows) {
+    return rowsToGrid(ergRowsToAnalyse(rows));
+}
+
 }  // namespace velmora

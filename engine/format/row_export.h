@@ -27,4 +27,12 @@ IoResult writeUploadExport(const std::filesystem::path& path, const TextGrid& gr
 // Grid lines for rows: column 0 the row number from 1, columns 1..13 the outcome characters.
 TextGrid rowsToGrid(const std::vector<TAnalyseArray>& rows);
 
+// The same exports of a row list held whole (windows whose grid shows only the first lines):
+// one line per row, its 13 outcomes joined by the separator. An empty list gives
+// kNothingToSaveMessage and writes nothing.
+std::string textExport(const TPufM& rows, TextSeparator separator);
+IoResult writeTextExport(const std::filesystem::path& path, const TPufM& rows, TextSeparator separator);
+IoResult writeUploadExport(const std::filesystem::path& path, const TPufM& rows);
+TextGrid rowsToGrid(const TPufM& rows);
+
 }  // namespace velmora

@@ -99,6 +99,8 @@ inline const Setting<std::string> kStructureMatchdayFile{"SpieltagEinlesen", "Ba
 
 // The separator choice of the row text (index into the separator list).
 inline const Setting<int> kPoolSeparator{"Pool", "TextTrenner", 0};
+// The initial separator choice of the row-grid frames and of the workbench's pages.
+inline const Setting<int> kRowGridSeparator{"Text", "Trenner", 0};
 
 // ---- Basic and special filters ----------------------------------------------------------------
 

@@ -49,6 +49,21 @@ std::optional<std::string> ergToText(TErg set) {
     return analyseToText(*row);
 }
 
+std::vector<TAnalyseArray> ergRowsToAnalyse(const TPufM& rows) {
+    std::vector<TAnalyseArray> out;
+    out.reserve(rows.size());
+    for (const TErg row : rows)
+        if (const auto a = ergToAnalyse(row)) out.push_back(*a);
+    return out;
+}
+
+TPufM analyseRowsToErg(const std::vector<TAnalyseArray>& rows) {
+    TPufM out;
+    out.reserve(rows.size());
+    for (const TAnalyseArray& row : rows) out.push_back(analyseToErg(row));
+    return out;
+}
+
 TScheinOffen ergToSchein(TErg set, std::uint8_t sys) {
     TScheinOffen record;
     record.sys = sys;

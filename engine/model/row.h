@@ -67,6 +67,9 @@ std::optional<TErg> textToErg(std::string_view text);
 // A game with no element present gives no row.
 std::optional<TAnalyseArray> ergToAnalyse(TErg set);
 std::optional<std::string> ergToText(TErg set);
+// Lists of rows in the other form; a set that gives no row is left out.
+std::vector<TAnalyseArray> ergRowsToAnalyse(const TPufM& rows);
+TPufM analyseRowsToErg(const std::vector<TAnalyseArray>& rows);
 TScheinOffen ergToSchein(TErg set, std::uint8_t sys = 0);
 TErg scheinToErgSet(const TScheinOffen& record);  // every ticked element, as a pattern
 std::optional<TErg> scheinToRow(const TScheinOffen& record);

@@ -41,8 +41,6 @@ QString ToolWindow::positionName() const {
     return name_.startsWith(QLatin1Char('T')) ? name_.mid(1) : name_;
 }
 
-namespace {
-// Captions written for two lines in the window descriptions, joined for one line.
 void joinBrokenCaptions(QWidget* window) {
     const auto joined = [](const QString& text) {
         return QString::fromStdString(joinBrokenWords(text.toStdString()));
@@ -54,7 +52,6 @@ void joinBrokenCaptions(QWidget* window) {
     for (QGroupBox* g : window->findChildren<QGroupBox*>())
         if (g->title() != joined(g->title())) g->setTitle(joined(g->title()));
 }
-}  // namespace
 
 void ToolWindow::initialise() {
     joinBrokenCaptions(this);

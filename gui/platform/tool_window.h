@@ -96,6 +96,11 @@ class ToolWindow : public QWidget {
     NavigationFrame* nav_ = nullptr;
 };
 
+// Captions written for two lines in the window descriptions ("Excel- Export"), joined for one
+// line on every label, button and group title of `widget`. Tool windows do it when they are
+// created; frames that hosts create later do it themselves.
+void joinBrokenCaptions(QWidget* widget);
+
 // Left edge rule: on a single monitor a negative left edge becomes 0.
 int correctedLeftEdge(int left, int screenCount);
 

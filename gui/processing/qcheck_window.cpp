@@ -338,8 +338,8 @@ void TFQCheck::clearCheckDisplay() {
     pRight_->setGeometry(kPanelWidth, 0, 0, pRight_->height());
 }
 
-void TFQCheck::takeRows(const std::vector<TAnalyseArray>& rows) {
-    loadRows(rowGrid(rows), QString());
+void TFQCheck::takeRows(const std::vector<TAnalyseArray>& rows, const QString& fileLabel) {
+    loadRows(rowGrid(rows), fileLabel);
     ctx_.windows.open(registryName());
 }
 

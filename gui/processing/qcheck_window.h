@@ -33,8 +33,9 @@ class TFQCheck : public ToolWindow {
     explicit TFQCheck(Context& context);
 
     // ---- Operations other windows call ----------------------------------------------------
-    // Fills G1 with the rows, writes their number into LReihen, runs the check and shows the window.
-    void takeRows(const std::vector<TAnalyseArray>& rows);
+    // Fills G1 with the rows, writes their number into LReihen, runs the check and shows the window;
+    // `fileLabel`, when given, goes to LDatei.
+    void takeRows(const std::vector<TAnalyseArray>& rows, const QString& fileLabel = QString());
     bool SpieltagEinlesen(const QString& file);
     const TSpieltag& matchday() const { return day_; }
 

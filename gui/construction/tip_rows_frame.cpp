@@ -60,7 +60,8 @@ TFfrTippreihen::TFfrTippreihen(Context& context, TippreihenHost& host, Guarantee
     auto* right = new QVBoxLayout(buttonColumn_);
     right->setContentsMargins(0, 0, 0, 0);
     body->addWidget(buttonColumn_);
-    addButton(QStringLiteral("BSave"), QStringLiteral("Als Spielschein speichern..."), &TFfrTippreihen::BSaveClick);
+    addButton(QStringLiteral("BSave"), QStringLiteral("Als Spielschein speichern..."),
+              &TFfrTippreihen::BSaveClick);
     addButton(QStringLiteral("BExcel"), QStringLiteral("Excel- Export"), &TFfrTippreihen::BExcelClick);
     auto* rg = new QGroupBox(QStringLiteral("Als Textdatei speichern mit Trenner..."), buttonColumn_);
     rg->setObjectName(QStringLiteral("RGT"));
@@ -75,10 +76,10 @@ TFfrTippreihen::TFfrTippreihen(Context& context, TippreihenHost& host, Guarantee
     rgt_->button(separatorOfIndex(initial) ? initial : 0)->setChecked(true);
     right->addWidget(rg);
     auto* textLine = new QHBoxLayout();
-    textLine->addWidget(
-        addButton(QStringLiteral("BCopy3"), QStringLiteral("Zwischen- ablage"), &TFfrTippreihen::BCopy3Click));
-    textLine->addWidget(
-        addButton(QStringLiteral("BSavetxt"), QStringLiteral("Speichern..."), &TFfrTippreihen::BSavetxtClick));
+    textLine->addWidget(addButton(QStringLiteral("BCopy3"), QStringLiteral("Zwischen- ablage"),
+                                  &TFfrTippreihen::BCopy3Click));
+    textLine->addWidget(addButton(QStringLiteral("BSavetxt"), QStringLiteral("Speichern..."),
+                                  &TFfrTippreihen::BSavetxtClick));
     right->addLayout(textLine);
     addButton(QStringLiteral("BAnalyse3"), QStringLiteral("Tippreihen- Analyse..."),
               &TFfrTippreihen::BAnalyse3Click);
@@ -88,8 +89,9 @@ TFfrTippreihen::TFfrTippreihen(Context& context, TippreihenHost& host, Guarantee
               &TFfrTippreihen::toAdjustmentClick);
     addButton(QStringLiteral("BFiltern"), QStringLiteral("Mit den Reihen zum Filtern..."),
               &TFfrTippreihen::BFilternClick);
-    QPushButton* garantie = addButton(QStringLiteral("BGarantie"), QStringLiteral("Garantietabelle erstellen..."),
-                                      &TFfrTippreihen::BGarantieClick);
+    QPushButton* garantie =
+        addButton(QStringLiteral("BGarantie"), QStringLiteral("Garantietabelle erstellen..."),
+                  &TFfrTippreihen::BGarantieClick);
     garantie->setVisible(guarantee_ == Guarantee::Shown);
     right->addStretch(1);
 
@@ -179,12 +181,14 @@ void TFfrTippreihen::BCopy3Click() {
 
 void TFfrTippreihen::BAnalyse3Click() {
     if (refuseEmpty(row_output_message::kNothingToAnalyse)) return;
-    if (auto* analysis = ctx_.windows.get<TFAnalyse>()) analysis->takeRows(ergRowsToAnalyse(rows()), host_.tabCaption(*this));
+    if (auto* analysis = ctx_.windows.get<TFAnalyse>())
+        analysis->takeRows(ergRowsToAnalyse(rows()), host_.tabCaption(*this));
 }
 
 void TFfrTippreihen::toQuoteCheckClick() {
     if (refuseEmpty(row_output_message::kNothingToCheck)) return;
-    if (auto* check = ctx_.windows.get<TFQCheck>()) check->takeRows(ergRowsToAnalyse(rows()), host_.tabCaption(*this));
+    if (auto* check = ctx_.windows.get<TFQCheck>())
+        check->takeRows(ergRowsToAnalyse(rows()), host_.tabCaption(*this));
 }
 
 void TFfrTippreihen::toAdjustmentClick() {

@@ -63,15 +63,15 @@ class TFfrTippreihen : public QWidget {
     void refreshButtons();
 
     // ---- Actions ----------------------------------------------------------------------------
-    void BSaveClick();              // "Als Spielschein speichern..."
-    void BExcelClick();             // "Excel- Export"
-    void BCopy3Click();             // "Zwischen- ablage"
-    void BSavetxtClick();           // "Speichern..."
-    void BAnalyse3Click();          // "Tippreihen- Analyse..."
-    void toQuoteCheckClick();       // "Zum Quoten- faktor-Check..."
-    void toAdjustmentClick();       // "Zur Tipp- anpassung..."
-    void BFilternClick();           // "Mit den Reihen zum Filtern..."
-    void BGarantieClick();          // "Garantietabelle erstellen..."
+    void BSaveClick();         // "Als Spielschein speichern..."
+    void BExcelClick();        // "Excel- Export"
+    void BCopy3Click();        // "Zwischen- ablage"
+    void BSavetxtClick();      // "Speichern..."
+    void BAnalyse3Click();     // "Tippreihen- Analyse..."
+    void toQuoteCheckClick();  // "Zum Quoten- faktor-Check..."
+    void toAdjustmentClick();  // "Zur Tipp- anpassung..."
+    void BFilternClick();      // "Mit den Reihen zum Filtern..."
+    void BGarantieClick();     // "Garantietabelle erstellen..."
 
   protected:
     void showEvent(QShowEvent* event) override;

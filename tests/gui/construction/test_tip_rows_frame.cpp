@@ -203,7 +203,8 @@ TEST_F(TipRowsFrameTest, HandsTheRowsToTheQuoteCheckTheAnalysisAndTheFilters) {
     auto* check = shell->windows().get<TFQCheck>();
     ASSERT_NE(check, nullptr);
     TSpieltag day;
-    for (int e = 0; e < 39; ++e) day.Proz[static_cast<std::size_t>(e)] = e % 3 == 0 ? 50 : e % 3 == 1 ? 30 : 20;
+    for (int e = 0; e < 39; ++e)
+        day.Proz[static_cast<std::size_t>(e)] = e % 3 == 0 ? 50 : e % 3 == 1 ? 30 : 20;
     const auto dayFile = state.paths.spieltage / "03012026.sptag";
     ASSERT_TRUE(writeMatchdayFile(dayFile, day));
     ASSERT_TRUE(check->SpieltagEinlesen(QString::fromStdString(dayFile.string())));

@@ -23,6 +23,7 @@
 #include "gui/platform/icons.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/planned_windows.h"
+#include "gui/platform/sample_data.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"
 #include "gui/processing/basic_filter_window.h"
@@ -37,6 +38,7 @@ namespace {
 // Special targets of menu entries that open no tool window.
 const QString kEnd = QStringLiteral(":end");
 const QString kCalculator = QStringLiteral(":calc");
+const QString kSamples = QStringLiteral(":samples");
 const QString kHelp = QStringLiteral(":help");
 const QString kHelpSearch = QStringLiteral(":search");
 
@@ -130,6 +132,7 @@ void TFAuswertung::buildMenu() {
     addEntry(extras, QStringLiteral("&Permutation einer Tippreihe mit Quotenfaktoren"), TFTool2::kName);
     addEntry(extras, QStringLiteral("&Druck in Tippscheine"), planned::TFDruck);
     addEntry(extras, QStringLiteral("Programm auf Aktualität prüfen"), planned::TFUpdate);
+    addEntry(extras, QStringLiteral("Beispiel&daten einrichten…"), kSamples);
 
     QMenu* hilfe = menu_->addMenu(QStringLiteral("Hilfe"));
     addEntry(hilfe, QStringLiteral("&Inhalt"), kHelp);
@@ -326,6 +329,8 @@ void TFAuswertung::openTarget(const QString& target, int page) {
     } else if (target == kCalculator) {
         if (!ctx_.desktop.startCalculator())
             ctx_.dialogs.info(QStringLiteral("Auf diesem System wurde kein Taschenrechner gefunden."));
+    } else if (target == kSamples) {
+        setUpSamples();
     } else if (target == kHelp) {
         if (ctx_.showHelp) ctx_.showHelp(1010);
     } else if (target == kHelpSearch) {
@@ -335,6 +340,19 @@ void TFAuswertung::openTarget(const QString& target, int page) {
     } else if (ToolWindow* w = ctx_.windows.open(target)) {
         if (page >= 0) w->showPage(page);
     }
+}
+
+void TFAuswertung::setUpSamples() {
+    if (!ctx_.dialogs.confirm(QStringLiteral(
+            "Die Beispieldaten (32 Spieltage der Saison 2024/25 mit Ergebnissen, Liga- und Vereinslisten, "
+            "Spielscheine und ein Filter) in den Datenordner kopieren?\r\rDateien, die es dort schon gibt, "
+            "bleiben unverändert.")))
+        return;
+    const SampleCopy copy = copySampleSeason(ctx_.state.paths);
+    if (reportFailure(copy.result)) return;
+    ctx_.dialogs.info(QStringLiteral("%1 Dateien wurden kopiert, %2 vorhandene Dateien blieben unverändert.")
+                          .arg(copy.copied)
+                          .arg(copy.kept));
 }
 
 void TFAuswertung::refreshAvailability() {

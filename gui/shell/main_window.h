@@ -38,6 +38,7 @@ class TFAuswertung : public ToolWindow {
     void buildPage(QWidget* page);
     QWidget* buildNews();
     void openTarget(const QString& target, int page = -1);
+    void setUpSamples();  // "Beispieldaten einrichten…"
     QAction* addEntry(QMenu* menu, const QString& text, const QString& target, int page = -1);
 
     QMenuBar* menu_;

@@ -18,6 +18,7 @@
 #include "gui/output/picture_window.h"
 #include "gui/platform/planned_windows.h"
 #include "gui/platform/report.h"
+#include "gui/platform/sample_data.h"
 #include "gui/platform/sound.h"
 #include "gui/processing/analyse_window.h"
 #include "gui/processing/basic_filter_window.h"
@@ -135,7 +136,12 @@ bool Shell::start(const std::filesystem::path& dataFolder, const std::filesystem
     startWindow->show();
     QApplication::processEvents();
 
+    std::error_code noSettings;
+    const bool newFolder =
+        shipListsToNewFolder &&
+        !std::filesystem::exists(resolveNoCase(dataFolder, "Einstellungen/optionen.ini"), noSettings);
     if (reportFailure(ctx_.dialogs, initialiseAppState(ctx_.state, dataFolder, programFolder))) return false;
+    if (newFolder) reportFailure(ctx_.dialogs, installShippedLists(ctx_.state.paths));
     for (const QString& name : startWindowOrder()) {
         if (!windows_.available(name)) continue;
         ToolWindow* w = windows_.instance(name);

@@ -57,6 +57,8 @@ class Shell : public QObject {
 
     // The pause between the fade steps (tests make it 0).
     int fadeStepMs = 3;
+    // A data folder the program has not run on yet (no settings file) gets the shipped lists.
+    bool shipListsToNewFolder = true;
 
   private:
     void registerWindows();

@@ -24,6 +24,7 @@ class ShellFixture : public ::testing::Test {
     void SetUp() override {
         shell = std::make_unique<Shell>(state, dialogs, http, clock, desktop, [this] { ++quitCalls; });
         shell->fadeStepMs = 0;
+        shell->shipListsToNewFolder = false;  // each test gives the lists it wants
     }
     void TearDown() override { shell.reset(); }
 

@@ -100,6 +100,19 @@ const std::vector<Command>& commands() {
          "samples build ORDNER [--source QUELLORDNER]\n"
          "                   Beispieldaten aus der Saison der Quelldateien D1.csv und D2.csv: Spieltage,\n"
          "                   Ergebnisse, Listen, Spielscheine und ein Filter, geordnet wie im Datenordner"},
+        {"slip", runSlip,
+         "slip show F.ttadr | slip fill AUS.ttadr --fields 8|10|12 [--two-rows] --b B --c C --a F,S,X,Y...\n"
+         "                   Schein-Format zeigen oder aus A-Werten ausfüllen (X oder Y darf leer sein)\n"
+         "  slip marks F.ttadr TIPP.tt13 [--start S] [--end E] [--number N] [--no-number]\n"
+         "             [--extras 0101] [--offset X,Y]\n"
+         "                   die Kreuze und Nummern jedes Scheins in 0,1 mm vom Blattrand"},
+        {"paste", runPaste,
+         "paste read DATEI [--auto] [--summary] | paste lines DATEI\n"
+         "                   Tippreihen aus eingefügtem Text auslesen, Dopplungen der Reihen oder Zeilen"},
+        {"merge", runMerge,
+         "merge LINKS RECHTS [--shared] [--summary]\n"
+         "                   zwei Tipps (.tt13 oder Text) nach Reihen zusammenführen oder die gemeinsamen "
+         "Reihen"},
     };
     return list;
 }

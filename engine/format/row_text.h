@@ -188,6 +188,28 @@ inline constexpr RowTextRule kPrizeTableXlFile{
     .values = {.trimmed = true, .emptyCount = true, .moreAllowed = true},
     .stopAtLineWithoutRow = false,
     .refuseEmptyText = true};
+// Text pasted or loaded into the input window and read out into its rows table: the pool
+// window's rule for its tip file, with values after the 13th ignored.
+inline constexpr RowTextRule kPastedText{
+    .decoded = true,
+    .breaks = LineBreaks::Any,
+    .draws = DrawLetters::Read,
+    .trim = LineTrim::Both,
+    .layout = RowLayout::FirstLineTells,
+    .values = {.trimmed = true, .emptyCount = false, .moreAllowed = true},
+    .stopAtLineWithoutRow = false,
+    .refuseEmptyText = false};
+// A list of the merging window: every non-empty line is one row, written by itself (13
+// characters, or 13 values apart); a line without a row stops the reading.
+inline constexpr RowTextRule kMergeList{
+    .decoded = true,
+    .breaks = LineBreaks::Any,
+    .draws = DrawLetters::Read,
+    .trim = LineTrim::Both,
+    .layout = RowLayout::EachLine,
+    .values = {.trimmed = true, .emptyCount = false, .moreAllowed = false},
+    .stopAtLineWithoutRow = true,
+    .refuseEmptyText = false};
 }  // namespace row_rule
 
 // ---------------------------------------------------------------------------------------------

@@ -17,7 +17,6 @@ inline constexpr const char* TFEingabe = "TFEingabe";    // rows by copy and pas
 inline constexpr const char* TFGarantie = "TFGarantie";
 inline constexpr const char* TFDruck = "TFDruck";          // printing into pool coupons
 inline constexpr const char* TFStatistik = "TFStatistik";  // statistics of winning rows
-inline constexpr const char* TFZeigen = "TFZeigen";        // a picture of the tip and its structure
 inline constexpr const char* TFStruktur = "TFStruktur";
 inline constexpr const char* TFUpdate = "TFUpdate";  // the update check
 

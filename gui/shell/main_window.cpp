@@ -18,6 +18,7 @@
 #include "gui/evaluation/win_check_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
+#include "gui/output/tip_picture_window.h"
 #include "gui/platform/busy_cursor.h"
 #include "gui/platform/heading.h"
 #include "gui/platform/icons.h"
@@ -243,7 +244,7 @@ void TFAuswertung::buildPage(QWidget* page) {
              "standsveränderung."),
          planned::TFLive, QStringLiteral("LV"), blue},
         {QStringLiteral("Wollen Sie Tipp und dessen Struktur mit anderen teilen, machen Sie ein Abbild."),
-         planned::TFZeigen, QStringLiteral("AB"), blue, -1, QStringLiteral("Ab Version 1.4.0.0")},
+         TFZeigen::kName, QStringLiteral("AB"), blue, -1, QStringLiteral("Ab Version 1.4.0.0")},
         {QStringLiteral("Fügen Sie Tippreihen über copy && paste ein."), planned::TFEingabe,
          QStringLiteral("CP"), blue},
         {QStringLiteral("Analysieren Sie die Tipp-\nstruktur."), TFAnalyse::kName, QStringLiteral("AN"),

@@ -5,6 +5,7 @@
 #include "gui/evaluation/prize_table_window.h"
 #include "gui/evaluation/win_check_window.h"
 #include "gui/matchday/matchday_editor.h"
+#include "gui/output/tip_picture_window.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/planned_windows.h"
 #include "gui/processing/analyse_window.h"
@@ -37,7 +38,7 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BFEingabe", "", planned::TFEingabe, "CP"},
         {"BFAnalyse", "", TFAnalyse::kName, "AN"},
         {"BFStatistik", "", planned::TFStatistik, "SX"},
-        {"BFZeigen", "", planned::TFZeigen, "AB"},
+        {"BFZeigen", "", TFZeigen::kName, "AB"},
         {"BCalc", "", "", "RE"},
         {"BFQuote", "", TFTool2::kName, "PQ"},
         {"BFGewTabelle", "", TFgewtabelle::kName, "GW"},

@@ -16,6 +16,7 @@
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/picture_window.h"
+#include "gui/output/tip_picture_window.h"
 #include "gui/platform/planned_windows.h"
 #include "gui/platform/report.h"
 #include "gui/platform/sample_data.h"
@@ -38,7 +39,7 @@ const QStringList& startWindowOrder() {
                                    TFFilter2::kName,       TFFilter1::kName,    TFspTagVerw::kName,
                                    TFTool2::kName,         planned::TFStruktur, TFMenuleiste::kName,
                                    planned::TFGuru,        planned::TFFlexi,    TFBaukasten::kName,
-                                   TFToolQuoZuProz::kName, planned::TFTippverw, planned::TFZeigen,
+                                   TFToolQuoZuProz::kName, planned::TFTippverw, TFZeigen::kName,
                                    planned::TFGarantie,    planned::TFGTImport, TFgarantieXL::kName};
     return order;
 }
@@ -119,6 +120,7 @@ void Shell::registerWindows() {
     registerWindow<TFgarantieXL>(windows_, ctx_);
     registerWindow<TFgewtabelle>(windows_, ctx_);
     registerWindow<TFGewonnen>(windows_, ctx_);
+    registerWindow<TFZeigen>(windows_, ctx_);
 }
 
 StartWindow* Shell::startWindow() const {

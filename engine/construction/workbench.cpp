@@ -1,5 +1,6 @@
 #include "engine/construction/workbench.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/construction/systems_directory.h"
@@ -96,6 +97,11 @@ int reductionSystem(const BoardStructure& board, int degree) {
 }  // namespace
 
 // ---- Cross board --------------------------------------------------------------------------------
+
+int budgetMinutes(int position) {
+    static constexpr std::array<int, 10> kMinutes{1, 2, 3, 5, 10, 15, 20, 30, 60, 120};
+    return kMinutes[static_cast<std::size_t>(std::clamp(position, 1, 10) - 1)];
+}
 
 ThirteenGames thirteenGamesBoard(int clicks) {
     const int step = ((clicks - 1) % 3 + 3) % 3 + 1;

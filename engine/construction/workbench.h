@@ -54,6 +54,10 @@ struct ReductionChoice {
 };
 ReductionChoice reductionChoice(TErg crosses, int degree);
 
+// The time budget of up-down position 1..10 in minutes: 1, 2, 3, 5, 10, 15, 20, 30, 60, 120
+// (positions outside clamped).
+int budgetMinutes(int position);
+
 // ---- Privileged outcomes and force --------------------------------------------------------------
 
 struct PrivilegedPair {

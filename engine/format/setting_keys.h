@@ -102,6 +102,31 @@ inline const Setting<int> kPoolSeparator{"Pool", "TextTrenner", 0};
 // The initial separator choice of the row-grid frames and of the workbench's pages.
 inline const Setting<int> kRowGridSeparator{"Text", "Trenner", 0};
 
+// ---- Row creation workbench ------------------------------------------------------------------
+
+inline const Setting<int> kBenchBudget1{"Optimierung", "Dauer1", 1};  // up-down position 1..10
+inline const Setting<int> kBenchBudget2{"Optimierung", "Dauer2", 1};
+inline const Setting<std::string> kBenchWantedRows{"Optimierung", "TRAnzahl", "72"};
+// "PrivSpiel1" … "PrivSpiel4" (game, default 0) and "PrivAusgang1" … (outcome position, default 1).
+inline const SettingFamily<int> kBenchPrivilegedGames{"Optimierung", "PrivSpiel", ""};
+inline const SettingFamily<int> kBenchPrivilegedOutcomes{"Optimierung", "PrivAusgang", ""};
+inline const Setting<bool> kBenchFromSystem{"Optimierung", "OptiVersuch", false};
+inline const Setting<bool> kBenchToWanted{"Optimierung", "Wunsch", false};
+inline const Setting<bool> kBenchPrivileged{"Optimierung", "Priv", false};
+inline const Setting<bool> kBenchAsBanker{"Optimierung", "AlsBank", false};
+inline const Setting<bool> kBenchForce{"Optimierung", "Force", false};
+inline const Setting<bool> kBenchAllCounts{"Optimierung", "TZalle", true};
+inline const Setting<int> kBenchForceStrength{"Optimierung", "ForceGrad", 1};
+inline const Setting<bool> kBenchGoal1{"Optimierung", "Ziel1", false};
+inline const Setting<bool> kBenchGoal2{"Optimierung", "Ziel2", false};
+inline const Setting<int> kBenchGoalDirection1{"Optimierung", "was", 0};
+inline const Setting<int> kBenchGoalDirection2{"Optimierung", "was2", 0};
+inline const Setting<int> kBenchGoalClass1{"Optimierung", "Treffer", 9};
+inline const Setting<int> kBenchGoalClass2{"Optimierung", "Treffer2", 9};
+inline const Setting<std::string> kBenchGoalLimit1{"Optimierung", "Limit", "1"};
+inline const Setting<std::string> kBenchGoalLimit2{"Optimierung", "Limit2", "1"};
+inline const Setting<bool> kBenchSlipSystemsOnly{"Optimierung", "nur", false};
+
 // ---- Basic and special filters ----------------------------------------------------------------
 
 inline const SettingFamily<int> kFilterSliderKeys{"Filter", "sl", ""};

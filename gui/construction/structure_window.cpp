@@ -22,6 +22,7 @@
 #include "engine/model/numbers.h"
 #include "gui/construction/game_frame.h"
 #include "gui/construction/pool_window.h"
+#include "gui/construction/workbench_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/platform/colour.h"
 #include "gui/platform/heading.h"
@@ -50,7 +51,7 @@ struct HandOverTarget {
 constexpr HandOverTarget kTargets[] = {
     {"BGT", planned::TFGT},
     {"BGenauso", planned::TFGuru},
-    {"BZurOptimierung", planned::TFOptimier},
+    {"BZurOptimierung", TFOptimier::kName},
     {"BOptimier", TFFilter1::kName},
     {"bsSkinSpeedButton1", planned::TFFlexi},
     {"bsSkinSpeedButton3", TFspTagVerw::kName},
@@ -518,6 +519,7 @@ void TFBaukasten::BTippBasisClick() {
         ctx_.dialogs.info(QString::fromUtf8(structure_message::kWantedRowsMissingApply));
         return;
     }
+    if (auto* bench = ctx_.windows.find<TFOptimier>()) bench->setWantedRows(n);
     const CountsFromTable r = countsFromPercentTable(percentTable(), n, ctx_.state.aktSpieltag.Folge);
     if (reportFailure(r.error)) return;
     applyCounts(r.counts, true);
@@ -676,7 +678,18 @@ void TFBaukasten::handOverPool() {
 void TFBaukasten::BZurOptimierungClick() {
     if (!prepareCountsForHandOver()) return;
     handOverPool();
-    ctx_.windows.open(planned::TFOptimier);
+    auto* bench = ctx_.windows.get<TFOptimier>();
+    if (!bench) return;
+    const TTippVerteilung counts = readCounts();
+    TErg crosses;
+    for (int e = 1; e <= kElements; ++e)
+        if (counts[static_cast<std::size_t>(e - 1)] > 0) crosses.insert(e);
+    bench->takeStructure(crosses, framesPicture());
+    ctx_.windows.open<TFOptimier>();
+}
+
+QImage TFBaukasten::framesPicture() const {
+    return snapshotWorkbench(pFrames_, 0);
 }
 
 void TFBaukasten::BOptimierClick() {

@@ -3,6 +3,7 @@
 // the tip distribution in 13 game frames, the percentage table, the structure analysis, the
 // quote-factor span, structure files, and the hand-overs to the ways of making rows.
 
+#include <QImage>
 #include <QString>
 #include <array>
 #include <vector>
@@ -79,6 +80,8 @@ class TFBaukasten : public ToolWindow {
     // The last pool handed over and the description the basic filter window shows for it.
     const StructurePoolHandOver& lastHandOver() const { return handOver_; }
     const QString& filterDescription() const { return filterDescription_; }
+    // The picture of the frames the workbench shows beside its board.
+    QImage framesPicture() const;
     // The matchday file last read, for the flexible tip and the base tip.
     const QString& matchdayFile() const { return matchdayFile_; }
 

@@ -1,25 +1,19 @@
 #include "gui/construction/tip_rows_frame.h"
 
-#include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "engine/construction/row_outputs.h"
-#include "engine/format/row_export.h"
-#include "engine/format/setting_keys.h"
+#include "engine/construction/row_output_messages.h"
 #include "engine/format/tip_file.h"
 #include "engine/model/numbers.h"
-#include "engine/processing/tip_structure.h"
-#include "gui/platform/grid_export.h"
+#include "gui/construction/row_outputs.h"
+#include "gui/construction/workbench_window.h"
 #include "gui/platform/planned_windows.h"
-#include "gui/platform/report.h"
 #include "gui/platform/row_list_grid.h"
 #include "gui/platform/text.h"
 #include "gui/platform/tool_window.h"
@@ -63,17 +57,8 @@ TFfrTippreihen::TFfrTippreihen(Context& context, TippreihenHost& host, Guarantee
     addButton(QStringLiteral("BSave"), QStringLiteral("Als Spielschein speichern..."),
               &TFfrTippreihen::BSaveClick);
     addButton(QStringLiteral("BExcel"), QStringLiteral("Excel- Export"), &TFfrTippreihen::BExcelClick);
-    auto* rg = new QGroupBox(QStringLiteral("Als Textdatei speichern mit Trenner..."), buttonColumn_);
-    rg->setObjectName(QStringLiteral("RGT"));
-    auto* rgl = new QGridLayout(rg);
-    rgt_ = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        auto* r = new QRadioButton(toQString(kTextSeparatorNames[static_cast<std::size_t>(i)]), rg);
-        rgt_->addButton(r, i);
-        rgl->addWidget(r, i / 2, i % 2);
-    }
-    const int initial = ctx_.settings().read(kRowGridSeparator);
-    rgt_->button(separatorOfIndex(initial) ? initial : 0)->setChecked(true);
+    QGroupBox* rg = makeSeparatorGroup(ctx_, buttonColumn_, QStringLiteral("RGT"),
+                                       QStringLiteral("Als Textdatei speichern mit Trenner..."), rgt_);
     right->addWidget(rg);
     auto* textLine = new QHBoxLayout();
     textLine->addWidget(addButton(QStringLiteral("BCopy3"), QStringLiteral("Zwischen- ablage"),
@@ -114,7 +99,7 @@ void TFfrTippreihen::refreshButtons() {
     };
     enable("BAnalyse3", ctx_.windows.available<TFAnalyse>());
     enable("bsSkinSpeedButton6", ctx_.windows.available<TFQCheck>());
-    enable("bsSkinSpeedButton1", ctx_.windows.available(planned::TFOptimier));
+    enable("bsSkinSpeedButton1", ctx_.windows.available<TFOptimier>());
     enable("BFiltern", ctx_.windows.available<TFFilter1>());
     enable("BGarantie", guarantee_ == Guarantee::Shown && ctx_.windows.available(planned::TFGarantie));
 }
@@ -134,14 +119,8 @@ const TPufM& TFfrTippreihen::rows() const {
     return g1_->rows();
 }
 
-TextSeparator TFfrTippreihen::separator() const {
-    return separatorOfIndex(std::max(0, rgt_->checkedId())).value_or(TextSeparator::Komma);
-}
-
 bool TFfrTippreihen::refuseEmpty(const char* message) {
-    if (g1_->hasRows()) return false;
-    ctx_.dialogs.error(QString::fromUtf8(message));
-    return true;
+    return refuseEmptyRows(ctx_, rows(), message);
 }
 
 void TFfrTippreihen::setFileName(const QString& path) {
@@ -154,57 +133,42 @@ void TFfrTippreihen::setFileName(const QString& path) {
 void TFfrTippreihen::BSaveClick() {
     if (refuseEmpty(kNothingToSaveMessage)) return;
     const QString file = host_.askTipFileName(*this);
-    if (file.isEmpty()) return;
-    if (reportFailure(ctx_.dialogs, writeTipFile(toStdString(file), rows()))) return;
-    setFileName(file);
+    if (!file.isEmpty() && saveRowsAsTipFile(ctx_, rows(), file)) setFileName(file);
 }
 
 void TFfrTippreihen::BSavetxtClick() {
     if (refuseEmpty(kNothingToSaveMessage)) return;
     const QString file = host_.askTextFileName(*this);
-    if (file.isEmpty()) return;
-    if (reportFailure(ctx_.dialogs, writeTextExport(toStdString(file), rows(), separator()))) return;
-    setFileName(file);
+    if (!file.isEmpty() && saveRowsAsText(ctx_, rows(), file, chosenSeparator(rgt_))) setFileName(file);
 }
 
 void TFfrTippreihen::BExcelClick() {
-    if (refuseEmpty(row_output_message::kNothingToExport)) return;
-    exportTextToSpreadsheet(ctx_, rowsToGrid(rows()), QStringLiteral("Tippreihen"), kGames, false, 5);
+    if (!refuseEmpty(row_output_message::kNothingToExport)) exportRowsToSpreadsheet(ctx_, rows());
 }
 
 void TFfrTippreihen::BCopy3Click() {
-    if (refuseEmpty(row_output_message::kNothingToCopy)) return;
-    QApplication::clipboard()->setText(toQString(textExport(rows(), separator())));
+    if (!refuseEmpty(row_output_message::kNothingToCopy)) copyRowsToClipboard(rows(), chosenSeparator(rgt_));
 }
 
 // ---- Hand-overs -----------------------------------------------------------------------------
 
 void TFfrTippreihen::BAnalyse3Click() {
-    if (refuseEmpty(row_output_message::kNothingToAnalyse)) return;
-    if (auto* analysis = ctx_.windows.get<TFAnalyse>())
-        analysis->takeRows(ergRowsToAnalyse(rows()), host_.tabCaption(*this));
+    if (!refuseEmpty(row_output_message::kNothingToAnalyse))
+        handRowsToAnalysis(ctx_, rows(), host_.tabCaption(*this));
 }
 
 void TFfrTippreihen::toQuoteCheckClick() {
-    if (refuseEmpty(row_output_message::kNothingToCheck)) return;
-    if (auto* check = ctx_.windows.get<TFQCheck>())
-        check->takeRows(ergRowsToAnalyse(rows()), host_.tabCaption(*this));
+    if (!refuseEmpty(row_output_message::kNothingToCheck))
+        handRowsToQuoteCheck(ctx_, rows(), host_.tabCaption(*this));
 }
 
 void TFfrTippreihen::toAdjustmentClick() {
-    if (refuseEmpty(row_output_message::kNothingToAdjust)) return;
-    if (!ctx_.windows.available(planned::TFOptimier)) return;
-    ctx_.windows.open(planned::TFOptimier);
+    if (!refuseEmpty(row_output_message::kNothingToAdjust)) handRowsToAdjustment(ctx_, rows());
 }
 
 void TFfrTippreihen::BFilternClick() {
-    if (refuseEmpty(row_output_message::kNothingToFilter)) return;
-    auto* filters = ctx_.windows.get<TFFilter1>();
-    if (!filters) return;
-    const AnalysedStructure structure = analyseStructure(ergRowsToAnalyse(rows()));
-    if (!structure.excluded.empty()) emit ctx_.notifier.excludedOutcomesChanged(structure.excluded);
-    filters->rebuildClassMasks();
-    filters->handPoolIn(rows(), QString::fromUtf8(row_output_message::kPoolFromBaseTipSystem));
+    if (!refuseEmpty(row_output_message::kNothingToFilter))
+        handRowsToFilters(ctx_, rows(), QString::fromUtf8(row_output_message::kPoolFromBaseTipSystem));
 }
 
 void TFfrTippreihen::BGarantieClick() {

@@ -78,7 +78,6 @@ class TFfrTippreihen : public QWidget {
 
   private:
     QPushButton* addButton(const QString& name, const QString& caption, void (TFfrTippreihen::*action)());
-    TextSeparator separator() const;
     bool refuseEmpty(const char* message);
     void setFileName(const QString& path);
 

@@ -6,7 +6,6 @@
 
 namespace velmora::gui::planned {
 
-inline constexpr const char* TFOptimier = "TFOptimier";  // the row creation workbench
 inline constexpr const char* TFLive = "TFLive";          // the live view of a matchday
 inline constexpr const char* TFGuru = "TFGuru";          // the same-as tip
 inline constexpr const char* TFGT = "TFGT";              // the base-tip systems

@@ -1,4 +1,5 @@
 #include "gui/processing/analyse_window.h"
+#include "gui/construction/workbench_window.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,7 +22,6 @@
 #include "gui/platform/grid_export.h"
 #include "gui/platform/heading.h"
 #include "gui/platform/icons.h"
-#include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/text.h"
@@ -262,7 +262,7 @@ void TFAnalyse::showEvent(QShowEvent* event) {
 void TFAnalyse::refreshHandOverButtons() {
     button(QStringLiteral("BZudenFiltern"))->setEnabled(ctx_.windows.available<TFBaukasten>());
     button(QStringLiteral("BFilter"))->setEnabled(ctx_.windows.available<TFFilter1>());
-    button(QStringLiteral("BZurOptimierung"))->setEnabled(ctx_.windows.available(planned::TFOptimier));
+    button(QStringLiteral("BZurOptimierung"))->setEnabled(ctx_.windows.available<TFOptimier>());
 }
 
 void TFAnalyse::setPicture(Picture p) {
@@ -399,8 +399,12 @@ void TFAnalyse::BFilterClick() {
 }
 
 void TFAnalyse::BZurOptimierungClick() {
-    if (!ctx_.windows.available(planned::TFOptimier) || !prepareHandOver()) return;
-    ctx_.windows.open(planned::TFOptimier);
+    if (!ctx_.windows.available<TFOptimier>() || !prepareHandOver()) return;
+    auto* bench = ctx_.windows.get<TFOptimier>();
+    if (!bench) return;
+    if (!structure_.excluded.empty()) emit ctx_.notifier.excludedOutcomesChanged(structure_.excluded);
+    bench->setCrosses(kAllElements - structure_.excluded);
+    ctx_.windows.open<TFOptimier>();
 }
 
 void TFAnalyse::BZudenFilternClick() {

@@ -1,4 +1,6 @@
 #include "gui/processing/basic_filter_window.h"
+#include "gui/construction/row_outputs.h"
+#include "gui/construction/workbench_window.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -26,7 +28,6 @@
 #include "gui/platform/heading.h"
 #include "gui/platform/icons.h"
 #include "gui/platform/matchday_reading.h"
-#include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/text.h"
 #include "gui/platform/window_registry.h"
@@ -211,7 +212,7 @@ TFFilter1::TFFilter1(Context& context) : ToolWindow(context, QString::fromLatin1
     actions->addWidget(cbUngefiltert_, 0, 1);
     actions->addWidget(
         makeButton(page, QStringLiteral("bsSkinSpeedButton6"), QStringLiteral("Reihen-Pool anpassen..."),
-                   [this] { ctx_.windows.open(planned::TFOptimier); }),
+                   [this] { handRowsToAdjustment(ctx_, rowsToPassOn()); }),
         1, 0);
     actions->addWidget(makeButton(page, QStringLiteral("bsSkinSpeedButton8"),
                                   QStringLiteral("Quoten- Check..."), [this] { toQuoteCheck(); }),
@@ -372,7 +373,7 @@ void TFFilter1::setCount(const QString& labelName, long long n) {
 }
 
 void TFFilter1::updatePassOnButtons() {
-    button(QStringLiteral("bsSkinSpeedButton6"))->setEnabled(ctx_.windows.available(planned::TFOptimier));
+    button(QStringLiteral("bsSkinSpeedButton6"))->setEnabled(ctx_.windows.available<TFOptimier>());
     button(QStringLiteral("bsSkinSpeedButton8"))->setEnabled(ctx_.windows.available<TFQCheck>());
     button(QStringLiteral("bsSkinSpeedButton4"))->setEnabled(ctx_.windows.available<TFPool>());
     vorFilterPool_->setEnabled(ctx_.windows.available<TFPool>());

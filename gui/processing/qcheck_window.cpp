@@ -1,4 +1,6 @@
 #include "gui/processing/qcheck_window.h"
+#include "gui/construction/row_outputs.h"
+#include "gui/construction/workbench_window.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,7 +24,6 @@
 #include "engine/io/file_io.h"
 #include "engine/model/numbers.h"
 #include "gui/platform/matchday_reading.h"
-#include "gui/platform/planned_windows.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/text.h"
@@ -237,7 +238,7 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
     outputs->addWidget(makeButton(this, QStringLiteral("BAnalyse"), QStringLiteral("Tippreihen- Analyse"),
                                   &TFQCheck::BAnalyseClick),
                        2, 2);
-    button(QStringLiteral("bsSkinSpeedButton5"))->setEnabled(ctx_.windows.available(planned::TFOptimier));
+    button(QStringLiteral("bsSkinSpeedButton5"))->setEnabled(ctx_.windows.available<TFOptimier>());
     right->addLayout(outputs);
     right->addStretch(1);
 
@@ -530,11 +531,7 @@ void TFQCheck::BCopy2Click() {
 }
 
 void TFQCheck::toWorkbenchClick() {
-    if (!ctx_.windows.available(planned::TFOptimier)) return;
-    // The rows go to the workbench in state.reihen; taking them into its adjustment grid is the
-    // workbench's own operation, to be called here once that window is built.
-    ctx_.state.reihen = rows();
-    if (ToolWindow* bench = ctx_.windows.open(planned::TFOptimier)) bench->showPage(2);
+    handRowsToAdjustment(ctx_, analyseRowsToErg(rows()));
 }
 
 void TFQCheck::BAnalyseClick() {

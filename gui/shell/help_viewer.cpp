@@ -32,6 +32,7 @@ const std::vector<HelpTopic>& helpTopics() {
         {1030, QStringLiteral("qrc:/help/1030.html"), QStringLiteral("Tippstruktur (Baukasten)")},
         {1031, QStringLiteral("qrc:/help/1031.html"),
          QStringLiteral("Tippreihen-Pool ansehen und speichern")},
+        {1032, QStringLiteral("qrc:/help/1032.html"), QStringLiteral("Tipp-Erstellung")},
         {1040, QStringLiteral("qrc:/help/1040.html"), QStringLiteral("Grundfilter")},
         {1041, QStringLiteral("qrc:/help/1041.html"), QStringLiteral("Spezial-ABC-Filter")},
         {1042, QStringLiteral("qrc:/help/1042.html"), QStringLiteral("Quotencheck")},

@@ -1,4 +1,5 @@
 #include "gui/shell/main_window.h"
+#include "gui/construction/workbench_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -105,10 +106,10 @@ void TFAuswertung::buildMenu() {
 
     QMenu* konstruktion = menu_->addMenu(QStringLiteral("Tipp-Konstruktion"));
     addEntry(konstruktion, QStringLiteral("&Baukasten - Tippstruktur"), TFBaukasten::kName);
-    addEntry(konstruktion, QStringLiteral("Tippreihen-&Erstellung"), planned::TFOptimier);
-    addEntry(konstruktion, QStringLiteral("&Teil- und Vollsysteme"), planned::TFOptimier, 0);
-    addEntry(konstruktion, QStringLiteral("&Rang-Kürzungen"), planned::TFOptimier, 1);
-    addEntry(konstruktion, QStringLiteral("&ABC-Grundtipp"), planned::TFOptimier, 2);
+    addEntry(konstruktion, QStringLiteral("Tippreihen-&Erstellung"), TFOptimier::kName);
+    addEntry(konstruktion, QStringLiteral("&Teil- und Vollsysteme"), TFOptimier::kName, 0);
+    addEntry(konstruktion, QStringLiteral("&Rang-Kürzungen"), TFOptimier::kName, 1);
+    addEntry(konstruktion, QStringLiteral("&ABC-Grundtipp"), TFOptimier::kName, 2);
     addEntry(konstruktion, QStringLiteral("Genaus&o-Tipp"), planned::TFGuru);
     addEntry(konstruktion, QStringLiteral("&Grundtipp-Systeme"), planned::TFGT);
     addEntry(konstruktion, QStringLiteral("Flexi-Tipp"), planned::TFFlexi);
@@ -218,7 +219,7 @@ void TFAuswertung::buildPage(QWidget* page) {
         {{QStringLiteral("Tippstruktur"), TFBaukasten::kName, QStringLiteral("TS"), green}},
         {{QStringLiteral("Grund-Filter"), TFFilter1::kName, QStringLiteral("F1"), green},
          {QStringLiteral("Spezial-Filter"), TFFilter2::kName, QStringLiteral("F2"), green}},
-        {{QStringLiteral("Tippreihen-Erstellung"), planned::TFOptimier, QStringLiteral("OP"), green},
+        {{QStringLiteral("Tippreihen-Erstellung"), TFOptimier::kName, QStringLiteral("OP"), green},
          {QStringLiteral("Quotencheck"), TFQCheck::kName, QStringLiteral("QC"), green}},
     };
     for (int i = 0; i < 4; ++i) {
@@ -251,7 +252,7 @@ void TFAuswertung::buildPage(QWidget* page) {
          blue},
         {QStringLiteral("Lassen Sie die Gewinn-\ntabelle für Ihren Tipp erstellen."), TFgewtabelle::kName,
          QStringLiteral("GW"), blue},
-        {QStringLiteral("Bringen Sie beliebige Tippreihen- Pools auf Wunschgröße"), planned::TFOptimier,
+        {QStringLiteral("Bringen Sie beliebige Tippreihen- Pools auf Wunschgröße"), TFOptimier::kName,
          QStringLiteral("RK"), blue, 1},
         {QStringLiteral("Drucken Sie Ihre Tippreihen in Spielscheine."), planned::TFDruck,
          QStringLiteral("DR"), blue},

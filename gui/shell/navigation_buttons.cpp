@@ -1,6 +1,7 @@
 // The navigation frame's buttons and the windows they open: the shell knows the program's windows.
 
 #include "gui/construction/structure_window.h"
+#include "gui/construction/workbench_window.h"
 #include "gui/evaluation/garantie_xl_window.h"
 #include "gui/evaluation/prize_table_window.h"
 #include "gui/evaluation/win_check_window.h"
@@ -31,7 +32,7 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BFFilter1", "", TFFilter1::kName, "F1"},
         {"BFFilter2", "", TFFilter2::kName, "F2", &openSpecialFilterWindow},
         {"BFTippVerw", "", planned::TFTippverw, "TZ"},
-        {"BFOptimier", "Hier geht es zur Optimierung", planned::TFOptimier, "OP"},
+        {"BFOptimier", "Hier geht es zur Optimierung", TFOptimier::kName, "OP"},
         {"BFQcheck", "", TFQCheck::kName, "QC"},
         {"BFDruck", "", planned::TFDruck, "DR"},
         {"BFLive", "", planned::TFLive, "LV"},

@@ -1,4 +1,5 @@
 #include "gui/shell/shell.h"
+#include "gui/construction/workbench_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +36,7 @@
 namespace velmora::gui {
 
 const QStringList& startWindowOrder() {
-    static const QStringList order{TFAuswertung::kName,    planned::TFOptimier, TFAnalyse::kName,
+    static const QStringList order{TFAuswertung::kName,    TFOptimier::kName,   TFAnalyse::kName,
                                    TFFilter2::kName,       TFFilter1::kName,    TFspTagVerw::kName,
                                    TFTool2::kName,         planned::TFStruktur, TFMenuleiste::kName,
                                    planned::TFGuru,        planned::TFFlexi,    TFBaukasten::kName,
@@ -45,7 +46,7 @@ const QStringList& startWindowOrder() {
 }
 
 const QStringList& closeCommandOrder() {
-    static const QStringList order{TFFilter1::kName, TFBaukasten::kName, planned::TFLive, planned::TFOptimier,
+    static const QStringList order{TFFilter1::kName, TFBaukasten::kName, planned::TFLive, TFOptimier::kName,
                                    planned::TFGuru};
     return order;
 }
@@ -113,6 +114,7 @@ void Shell::registerWindows() {
     registerWindow<TFFilter2>(windows_, ctx_);
     registerWindow<TFFilter1>(windows_, ctx_);
     registerWindow<TFBaukasten>(windows_, ctx_);
+    registerWindow<TFOptimier>(windows_, ctx_);
     registerWindow<TFPool>(windows_, ctx_);
     registerWindow<TFAnalyse>(windows_, ctx_);
     registerWindow<TFQCheck>(windows_, ctx_);

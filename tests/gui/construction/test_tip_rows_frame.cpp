@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "engine/construction/row_outputs.h"
+#include "engine/construction/row_output_messages.h"
 #include "engine/format/matchday_file.h"
 #include "engine/format/setting_keys.h"
 #include "engine/format/tip_file.h"

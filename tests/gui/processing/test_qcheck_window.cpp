@@ -7,8 +7,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 
 #include "engine/format/matchday_file.h"
+#include "gui/construction/workbench_window.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"
@@ -326,5 +328,16 @@ TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {
     EXPECT_TRUE(analysis->isVisible());
     EXPECT_EQ(analysis->analysisRows(), rows({"1021021021021", "2222222222222"}));
     EXPECT_EQ(child<QLabel>(analysis, "LStruktur")->text(), "Tipp-Struktur der 2 Tippreihen");
-    EXPECT_FALSE(w->button("bsSkinSpeedButton5")->isEnabled()) << "the workbench is not in the program yet";
+
+    // To the workbench's adjustment page, with the board crossed for the rows.
+    ASSERT_TRUE(w->button("bsSkinSpeedButton5")->isEnabled());
+    w->button("bsSkinSpeedButton5")->click();
+    auto* bench = shell->windows().find<TFOptimier>();
+    ASSERT_NE(bench, nullptr);
+    EXPECT_TRUE(bench->isVisible());
+    EXPECT_EQ(child<QTabWidget>(bench, "PCBase")->currentIndex(), 1) << "Rangkürzung/Reihenanpassung";
+    EXPECT_EQ(bench->pageRows(TFOptimier::AdjustmentPage),
+              analyseRowsToErg(rows({"1021021021021", "2222222222222"})));
+    EXPECT_EQ(child<QLabel>(bench, "LReihen2")->text(), "2");
+    EXPECT_TRUE(bench->crosses().includes(*textToErg("1021021021021") | *textToErg("2222222222222")));
 }

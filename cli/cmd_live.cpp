@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -6,10 +9,12 @@
 #include "cli/commands.h"
 #include "engine/format/lists.h"
 #include "engine/format/matchday_file.h"
+#include "engine/format/setting_keys.h"
 #include "engine/format/settings.h"
 #include "engine/format/tip_file.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/loopback_server.h"
+#include "engine/live/demo_site.h"
 #include "engine/live/live_evaluation.h"
 #include "engine/live/page_query.h"
 #include "engine/live/replay.h"
@@ -24,6 +29,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr const char* kDemoUsage =
+    "Aufruf: velmora-cli demo-server [--port P] [--replay TT.MM.JJJJ] [--speed X] [--seed N] [--folder "
+    "ORDNER] "
+    "[--prepare DATENORDNER]";
 constexpr const char* kLiveUsage =
     "Aufruf: velmora-cli live webtime \"DATE-KOPF\" | live webtime --url URL | "
     "live plan --matchday DATEI.sptag --now ZEIT | "
@@ -380,54 +389,50 @@ extern "C" void stopReplay(int) {
     replayStop = true;
 }
 
-int replay(const Args& args, std::ostream& out, std::ostream& err) {
-    const auto o = parseOptions(args, 1, {"--matchday", "--port", "--speed", "--seed"});
-    if (!o || !o->plain.empty()) return fail(err, kLiveUsage);
-    const auto port = readDigitRun(o->get("--port").value_or("8080"), 65535);
-    if (!port) return fail(err, "Der Port \"" + *o->get("--port") + "\" ist keine Zahl von 0 bis 65535.");
-    const auto seed = readDigitRun(o->get("--seed").value_or("1"), 2147483647);
-    if (!seed) return fail(err, "Der Startwert \"" + *o->get("--seed") + "\" ist keine Zahl.");
-    const auto speedValue = parseGermanDecimal(replaceText(o->get("--speed").value_or("1"), ".", ",", true));
-    if (!speedValue || *speedValue <= 0 || *speedValue > 100000)
-        return fail(err, "Die Geschwindigkeit \"" + *o->get("--speed") + "\" ist keine Zahl über 0.");
-    auto in = readInputs(*o, err);
-    if (!in) return 2;
-    // The page names the live view will look for: through the data folder's team-name list.
-    std::vector<TTeamBez> pairs;
-    const std::filesystem::path nameList = resolveNoCase(defaultDataFolder(), "Einstellungen/MeineSeine.dat");
-    if (std::filesystem::exists(nameList) && readTeamNameList(nameList, pairs))
-        in->pairList = teamPairList(pairs);
-    const ReplayScript script = replayScript(in->day, in->pairList, static_cast<std::uint32_t>(*seed));
-    const double speed = *speedValue;
+struct ServeOptions {
+    int port = 8080;
+    double speed = 1;
+    std::string speedText = "1";
+    std::uint32_t seed = 1;
+};
+
+// --port, --speed and --seed; false after the message when one is unreadable.
+bool readServeOptions(const Options& o, std::ostream& err, ServeOptions& s) {
+    const auto port = readDigitRun(o.get("--port").value_or("8080"), 65535);
+    if (!port)
+        return fail(err, "Der Port \"" + *o.get("--port") + "\" ist keine Zahl von 0 bis 65535."), false;
+    const auto seed = readDigitRun(o.get("--seed").value_or("1"), 2147483647);
+    if (!seed) return fail(err, "Der Startwert \"" + *o.get("--seed") + "\" ist keine Zahl."), false;
+    s.speedText = o.get("--speed").value_or("1");
+    const auto speed = parseGermanDecimal(replaceText(s.speedText, ".", ",", true));
+    if (!speed || *speed <= 0 || *speed > 100000)
+        return fail(err, "Die Geschwindigkeit \"" + s.speedText + "\" ist keine Zahl über 0."), false;
+    s.port = *port;
+    s.seed = static_cast<std::uint32_t>(*seed);
+    s.speed = *speed;
+    return true;
+}
+
+// Serves the site on 127.0.0.1 until SIGINT or SIGTERM, its clock running from the replay's start
+// at `speed` times real time.
+int serveSite(DemoSite& site, const ServeOptions& s, const std::string& what, std::ostream& out,
+              std::ostream& err, const std::function<IoResult(const std::string& base)>& prepare = {}) {
     const auto started = std::chrono::steady_clock::now();
     auto clock = [&] {
         const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        return replayTime(script, real, speed);
+        return replayTime(site.script, real, s.speed);
     };
     LoopbackServer server(LoopbackServer::replying([&](const HttpRequestHead& request) {
-                              const TDate now = clock();
-                              HttpReply reply;
-                              reply.headers.emplace_back("Date", dateHeaderOf(now));
-                              int offset = -1;
-                              if (request.path == "/" && request.query.empty()) offset = 0;
-                              for (int d = 1; d < kDayPages; ++d)
-                                  if (request.path == "/" && request.query == "d=-" + std::to_string(d))
-                                      offset = d;
-                              if (offset < 0) {
-                                  reply.status = 404;
-                                  reply.body = "Diese Seite gibt es nicht.\n";
-                                  reply.contentType = "text/plain; charset=utf-8";
-                              } else {
-                                  reply.body = replayDayPage(script, now, offset);
-                              }
-                              return reply;
+                              return demoReply(site, request, clock());
                           }),
-                          *port);
+                          s.port);
     if (!server.listening())
-        return fail(err,
-                    "Der Port " + std::to_string(*port) + " auf 127.0.0.1 ist nicht frei: " + server.error());
-    out << "Wiedergabe auf " << server.base() << " ab " << formatDateTime(script.start) << ", "
-        << o->get("--speed").value_or("1") << "-fach; beenden mit Strg+C" << std::endl;
+        return fail(
+            err, "Der Port " + std::to_string(s.port) + " auf 127.0.0.1 ist nicht frei: " + server.error());
+    if (prepare)
+        if (const IoResult r = prepare(server.base()); !r) return fail(err, r.error);
+    out << what << " auf " << server.base() << " ab " << formatDateTime(site.script.start) << ", "
+        << s.speedText << "-fach; beenden mit Strg+C" << std::endl;
     replayStop = false;
     std::signal(SIGINT, stopReplay);
     std::signal(SIGTERM, stopReplay);
@@ -435,7 +440,88 @@ int replay(const Args& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// The page names the live view will look for: through a team-name list when there is one.
+std::vector<std::string> pageNamePairs(const std::filesystem::path& nameList) {
+    std::vector<TTeamBez> pairs;
+    std::error_code ec;
+    if (std::filesystem::exists(nameList, ec) && readTeamNameList(nameList, pairs))
+        return teamPairList(pairs);
+    return {};
+}
+
+int replay(const Args& args, std::ostream& out, std::ostream& err) {
+    const auto o = parseOptions(args, 1, {"--matchday", "--port", "--speed", "--seed"});
+    if (!o || !o->plain.empty()) return fail(err, kLiveUsage);
+    ServeOptions s;
+    if (!readServeOptions(*o, err, s)) return 2;
+    auto in = readInputs(*o, err);
+    if (!in) return 2;
+    const auto pairs = pageNamePairs(resolveNoCase(defaultDataFolder(), "Einstellungen/MeineSeine.dat"));
+    if (!pairs.empty()) in->pairList = pairs;
+    DemoSite site;
+    site.script = replayScript(in->day, in->pairList, s.seed);
+    return serveSite(site, s, "Wiedergabe", out, err);
+}
+
 }  // namespace
+
+int runDemoServer(const Args& args, std::ostream& out, std::ostream& err) {
+    const auto o =
+        parseOptions(args, 0, {"--port", "--speed", "--seed", "--replay", "--folder", "--prepare"});
+    if (!o || !o->plain.empty()) return fail(err, kDemoUsage);
+    ServeOptions s;
+    if (!readServeOptions(*o, err, s)) return 2;
+    DemoSite site;
+    site.folder = o->get("--folder").value_or(VELMORA_SAMPLES_DIR);
+    // The replayed matchday: the one of --replay, else the first of the folder.
+    std::vector<std::filesystem::path> matchdays;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(resolveNoCase(site.folder, "Spieltage"), ec))
+        if (entry.path().extension() == ".sptag") matchdays.push_back(entry.path());
+    std::sort(matchdays.begin(), matchdays.end(), [](const auto& a, const auto& b) {
+        TSpieltag x, y;
+        return readMatchdayFile(a, x).ok && readMatchdayFile(b, y).ok ? x.Datum < y.Datum : a < b;
+    });
+    std::filesystem::path chosen;
+    if (const auto date = o->get("--replay")) {
+        const auto d = parseDate(*date);
+        if (!d) return fail(err, "Das Datum \"" + *date + "\" ist kein Datum der Form TT.MM.JJJJ.");
+        chosen = resolveNoCase(site.folder, "Spieltage") / matchdayFileName(*d);
+        if (!std::filesystem::exists(chosen, ec))
+            return fail(err, "Zum " + *date + " gibt es im Ordner der Beispieldaten keinen Spieltag.");
+    } else if (!matchdays.empty()) {
+        chosen = matchdays.front();
+    } else {
+        return fail(err, "Im Ordner \"" + site.folder.string() + "\" liegen keine Spieltage.");
+    }
+    TSpieltag day;
+    if (const IoResult r = readMatchdayFile(chosen, day); !r) return fail(err, r.error);
+    site.replayed = day;
+    site.script =
+        replayScript(day, pageNamePairs(resolveNoCase(site.folder, "Einstellungen/MeineSeine.dat")), s.seed);
+    // --prepare: a data folder whose settings point every server at this one, with the lists.
+    std::function<IoResult(const std::string&)> prepare;
+    if (const auto folder = o->get("--prepare")) {
+        prepare = [&site, folder = *folder](const std::string& base) -> IoResult {
+            DataPaths paths;
+            if (IoResult r = prepareDataFolder(folder, paths); !r) return r;
+            const Settings settings(paths.settingsFile());
+            for (const auto* key : {&kServerAddress, &kLotteryAddress, &kLiveTickerAddress})
+                if (IoResult r = settings.write(*key, base); !r) return r;
+            if (IoResult r = settings.write(kTimeServerAddress, base + "/"); !r) return r;
+            for (const auto& [from, to] : {std::pair{"Einstellungen/ligen.dat", paths.leagueList()},
+                                           std::pair{"Einstellungen/MeineSeine.dat", paths.teamNameList()}}) {
+                std::error_code ec;
+                if (std::filesystem::exists(to, ec)) continue;  // a user's own list stays
+                Bytes bytes;
+                if (IoResult r = readFile(resolveNoCase(site.folder, from), bytes); !r) return r;
+                if (IoResult r = saveFile(to, bytes); !r) return r;
+            }
+            return {};
+        };
+    }
+    return serveSite(site, s, "Probeserver", out, err, prepare);
+}
 
 int runLive(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return fail(err, kLiveUsage);

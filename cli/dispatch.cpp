@@ -113,6 +113,13 @@ const std::vector<Command>& commands() {
          "merge LINKS RECHTS [--shared] [--summary]\n"
          "                   zwei Tipps (.tt13 oder Text) nach Reihen zusammenführen oder die gemeinsamen "
          "Reihen"},
+        {"demo-server", runDemoServer,
+         "demo-server [--port P] [--replay TT.MM.JJJJ] [--speed X] [--seed N] [--folder ORDNER]\n"
+         "                   [--prepare DATENORDNER]\n"
+         "                   Probeserver auf 127.0.0.1 aus den Beispieldaten: Server des Herstellers, Seite\n"
+         "                   der Lotterie, Live-Ergebnisse eines wiedergegebenen Spieltags und die Uhrzeit; "
+         "--prepare\n"
+         "                   richtet einen Datenordner ein, dessen Einstellungen alle Server auf ihn lenken"},
     };
     return list;
 }

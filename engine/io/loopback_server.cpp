@@ -146,7 +146,10 @@ void LoopbackServer::handle(int client) {
     std::string data;
     char buf[4096];
     while (data.find("\r\n\r\n") == std::string::npos) {
-        if (data.size() > kMaxRequestHead) return;
+        if (data.size() > kMaxRequestHead) {  // too long a request: refused, and the server goes on
+            connection.send(replyText({400, "request too large", "text/plain", {}}, true));
+            return;
+        }
         pollfd p{client, POLLIN, 0};
         if (::poll(&p, 1, kReadTimeoutMs) <= 0) return;
         const ssize_t n = ::recv(client, buf, sizeof buf, 0);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,7 @@
 
 #include "engine/format/lists.h"
 #include "engine/format/matchday_file.h"
+#include "engine/format/setting_keys.h"
 #include "engine/format/settings.h"
 #include "engine/format/tip_file.h"
 #include "engine/io/data_folder.h"
@@ -556,4 +560,86 @@ TEST_F(LiveCli, ReplayRefusals) {
     HttpServer taken;
     expectRefusalMentioning(
         runCli({"live", "replay", "--matchday", file, "--port", std::to_string(taken.port())}), "nicht frei");
+}
+
+namespace {
+// Sends `request` to 127.0.0.1:port and returns what comes back until the server closes.
+std::string rawExchange(int port, const std::string& request) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+        (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+        char buf[4096];
+        for (;;) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 3000) <= 0) break;
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            answer.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    return answer;
+}
+}  // namespace
+
+// The try-out server: the maker's files, the lottery page and the clock from the sample season,
+// on 127.0.0.1 only; a request too large or malformed gets 400 and the server goes on.
+TEST_F(LiveCli, TheTryOutServerServesTheSampleSeason) {
+    const std::string probe = (dir / "probe").string();
+    ReplayProcess demo(
+        {"demo-server", "--port", "0", "--replay", "31.08.2024", "--speed", "60", "--prepare", probe});
+    const std::string banner = demo.firstLine();
+    const std::size_t address = banner.find("http://127.0.0.1:");
+    ASSERT_NE(address, std::string::npos) << banner;
+    const std::string base = banner.substr(address, banner.find_first_of(" ,", address) - address);
+    const int port = std::stoi(base.substr(base.rfind(':') + 1));
+    EXPECT_TRUE(listensOnLoopbackOnly(port));
+    EXPECT_NE(banner.find("ab 30.08.2024"), std::string::npos) << banner;  // 20 minutes before Friday's game
+
+    const std::filesystem::path samples = std::filesystem::path(VELMORA_SOURCE_DIR) / "data" / "samples";
+    // The prepared data folder points every server at this one and has the lists.
+    DataPaths prepared;
+    ASSERT_TRUE(prepareDataFolder(probe, prepared));
+    const Settings settings(prepared.settingsFile());
+    EXPECT_EQ(settings.read(kServerAddress), base);
+    EXPECT_EQ(settings.read(kLotteryAddress), base);
+    EXPECT_EQ(settings.read(kLiveTickerAddress), base);
+    EXPECT_EQ(settings.read(kTimeServerAddress), base + "/");
+    EXPECT_EQ(test::readBytes(prepared.teamNameList()),
+              test::readBytes(samples / "Einstellungen" / "MeineSeine.dat"));
+    const CliRun download =
+        runCli({"download", "matchday", "24.08.2024", "--to", dir.path().string(), "--server", base});
+    ASSERT_EQ(download.code, 0) << download.err;
+    EXPECT_EQ(test::readBytes(dir / "24082024.sptag"),
+              test::readBytes(samples / "Spieltage" / "24082024.sptag"));
+    const CliRun payouts = runCli({"download", "payouts", "24.08.2024", "--server", base});
+    ASSERT_EQ(payouts.code, 0) << payouts.err;
+    EXPECT_NE(payouts.out.find("750.000,00"), std::string::npos) << payouts.out;
+    // The web time is the replay's clock.
+    CurlHttpClient client(std::chrono::milliseconds(3000));
+    const WebTime t = fetchWebTime(client, base + "/");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(formatDate(t.german), "30.08.2024");
+
+    EXPECT_EQ(rawExchange(port, "GET / HTTP/1.1\r\nX: " + std::string(70000, 'a') + "\r\n\r\n").substr(0, 12),
+              "HTTP/1.1 400");
+    EXPECT_EQ(rawExchange(port, "NONSENSE\r\n\r\n").substr(0, 12), "HTTP/1.1 400");
+    EXPECT_EQ(
+        rawExchange(port, "GET /downloads/spieltage/../../source/D1.csv HTTP/1.1\r\n\r\n").substr(0, 12),
+        "HTTP/1.1 404");
+    EXPECT_EQ(rawExchange(port, "GET /downloads/ligen.dat HTTP/1.1\r\n\r\n").substr(0, 15),
+              "HTTP/1.1 200 OK");
+    EXPECT_TRUE(demo.stopsOnRequest());
+}
+
+TEST_F(LiveCli, TheTryOutServerRefusesWhatItCannotServe) {
+    expectRefusalMentioning(runCli({"demo-server", "--replay", "01.01.2030"}), "keinen Spieltag");
+    expectRefusalMentioning(runCli({"demo-server", "--replay", "gestern"}), "kein Datum");
+    expectRefusalMentioning(runCli({"demo-server", "--folder", (dir / "leer").string()}), "keine Spieltage");
+    expectRefusalMentioning(runCli({"demo-server", "--speed", "-1"}), "Geschwindigkeit");
 }

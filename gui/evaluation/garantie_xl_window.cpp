@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include "engine/model/numbers.h"
 #include "engine/processing/candidate_space.h"
 #include "gui/platform/busy_cursor.h"
+#include "gui/platform/heading.h"
 #include "gui/platform/model_grid.h"
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
@@ -75,32 +78,43 @@ TFgarantieXL::TFgarantieXL(Context& context) : ToolWindow(context, QString::from
 
     rowsGrid_ = new ModelGrid(this, 14, 1, 1);
     rowsGrid_->setObjectName(QStringLiteral("GReihen"));
-    rowsGrid_->setColWidth(0, 44);
-    for (int c = 1; c <= kGames; ++c) rowsGrid_->setColWidth(c, 18);
+    // Room for the number of the last of all rows.
+    rowsGrid_->setColWidth(
+        0, std::max(44, rowsGrid_->fontMetrics().horizontalAdvance(QStringLiteral("1594323")) + 8));
+    int rowsWidth = rowsGrid_->columnWidth(0);
+    for (int c = 1; c <= kGames; ++c) {
+        rowsGrid_->setColWidth(c, 19);
+        rowsWidth += 19;
+    }
     rowsGrid_->setCellStyle([](int, int row) {
         CellStyle s;
         if (row > 0) s.align = CellAlign::Centre;
         return s;
     });
+    rowsGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rowsGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rowsGrid_->setFixedWidth(rowsWidth + 2 * rowsGrid_->frameWidth() +
+                             rowsGrid_->verticalScrollBar()->sizeHint().width());
     rowsGrid_->setContent(1, [this](int col, int row) { return rowCell(col, row); });
     left->addWidget(rowsGrid_, 1);
     m1_ = new QPlainTextEdit(this);
     m1_->setObjectName(QStringLiteral("m1"));
     m1_->setReadOnly(true);
+    m1_->setFixedWidth(rowsGrid_->width());
     m1_->setMaximumHeight(80);
     left->addWidget(m1_);
 
-    // ---- Choice and run ------------------------------------------------------------------
+    // ---- Choice, run and guarantee -------------------------------------------------------
     auto* middle = new QVBoxLayout();
     body->addLayout(middle);
     auto* bis = new QGroupBox(QStringLiteral("Darstellung für Anzahl Richtige"), this);
     bis->setObjectName(QStringLiteral("RGBis"));
-    auto* bisLayout = new QVBoxLayout(bis);
+    auto* bisLayout = new QGridLayout(bis);
     rgBis_ = new QButtonGroup(this);
     for (int item = 0; item < kLevels - 1; ++item) {
         auto* b = new QRadioButton(QString::number(kXlLowestDefault - item), bis);
         rgBis_->addButton(b, item);
-        bisLayout->addWidget(b);
+        bisLayout->addWidget(b, item / 3, item % 3);
     }
     rgBis_->button(0)->setChecked(true);
     connect(rgBis_, &QButtonGroup::idClicked, this, [this](int) {
@@ -118,12 +132,50 @@ TFgarantieXL::TFgarantieXL(Context& context) : ToolWindow(context, QString::from
                                   "geraume Zeit beanspru- chen."),
                    this);
     note->setWordWrap(true);
-    note->setMaximumWidth(160);
     middle->addWidget(note);
 
+    middle->addStretch(1);
+
+    middle->addWidget(new QLabel(QStringLiteral("Garantieübersicht"), this));
+    g2_ = new StringGrid(this, 3, 15, 0, 1);
+    g2_->setObjectName(QStringLiteral("g2"));
+    g2_->setCell(0, 0, QStringLiteral("Treffer"));
+    g2_->setCell(1, 0, QStringLiteral("Anzahl"));
+    g2_->setCell(2, 0, QStringLiteral("Anteil %"));
+    for (int r = 1; r <= 14; ++r) g2_->setCell(0, r, QString::number(14 - r));
+    const QFontMetrics fm = g2_->fontMetrics();
+    const int countWidth = fm.horizontalAdvance(QStringLiteral("1.594.323")) + 12;
+    const int shareWidth = fm.horizontalAdvance(QStringLiteral("0,000063")) + 12;
+    const int g2Widths[3] = {std::max(50, fm.horizontalAdvance(QStringLiteral("Treffer")) + 10),
+                             std::max(80, countWidth), std::max(70, shareWidth)};
+    for (int c = 0; c < 3; ++c) g2_->setColWidth(c, g2Widths[c]);
+    g2_->setCellStyle([](int col, int row) {
+        CellStyle s;
+        s.align = row == 0 || col == 0 ? CellAlign::Centre : CellAlign::Right;
+        return s;
+    });
+    g2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g2_->setFixedSize(g2Widths[0] + g2Widths[1] + g2Widths[2] + 2 * g2_->frameWidth(),
+                      15 * g2_->rowHeight(0) + 2 * g2_->frameWidth());
+    middle->addWidget(g2_);
+    bis->setFixedWidth(g2_->width());
+    note->setFixedWidth(g2_->width());
+
+    // ---- The prize table --------------------------------------------------------------------
+    auto* right = new QVBoxLayout();
+    body->addLayout(right, 1);
+    auto* tableHead = new QHBoxLayout();
+    tableHead->addWidget(new QLabel(QStringLiteral("Gewinntabelle"), this), 1);
+    tableHead->addWidget(makeIconButton(this, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("AB"),
+                                        QStringLiteral("Abbild der Gewinntabelle"),
+                                        &TFgarantieXL::pictureClick));
+    right->addLayout(tableHead);
+    // The run's progress and its stop where the table will appear.
     pRun_ = new QWidget(this);
     pRun_->setObjectName(QStringLiteral("PRun"));
     auto* run = new QVBoxLayout(pRun_);
+    run->setContentsMargins(0, 0, 0, 0);
     run->addWidget(new QLabel(QStringLiteral("Analyse läuft..."), pRun_));
     gauge_ = new QProgressBar(pRun_);
     gauge_->setObjectName(QStringLiteral("Gauge1"));
@@ -132,61 +184,56 @@ TFgarantieXL::TFgarantieXL(Context& context) : ToolWindow(context, QString::from
     run->addWidget(makeButton(pRun_, QStringLiteral("BStoppen1"), QStringLiteral("Analysieren stoppen"),
                               &TFgarantieXL::BStoppen1Click));
     pRun_->hide();
-    middle->addWidget(pRun_);
+    right->addWidget(pRun_);
     lAbbruch_ =
         makeLabel(this, QStringLiteral("LAbbruch"), QStringLiteral("Analyse wunschgemäß abgebrochen"));
     lAbbruch_->setWordWrap(true);
+    makeBold(lAbbruch_);
+    lAbbruch_->setStyleSheet(QStringLiteral("color: #C00000;"));
     lAbbruch_->hide();
-    middle->addWidget(lAbbruch_);
+    right->addWidget(lAbbruch_);
     abbruchTimer_ = new QTimer(this);
     abbruchTimer_->setSingleShot(true);
     abbruchTimer_->setInterval(5000);
     connect(abbruchTimer_, &QTimer::timeout, lAbbruch_, &QWidget::hide);
-    middle->addStretch(1);
-
-    // ---- Tables ---------------------------------------------------------------------------
-    auto* right = new QVBoxLayout();
-    body->addLayout(right, 1);
-    right->addWidget(new QLabel(QStringLiteral("Garantieübersicht"), this));
-    g2_ = new StringGrid(this, 3, 15, 0, 1);
-    g2_->setObjectName(QStringLiteral("g2"));
-    g2_->setCell(0, 0, QStringLiteral("Treffer"));
-    g2_->setCell(1, 0, QStringLiteral("Anzahl"));
-    g2_->setCell(2, 0, QStringLiteral("Anteil %"));
-    for (int r = 1; r <= 14; ++r) g2_->setCell(0, r, QString::number(14 - r));
-    g2_->setColWidth(0, 50);
-    g2_->setColWidth(1, 80);
-    g2_->setColWidth(2, 70);
-    g2_->setCellStyle([](int col, int row) {
-        CellStyle s;
-        s.align = row == 0 || col == 0 ? CellAlign::Centre : CellAlign::Right;
-        return s;
-    });
-    g2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g2_->setFixedHeight(15 * 19 + 4);
-    right->addWidget(g2_);
-
-    auto* tableHead = new QHBoxLayout();
-    tableHead->addWidget(new QLabel(QStringLiteral("Gewinntabelle"), this), 1);
-    QPushButton* shot = makeButton(this, QStringLiteral("bsSkinSpeedButton7"), QStringLiteral("Abbild"),
-                                   &TFgarantieXL::pictureClick);
-    shot->setToolTip(QStringLiteral("Abbild der Gewinntabelle"));
-    tableHead->addWidget(shot);
-    right->addLayout(tableHead);
     g3_ = new ModelGrid(this, kLevels + 2, 0, 1);
     g3_->setObjectName(QStringLiteral("g3"));
-    for (int c = 0; c < kLevels; ++c) g3_->setColWidth(c, 40);
-    g3_->setColWidth(kLevels, 70);
-    g3_->setColWidth(kLevels + 1, 70);
     g3_->setCellStyle([](int col, int row) {
         CellStyle s;
         s.align = row == 0 || col < kLevels ? CellAlign::Centre : CellAlign::Right;
         return s;
     });
+    g3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     g3_->setContent(1, [this](int col, int row) { return tableCell(col, row); });
+    fitTableColumns();
     right->addWidget(g3_, 1);
 
     setClientSize(641, 565);
+}
+
+void TFgarantieXL::fitTableColumns() {
+    // Each level column as wide as its largest count, the counts of results as the largest.
+    const QFontMetrics fm = g3_->fontMetrics();
+    const auto widthOf = [&fm](const QString& text) { return fm.horizontalAdvance(text) + 12; };
+    int total = 0;
+    for (int c = 0; c < kLevels; ++c) {
+        std::uint32_t most = 0;
+        if (hasTable_)
+            for (const XlLine& line : table_.table)
+                most = std::max(most, line.counts[static_cast<std::size_t>(c)]);
+        const int w = std::max(40, widthOf(countOrDash(most)));
+        g3_->setColWidth(c, w);
+        total += w;
+    }
+    const int countWidth =
+        std::max(70, widthOf(hasTable_ ? toQString(formatNumber(static_cast<double>(table_.results), 0))
+                                       : QStringLiteral("Anzahl")));
+    const int shareWidth = std::max(70, widthOf(QStringLiteral("0,000063")));
+    g3_->setColWidth(kLevels, countWidth);
+    g3_->setColWidth(kLevels + 1, shareWidth);
+    total += countWidth + shareWidth;
+    g3_->setMinimumWidth(total + 2 * g3_->frameWidth() + g3_->verticalScrollBar()->sizeHint().width());
 }
 
 int TFgarantieXL::lowest() const {
@@ -308,6 +355,7 @@ void TFgarantieXL::fillTables() {
     }
     g3_->setContent(static_cast<int>(table_.table.size()) + 1,
                     [this](int col, int row) { return tableCell(col, row); });
+    fitTableColumns();
 }
 
 QString TFgarantieXL::rowCell(int col, int row) const {

@@ -50,6 +50,7 @@ class TFgarantieXL : public ToolWindow {
     void showRows(std::vector<TErg> rows, const QString& fileName);
     void clearTables();
     void fillTables();
+    void fitTableColumns();
     QString rowCell(int col, int row) const;    // the rows grid
     QString tableCell(int col, int row) const;  // g3
 

@@ -56,17 +56,16 @@ TFgewtabelle::TFgewtabelle(Context& context) : ToolWindow(context, QString::from
                                             "Dreiwegen auch Bankzahlen und/ oder Zweiwege enthalten."),
                              this);
     intro->setWordWrap(true);
-    intro->setMaximumWidth(220);
     left->addWidget(intro);
 
     auto* tipLine = new QHBoxLayout();
     tipLine->addWidget(makeButton(this, QStringLiteral("BSpielscheinOpen"),
                                   QStringLiteral("Für Tippreihen eines Spielscheins ..."),
                                   &TFgewtabelle::BSpielscheinOpenClick));
-    QPushButton* againTip = makeButton(this, QStringLiteral("bsSkinSpeedButton2"), QStringLiteral("↻"),
-                                       &TFgewtabelle::rebuildTipFileClick);
-    againTip->setToolTip(QStringLiteral("Gewinntabelle für den letzten Spielschein erneut erstellen"));
-    tipLine->addWidget(againTip);
+    tipLine->addWidget(
+        makeIconButton(this, QStringLiteral("bsSkinSpeedButton2"), QStringLiteral("↻"),
+                       QStringLiteral("Gewinntabelle für den letzten Spielschein erneut erstellen"),
+                       &TFgewtabelle::rebuildTipFileClick));
     left->addLayout(tipLine);
     auto* tipFile = new QHBoxLayout();
     tipFile->addWidget(new QLabel(QStringLiteral("Datei"), this));
@@ -78,10 +77,10 @@ TFgewtabelle::TFgewtabelle(Context& context) : ToolWindow(context, QString::from
     textLine->addWidget(makeButton(this, QStringLiteral("BOpen"),
                                    QStringLiteral("Für Tippreihen aus einer Textdatei ..."),
                                    &TFgewtabelle::BOpenClick));
-    QPushButton* againText = makeButton(this, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("↻"),
-                                        &TFgewtabelle::rebuildTextFileClick);
-    againText->setToolTip(QStringLiteral("Gewinntabelle für die letzte Textdatei erneut erstellen"));
-    textLine->addWidget(againText);
+    textLine->addWidget(
+        makeIconButton(this, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("↻"),
+                       QStringLiteral("Gewinntabelle für die letzte Textdatei erneut erstellen"),
+                       &TFgewtabelle::rebuildTextFileClick));
     left->addLayout(textLine);
     auto* textFile = new QHBoxLayout();
     textFile->addWidget(new QLabel(QStringLiteral("Datei"), this));
@@ -106,8 +105,9 @@ TFgewtabelle::TFgewtabelle(Context& context) : ToolWindow(context, QString::from
     cbNur_->setObjectName(QStringLiteral("cbNur"));
     connect(cbNur_, &QCheckBox::toggled, this, [this](bool) { refillSystemsClick(); });
     nurLine->addWidget(cbNur_);
-    nurLine->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("↻"),
-                                  &TFgewtabelle::refillSystemsClick));
+    nurLine->addWidget(makeIconButton(this, QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("↻"),
+                                      QStringLiteral("Liste der Systeme neu füllen"),
+                                      &TFgewtabelle::refillSystemsClick));
     left->addLayout(nurLine);
 
     auto* wie = new QGroupBox(QStringLiteral("Gewinntabelle erstellen..."), this);
@@ -129,50 +129,71 @@ TFgewtabelle::TFgewtabelle(Context& context) : ToolWindow(context, QString::from
 
     // ---- The table -------------------------------------------------------------------------
     auto* right = new QVBoxLayout();
-    body->addLayout(right, 1);
+    body->addLayout(right);
     pInfo_ = makeLabel(this, QStringLiteral("PInfo"));
     pInfo_->setWordWrap(true);
     right->addWidget(pInfo_);
+    // The header over the plates: "Fehler in" over the two error columns, the class numbers
+    // under "Anzahl der Gewinne in Klasse".
+    constexpr int widths[kPlateColumns] = {70, 60, 70, 63, 63, 63, 63};
     auto* head = new QHBoxLayout();
-    head->addWidget(new QLabel(QStringLiteral("Fehler in"), this), 2);
-    head->addWidget(new QLabel(QStringLiteral("Anzahl der Gewinne in Klasse"), this), 3);
+    head->setSpacing(0);
+    head->setContentsMargins(1, 0, 0, 0);
+    auto* errorsHead = new QLabel(QStringLiteral("Fehler in"), this);
+    errorsHead->setAlignment(Qt::AlignCenter);
+    errorsHead->setFixedWidth(widths[0] + widths[1]);
+    head->addWidget(errorsHead);
+    head->addSpacing(widths[2]);
+    auto* classesHead = new QLabel(QStringLiteral("Anzahl der Gewinne in Klasse"), this);
+    classesHead->setAlignment(Qt::AlignCenter);
+    classesHead->setFixedWidth(widths[3] + widths[4] + widths[5] + widths[6]);
+    head->addWidget(classesHead);
+    head->addStretch(1);
     right->addLayout(head);
     platesGrid_ = new ModelGrid(this, kPlateColumns, 0, 1);
     platesGrid_->setObjectName(QStringLiteral("Platten"));
     platesGrid_->setDefaultRowHeight(18);
-    const int widths[kPlateColumns] = {70, 60, 70, 63, 63, 63, 63};
-    for (int c = 0; c < kPlateColumns; ++c) platesGrid_->setColWidth(c, widths[c]);
+    platesGrid_->setFixedRowHeight(0, 34);
+    int plateWidth = 0;
+    for (int c = 0; c < kPlateColumns; ++c) {
+        platesGrid_->setColWidth(c, widths[c]);
+        plateWidth += widths[c];
+    }
+    platesGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platesGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    platesGrid_->setFixedWidth(plateWidth + 2 * platesGrid_->frameWidth() +
+                               platesGrid_->verticalScrollBar()->sizeHint().width());
     platesGrid_->setCellStyle([this](int col, int row) {
         CellStyle s;
         s.align = CellAlign::Centre;
         if (row == 0 || col < 0) return s;
         // The cases alternate their shade, so each case stands apart.
         const bool odd = plates_[static_cast<std::size_t>(row - 1)].caseNumber % 2 == 1;
-        s.background = odd ? QColor(0xF2, 0xF2, 0xF2) : QColor(Qt::white);
+        s.background = odd ? QColor(0xE6, 0xEE, 0xF8) : QColor(Qt::white);
         return s;
     });
     platesGrid_->setContent(1, [this](int col, int row) { return plateCell(col, row); });
     right->addWidget(platesGrid_, 1);
 
+    auto* run = new QHBoxLayout();
+    run->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton1"),
+                              QStringLiteral("Erstellung der Gewinn- tabelle abbrechen"),
+                              &TFgewtabelle::cancelClick));
+    gauge_ = new QProgressBar(this);
+    gauge_->setObjectName(QStringLiteral("Gauge1"));
+    gauge_->setTextVisible(false);
+    gauge_->setRange(0, kGaugeMax);
+    run->addWidget(gauge_, 1);
+    right->addLayout(run);
     auto* buttons = new QHBoxLayout();
-    buttons->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton1"),
-                                  QStringLiteral("Erstellung der Gewinn- tabelle abbrechen"),
-                                  &TFgewtabelle::cancelClick));
     buttons->addWidget(makeButton(this, QStringLiteral("BDel"), QStringLiteral("Platten löschen"),
                                   &TFgewtabelle::BDelClick));
     buttons->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton4"),
                                   QStringLiteral("Gewinntabelle nach Excel exportieren"),
                                   &TFgewtabelle::exportClick));
-    QPushButton* shot =
-        makeButton(this, QStringLiteral("BShot"), QStringLiteral("Abbild"), &TFgewtabelle::BShotClick);
-    shot->setToolTip(QStringLiteral("Abbild der Gewinntabelle"));
-    buttons->addWidget(shot);
+    buttons->addWidget(makeIconButton(this, QStringLiteral("BShot"), QStringLiteral("AB"),
+                                      QStringLiteral("Abbild der Gewinntabelle"), &TFgewtabelle::BShotClick));
     right->addLayout(buttons);
-    gauge_ = new QProgressBar(this);
-    gauge_->setObjectName(QStringLiteral("Gauge1"));
-    gauge_->setTextVisible(false);
-    gauge_->setRange(0, kGaugeMax);
-    right->addWidget(gauge_);
 
     refillSystemsClick();
     setClientSize(696, 761);
@@ -325,8 +346,8 @@ void TFgewtabelle::showPlates() {
 
 QString TFgewtabelle::plateCell(int col, int row) const {
     if (row == 0) {
-        static const QString head[kPlateColumns] = {QStringLiteral("Bankvor- aussagen"),
-                                                    QStringLiteral("Zwei- wegen"),
+        static const QString head[kPlateColumns] = {QStringLiteral("Bankvor-\naussagen"),
+                                                    QStringLiteral("Zwei-\nwegen"),
                                                     QString(),
                                                     QStringLiteral("1"),
                                                     QStringLiteral("2"),
@@ -357,7 +378,7 @@ void TFgewtabelle::BDelClick() {
 void TFgewtabelle::exportClick() {
     if (plates_.empty()) return;
     exportTextToSpreadsheet(ctx_, plateSheet(table_), QStringLiteral("Gewinntabelle"), kPlateColumns - 1,
-                            true, -1);
+                            true, -1, QStringLiteral("Excel konnte nicht gestartet werden !"));
 }
 
 void TFgewtabelle::BShotClick() {

@@ -50,7 +50,7 @@ QLabel* counter(QWidget* parent, const QString& name) {
 
 CrossBoard::CrossBoard(TFGewonnen* window, QWidget* parent) : QWidget(parent), window_(window) {
     setObjectName(QStringLiteral("Kreuzbrett"));
-    setFixedSize(160, 345);
+    setFixedSize(160, 342);
     QFont f(QStringLiteral("Arial Rounded MT Bold"), 12);
     f.setBold(true);
     for (int g = 1; g <= kGames; ++g)
@@ -98,15 +98,39 @@ void CrossBoard::mousePressEvent(QMouseEvent* event) {
 }
 
 void CrossBoard::paintEvent(QPaintEvent*) {
-    // A plain betting slip: a box per outcome, the two columns of the markers apart.
+    // A pool slip: red print on light paper, a band per game with its number, a box per outcome
+    // with the outcome printed faintly inside, and apart from them the two columns the program
+    // marks for a two-way and a three-way game.
+    static const QColor paper(0xFF, 0xF8, 0xEC), band(0xFC, 0xE8, 0xE4), print(0xC8, 0x32, 0x32),
+        faint(0xEC, 0xB4, 0xB4);
+    static const char* const kBoxTexts[5] = {"1", "0", "2", "ZW", "DW"};
     QPainter p(this);
-    p.fillRect(rect(), QColor(0xFF, 0xF6, 0xE8));
-    p.setPen(QColor(0xD0, 0x60, 0x60));
-    for (int g = 0; g < kGames; ++g)
-        for (int c = 0; c < 5; ++c)
-            p.drawRect(kColumnX[static_cast<std::size_t>(c)] - 1, kGameY[static_cast<std::size_t>(g)] - 1,
-                       kMarkSize, kMarkSize);
-    p.drawLine(100, 0, 100, height());
+    p.fillRect(rect(), paper);
+    p.setPen(print);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    QFont small = font();
+    small.setPixelSize(9);
+    QFont number = font();
+    number.setPixelSize(11);
+    number.setBold(true);
+    for (int g = 0; g < kGames; ++g) {
+        const int y = kGameY[static_cast<std::size_t>(g)];
+        if (g % 2 == 0) p.fillRect(QRect(1, y - 4, width() - 2, 25), band);
+        p.setFont(number);
+        p.setPen(print);
+        p.drawText(QRect(2, y, 26, kMarkSize), Qt::AlignRight | Qt::AlignVCenter, QString::number(g + 1));
+        for (int c = 0; c < 5; ++c) {
+            const QRect box(kColumnX[static_cast<std::size_t>(c)] - 1, y - 1, kMarkSize, kMarkSize);
+            p.fillRect(box, Qt::white);
+            p.setPen(print);
+            p.drawRect(box);
+            p.setFont(small);
+            p.setPen(faint);
+            p.drawText(box, Qt::AlignCenter, QString::fromLatin1(kBoxTexts[c]));
+        }
+    }
+    p.setPen(print);
+    p.drawLine(102, 4, 102, height() - 5);
 }
 
 // ---- Window ---------------------------------------------------------------------------------
@@ -157,14 +181,17 @@ TFGewonnen::TFGewonnen(Context& context) : ToolWindow(context, QString::fromLati
     vew->addWidget(lVEW_);
     vew->addWidget(lVEW2_, 1);
     left->addLayout(vew);
-    left->addWidget(makeButton(this, QStringLiteral("BVoll"), QStringLiteral("Vollsystem abwickeln"),
-                               &TFGewonnen::BVollClick));
-    left->addWidget(makeButton(this, QStringLiteral("BVEW"), QStringLiteral("VEW-System abwickeln"),
-                               &TFGewonnen::BVEWClick));
-    QPushButton* noCrosses =
-        makeButton(this, QStringLiteral("BKreuzeDel"), QStringLiteral("✗"), &TFGewonnen::BKreuzeDelClick);
-    noCrosses->setToolTip(QStringLiteral("Alle Kreuze löschen"));
-    left->addWidget(noCrosses);
+    auto* develop = new QGridLayout();
+    develop->addWidget(makeButton(this, QStringLiteral("BVoll"), QStringLiteral("Vollsystem abwickeln"),
+                                  &TFGewonnen::BVollClick),
+                       0, 0);
+    develop->addWidget(makeButton(this, QStringLiteral("BVEW"), QStringLiteral("VEW-System abwickeln"),
+                                  &TFGewonnen::BVEWClick),
+                       1, 0);
+    develop->addWidget(makeIconButton(this, QStringLiteral("BKreuzeDel"), QStringLiteral("✗"),
+                                      QStringLiteral("Alle Kreuze löschen"), &TFGewonnen::BKreuzeDelClick),
+                       0, 1, 2, 1, Qt::AlignCenter);
+    left->addLayout(develop);
     auto* limit =
         new QLabel(QStringLiteral("Vollsysteme können bis zu 64.000 Reihen entwickelt werden."), this);
     limit->setWordWrap(true);
@@ -186,34 +213,40 @@ TFGewonnen::TFGewonnen(Context& context) : ToolWindow(context, QString::fromLati
     ev->addWidget(new QLabel(QStringLiteral("...oder Daten manuell eingeben."), pAuswertung_));
     auto* resultHead = new QHBoxLayout();
     resultHead->addWidget(new QLabel(QStringLiteral("Gewinn- reihe:"), pAuswertung_), 1);
-    QPushButton* clear = makeButton(pAuswertung_, QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("✗"),
-                                    &TFGewonnen::clearResultClick);
-    clear->setToolTip(QStringLiteral("Gewinnreihe löschen"));
-    resultHead->addWidget(clear);
+    resultHead->addWidget(makeIconButton(pAuswertung_, QStringLiteral("bsSkinSpeedButton3"),
+                                         QStringLiteral("✗"), QStringLiteral("Gewinnreihe löschen"),
+                                         &TFGewonnen::clearResultClick));
     ev->addLayout(resultHead);
-    auto* fields = new QGridLayout();
+    // The result row as on a slip: the 13 games side by side, each number over its field.
+    auto* fields = new QHBoxLayout();
+    fields->setSpacing(1);
     const auto* outcomeOnly =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[012]?")), this);
     for (int g = 1; g <= kGames; ++g) {
         auto* frame = new QWidget(pAuswertung_);
         frame->setObjectName(QStringLiteral("TFfrAnzeigeGew%1").arg(g));
-        auto* fl = new QHBoxLayout(frame);
+        auto* fl = new QVBoxLayout(frame);
         fl->setContentsMargins(0, 0, 0, 0);
+        fl->setSpacing(1);
         auto* nr = new QLabel(QString::number(g), frame);
         nr->setObjectName(QStringLiteral("PNr"));
-        nr->setMinimumWidth(18);
+        nr->setAlignment(Qt::AlignCenter);
+        nr->setStyleSheet(QStringLiteral("background: #5C5C5C; color: #FDF3C4;"));
         fl->addWidget(nr);
         auto* e = new QLineEdit(frame);
         e->setObjectName(QStringLiteral("ETz%1").arg(g));
         e->setMaxLength(1);
-        e->setFixedWidth(24);
         e->setAlignment(Qt::AlignCenter);
         e->setValidator(outcomeOnly);
+        e->setTextMargins(0, 0, 0, 0);
+        makeBold(e);
         connect(e, &QLineEdit::textChanged, this, [this] { resultChanged(); });
         fl->addWidget(e);
+        frame->setFixedWidth(19);
         result_[static_cast<std::size_t>(g - 1)] = e;
-        fields->addWidget(frame, (g - 1) % 7, (g - 1) / 7);
+        fields->addWidget(frame);
     }
+    fields->addStretch(1);
     ev->addLayout(fields);
     cbSofort_ = new QCheckBox(QStringLiteral("manuelle Eingabe sofort auswerten"), pAuswertung_);
     cbSofort_->setObjectName(QStringLiteral("cbSofort"));
@@ -263,6 +296,8 @@ TFGewonnen::TFGewonnen(Context& context) : ToolWindow(context, QString::fromLati
     lGesGewinn_->setAlignment(Qt::AlignRight);
     total->addWidget(lGesGewinn_, 1);
     ev->addLayout(total);
+    // The picture's name mark goes below the total.
+    ev->addSpacing(18);
     middle->addWidget(pAuswertung_);
     middle->addWidget(makeButton(this, QStringLiteral("bsSkinSpeedButton9"),
                                  QStringLiteral("Abbild der Auswertung"), &TFGewonnen::pictureClick));
@@ -279,14 +314,13 @@ TFGewonnen::TFGewonnen(Context& context) : ToolWindow(context, QString::fromLati
                                 &TFGewonnen::BSaveClick));
     files->addWidget(makeButton(this, QStringLiteral("BGridDel"), QStringLiteral("Reihen löschen"),
                                 &TFGewonnen::BGridDelClick));
-    QPushButton* sortHits =
-        makeButton(this, QStringLiteral("BSortier"), QStringLiteral("↓"), &TFGewonnen::BSortierClick);
-    sortHits->setToolTip(QStringLiteral("Nach Richtigen sortieren"));
-    files->addWidget(sortHits);
-    QPushButton* sortBack = makeButton(this, QStringLiteral("bsSkinSpeedButton2"), QStringLiteral("1…n"),
-                                       &TFGewonnen::sortBackClick);
-    sortBack->setToolTip(QStringLiteral("Nach Reihennummer sortieren"));
-    files->addWidget(sortBack);
+    files->addWidget(makeIconButton(this, QStringLiteral("BSortier"), QStringLiteral("13↓"),
+                                    QStringLiteral("Nach Richtigen sortieren, die meisten zuerst"),
+                                    &TFGewonnen::BSortierClick));
+    files->addWidget(makeIconButton(this, QStringLiteral("bsSkinSpeedButton2"), QStringLiteral("1↓"),
+                                    QStringLiteral("Nach Reihennummer sortieren"),
+                                    &TFGewonnen::sortBackClick));
+    files->addStretch(1);
     right->addLayout(files);
     auto* labels = new QHBoxLayout();
     labels->addWidget(new QLabel(QStringLiteral("Datei:"), this));
@@ -303,8 +337,8 @@ TFGewonnen::TFGewonnen(Context& context) : ToolWindow(context, QString::fromLati
     g1_->setColWidth(14, 49);
     g1_->setCellStyle([this](int col, int row) {
         CellStyle s;
-        if (row == 0 || col == 0) return s;
         s.align = CellAlign::Centre;
+        if (row == 0 || col == 0) return s;
         const WinCheckCellLook look =
             winCheckCellLook(lines_[static_cast<std::size_t>(row - 1)], col, currentResult());
         s.background = rgb(look.background);

@@ -16,7 +16,7 @@ QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QStr
 }
 
 QString exportTextToSpreadsheet(Context& ctx, const TextGrid& grid, const QString& sheetName, int lastColumn,
-                                bool withHeaders, int layoutKind) {
+                                bool withHeaders, int layoutKind, const QString& notStarted) {
     const std::string name = validSheetName(sheetName.toStdString());
     const std::string stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")).toStdString();
@@ -26,7 +26,8 @@ QString exportTextToSpreadsheet(Context& ctx, const TextGrid& grid, const QStrin
         return {};
     const QString path = QString::fromStdString(file.string());
     if (!ctx.desktop.openFile(path))
-        ctx.dialogs.info(QString::fromStdString(noSpreadsheetAppMessage(file.string())));
+        ctx.dialogs.info(notStarted.isEmpty() ? QString::fromStdString(noSpreadsheetAppMessage(file.string()))
+                                              : notStarted);
     return path;
 }
 

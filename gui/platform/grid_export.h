@@ -17,9 +17,10 @@ class StringGrid;
 // written file, empty when nothing was written.
 QString exportGridToSpreadsheet(Context& ctx, const StringGrid& grid, const QString& sheetName,
                                 int lastColumn, bool withHeaders, int layoutKind);
-// The same for cell texts that are in no grid (grid[row][column]).
+// The same for cell texts that are in no grid (grid[row][column]). A window with a message of its
+// own for a spreadsheet application that cannot be started passes it as `notStarted`.
 QString exportTextToSpreadsheet(Context& ctx, const TextGrid& grid, const QString& sheetName, int lastColumn,
-                                bool withHeaders, int layoutKind);
+                                bool withHeaders, int layoutKind, const QString& notStarted = {});
 
 // Selects the entry equal to the date's text (dd.mm.yyyy), searching from the last entry down;
 // the first entry when none matches.

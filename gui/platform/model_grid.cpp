@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace velmora::gui {
 
@@ -28,25 +29,89 @@ class ModelGrid::Model : public QAbstractTableModel {
 };
 
 ModelGrid::ModelGrid(QWidget* parent, int cols, int fixedCols, int fixedRows)
-    : QTableView(parent), model_(new Model(this)), cols_(cols), fixedCols_(fixedCols), fixedRows_(fixedRows) {
+    : QTableView(parent),
+      model_(new Model(this)),
+      cols_(cols),
+      fixedCols_(fixedCols),
+      fixedRows_(fixedRows),
+      fixedHeights_(static_cast<std::size_t>(std::max(fixedRows, 0)), 19) {
+    const auto delegate = [this] {
+        return new CellDelegate(
+            this, [this](int col, int row) { return styleOf(col, row); },
+            [this](int col, int row) { return col < fixedCols_ || row < fixedRows_; });
+    };
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setModel(model_);
-    setItemDelegate(new CellDelegate(
-        this, [this](int col, int row) { return styleOf(col, row); },
-        [this](int col, int row) { return col < fixedCols_ || row < fixedRows_; }));
+    setItemDelegate(delegate());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
     // Every line has the same height, so the view never measures the lines.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setDefaultRowHeight(19);
+    // A column is as narrow as its owner asks, not as the style's header would be.
+    horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setDefaultSectionSize(64);
+    if (fixedRows_ > 0) {
+        fixedView_ = new QTableView(this);
+        fixedView_->setObjectName(QStringLiteral("FesteZeilen"));
+        fixedView_->horizontalHeader()->hide();
+        fixedView_->verticalHeader()->hide();
+        fixedView_->setModel(model_);
+        fixedView_->setItemDelegate(delegate());
+        fixedView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        fixedView_->setSelectionMode(QAbstractItemView::NoSelection);
+        fixedView_->setFocusPolicy(Qt::NoFocus);
+        fixedView_->setShowGrid(false);
+        fixedView_->setFrameShape(QFrame::NoFrame);
+        fixedView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fixedView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fixedView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        fixedView_->horizontalHeader()->setMinimumSectionSize(1);
+        fixedView_->horizontalHeader()->setDefaultSectionSize(64);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, fixedView_,
+                [this](int col, int, int width) { fixedView_->setColumnWidth(col, width); });
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, fixedView_->horizontalScrollBar(),
+                &QScrollBar::setValue);
+    }
+    setDefaultRowHeight(19);
 }
 
 void ModelGrid::setContent(int rows, TextFn text) {
     rows_ = rows;
     text_ = std::move(text);
     model_->reset();
+    placeFixedRows();
+}
+
+void ModelGrid::setFixedRowHeight(int row, int height) {
+    if (row < 0 || row >= fixedRows_) return;
+    fixedHeights_[static_cast<std::size_t>(row)] = height;
+    placeFixedRows();
+}
+
+int ModelGrid::fixedRowsHeight() const {
+    int h = 0;
+    for (const int r : fixedHeights_) h += r;
+    return h;
+}
+
+void ModelGrid::placeFixedRows() {
+    if (!fixedView_) return;
+    // A reset of the model forgets hidden rows and their heights.
+    for (int r = 0; r < fixedRows_ && r < rows_; ++r) {
+        setRowHidden(r, true);
+        fixedView_->setRowHeight(r, fixedHeights_[static_cast<std::size_t>(r)]);
+    }
+    updateGeometries();
+}
+
+void ModelGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (!fixedView_) return;
+    // The table view sets the margins for its own (hidden) headers; the fixed rows take the top.
+    if (viewportMargins().top() != fixedRowsHeight()) setViewportMargins(0, fixedRowsHeight(), 0, 0);
+    const QRect vp = viewport()->geometry();
+    fixedView_->setGeometry(vp.left(), vp.top() - fixedRowsHeight(), vp.width(), fixedRowsHeight());
 }
 
 QString ModelGrid::cell(int col, int row) const {
@@ -57,6 +122,11 @@ QString ModelGrid::cell(int col, int row) const {
 void ModelGrid::setDefaultRowHeight(int height) {
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(height);
+    if (!fixedView_) return;
+    fixedView_->verticalHeader()->setMinimumSectionSize(1);
+    fixedView_->verticalHeader()->setDefaultSectionSize(height);
+    std::fill(fixedHeights_.begin(), fixedHeights_.end(), height);
+    placeFixedRows();
 }
 
 void ModelGrid::setCellStyle(StyleFn fn) {

@@ -3,7 +3,7 @@
 // each cell's text. It offers StringGrid's services (cells by column and row, fixed header rows
 // and columns, the cell-style callback, the row texts for exports and pictures) for grids of many
 // lines, such as lists of tip rows or the lines of a prize table, where an item per cell would
-// cost seconds and a gigabyte.
+// cost seconds and a gigabyte. The fixed rows stay in place above the lines while these scroll.
 
 #include <QString>
 #include <QTableView>
@@ -35,6 +35,8 @@ class ModelGrid : public QTableView {
     QString cell(int col, int row) const;
     void setColWidth(int col, int width) { setColumnWidth(col, width); }
     void setDefaultRowHeight(int height);
+    // The height of one of the fixed rows (a header of two lines, for example).
+    void setFixedRowHeight(int row, int height);
 
     void setCellStyle(StyleFn fn);
     CellStyle styleOf(int col, int row) const;
@@ -42,11 +44,21 @@ class ModelGrid : public QTableView {
     // The texts of lines firstRow..lastRow, line by line.
     std::vector<std::vector<std::string>> rowsText(int firstRow, int lastRow) const;
 
+  protected:
+    void updateGeometries() override;
+
   private:
     class Model;
+    // The fixed rows are hidden in the view itself and shown by a second view over the same
+    // model, in the margin above the viewport.
+    void placeFixedRows();
+    int fixedRowsHeight() const;
+
     Model* model_;
+    QTableView* fixedView_ = nullptr;
     int cols_, fixedCols_, fixedRows_;
     int rows_ = 0;
+    std::vector<int> fixedHeights_;
     TextFn text_;
     StyleFn style_;
 };

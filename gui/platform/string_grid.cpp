@@ -15,6 +15,8 @@ StringGrid::StringGrid(QWidget* parent, int cols, int rows, int fixedCols, int f
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
     setDefaultRowHeight(19);
+    // A column is as narrow as its owner asks, not as the style's header would be.
+    horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setDefaultSectionSize(64);
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "engine/model/captions.h"
+#include "gui/platform/icons.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/report.h"
 
@@ -81,6 +82,16 @@ QPushButton* ToolWindow::makeButton(QWidget* parent, const QString& name, const 
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     if (action) connect(b, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
+    return b;
+}
+
+QPushButton* ToolWindow::makeIconButton(QWidget* parent, const QString& name, const QString& tile,
+                                        const QString& tip, std::function<void()> action) {
+    QPushButton* b = makeButton(parent, name, QString(), std::move(action));
+    b->setIcon(tileIcon(tile, QColor(0x2B, 0x57, 0x9A), 22));
+    b->setIconSize(QSize(22, 22));
+    b->setFixedSize(30, 28);
+    b->setToolTip(tip);
     return b;
 }
 

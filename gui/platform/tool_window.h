@@ -63,6 +63,17 @@ class ToolWindow : public QWidget {
         auto* window = static_cast<Window*>(this);
         return makeButton(parent, name, caption, [window, action] { (window->*action)(); });
     }
+    // A small button that shows a tile with a short text (the picture of a speed button) and says
+    // in its tool tip what it does.
+    QPushButton* makeIconButton(QWidget* parent, const QString& name, const QString& tile, const QString& tip,
+                                std::function<void()> action);
+    template <typename Window>
+    QPushButton* makeIconButton(QWidget* parent, const QString& name, const QString& tile, const QString& tip,
+                                void (Window::*action)()) {
+        static_assert(std::is_base_of_v<ToolWindow, Window>);
+        auto* window = static_cast<Window*>(this);
+        return makeIconButton(parent, name, tile, tip, [window, action] { (window->*action)(); });
+    }
     QPushButton* button(const QString& name) const;
     // A label of the window, found again by its name.
     QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {});

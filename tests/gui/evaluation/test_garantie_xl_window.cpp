@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QLabel>
@@ -143,12 +144,19 @@ TEST_F(GarantieXlTest, AnalysisOfTheFullSpaceAtSevenStaysResponsiveAndStops) {
     std::vector<TErg> tip;
     for (int i = 0; i < 100000; ++i) tip.push_back(rowOfNumber(gen() % kAllRowCount));
     bool sawRunning = false;
+    w->show();
+    QApplication::processEvents();
+    const QRect guarantee = g2(w)->geometry();
+    QRect guaranteeWhileRunning;
     QTimer::singleShot(0, w, [&] {
         sawRunning = child<QWidget>(w, "PRun")->isVisible();
+        guaranteeWhileRunning = g2(w)->geometry();
         w->button("BStoppen1")->click();
     });
     w->takeRows(tip, "gross.tt13");
     EXPECT_TRUE(sawRunning) << "the interface took the stop click while the analysis ran";
+    EXPECT_EQ(guaranteeWhileRunning, guarantee)
+        << "the progress panel pushed the guarantee table out of place";
     EXPECT_FALSE(child<QWidget>(w, "PRun")->isVisible());
     EXPECT_TRUE(w->label("LAbbruch")->isVisible());
     EXPECT_EQ(w->label("LAbbruch")->text(), "Analyse wunschgemäß abgebrochen");

@@ -200,6 +200,13 @@ TEST_F(PrizeTableWindowTest, ChoosingASystemBuildsItsTable) {
         test_support::unzipMember(desktop.files[0].toStdString(), "xl/sharedStrings.xml");
     EXPECT_NE(strings.find("entweder"), std::string::npos);
     EXPECT_NE(strings.find("oder"), std::string::npos);
+    // Without a spreadsheet application: the window's own message, nothing else.
+    desktop.succeed = false;
+    dialogs.clear();
+    w->button("bsSkinSpeedButton4")->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastText(), "Excel konnte nicht gestartet werden !");
+    desktop.succeed = true;
 
     // Cancelled while it runs: no plates.
     QTimer::singleShot(0, w, [w] { w->button("bsSkinSpeedButton1")->click(); });

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+
 #include "gui/platform/model_grid.h"
 
 using namespace velmora::gui;
@@ -45,4 +49,31 @@ TEST(ModelGrid, StylesAndRowTexts) {
     EXPECT_TRUE(g.styleOf(0, 1).bold);
     EXPECT_EQ(g.fixedCols(), 1);
     EXPECT_EQ(g.fixedRows(), 1);
+    // A narrow column of outcomes stays as narrow as asked.
+    g.setColWidth(1, 18);
+    EXPECT_EQ(g.columnWidth(1), 18);
+}
+
+TEST(ModelGrid, TheFixedRowStaysInPlaceWhileTheLinesScroll) {
+    ModelGrid g(nullptr, 2, 1, 1);
+    g.resize(200, 200);
+    g.setContent(1001, [](int col, int row) {
+        if (row == 0) return col == 0 ? QStringLiteral("Reihe") : QStringLiteral("Richtig");
+        return QString::number(row * 10 + col);
+    });
+    g.setFixedRowHeight(0, 34);
+    g.show();
+    QApplication::processEvents();
+    const QImage top = g.grab(QRect(0, 0, 150, 35)).toImage();
+    g.scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_GT(g.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(g.grab(QRect(0, 0, 150, 35)).toImage(), top) << "the header was scrolled away";
+    // The first line under the header is a line of the list, never the header again.
+    g.scrollToTop();
+    QApplication::processEvents();
+    EXPECT_EQ(g.indexAt(QPoint(5, 5)).row(), 1);
+    EXPECT_EQ(g.viewport()->mapTo(&g, QPoint(0, 0)).y(), 34 + g.frameWidth());
+    EXPECT_EQ(g.rowsText(0, 0)[0], (std::vector<std::string>{"Reihe", "Richtig"}))
+        << "the texts keep their rows";
 }

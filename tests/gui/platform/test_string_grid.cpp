@@ -38,6 +38,9 @@ TEST(StringGrid, RowsTextRoundTripAndStyles) {
     EXPECT_EQ(g.styleOf(1, 2).background, QColor(Qt::red));
     EXPECT_FALSE(g.styleOf(1, 1).background.has_value());
     EXPECT_EQ(g.styleOf(0, 0).align, CellAlign::Right);
+    // A narrow column of outcomes stays as narrow as asked.
+    g.setColWidth(1, 18);
+    EXPECT_EQ(g.columnWidth(1), 18);
 }
 
 TEST(StringGrid, CentredHeaderTextStartsWithBlanks) {

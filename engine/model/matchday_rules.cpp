@@ -91,7 +91,7 @@ std::optional<std::array<std::string, 4>> payoutTexts(const TSpieltag& record) {
     if (!(record.Quote[3] > 0)) return std::nullopt;
     std::array<std::string, 4> texts;
     for (int i = 0; i < 4; ++i)
-        texts[i] = record.Quote[i] > 0 ? formatNumber(record.Quote[i], 2) : "unbesetzt";
+        texts[i] = record.Quote[i] > 0 ? formatNumber(record.Quote[i], 2) : kUnoccupiedPayoutText;
     return texts;
 }
 

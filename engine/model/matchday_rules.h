@@ -56,6 +56,8 @@ char resultOfGoals(std::string_view homeGoals, std::string_view awayGoals);
 std::array<double, 4> payoutsFromCells(const std::array<std::string, 4>& cells);
 // Payouts and stake are shown once the matchday's Saturday is at least one day past.
 bool payoutsShown(TDate datum, TDate now);
+// The payout cell of a prize rank that nobody won.
+inline constexpr const char* kUnoccupiedPayoutText = "unbesetzt";
 // The payout cells of a record: shown when the rank-4 payout is positive, each "%.2n" or
 // "unbesetzt"; none otherwise.
 std::optional<std::array<std::string, 4>> payoutTexts(const TSpieltag& record);

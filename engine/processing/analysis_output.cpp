@@ -44,8 +44,9 @@ TextGrid frequencyTable(const AnalysedStructure& s) {
     for (int n = 0; n <= kGames; ++n) {
         std::vector<std::string> line{std::to_string(n)};
         for (int k = 0; k < 3; ++k)
-            line.push_back(
-                std::to_string(s.frequency[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)]));
+            line.push_back(formatNumber(
+                static_cast<double>(s.frequency[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)]),
+                0));
         g.push_back(std::move(line));
     }
     return g;

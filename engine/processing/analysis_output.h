@@ -29,7 +29,7 @@ TextGrid hitTable(const HitCounts& hits, bool thousandsPoints);
 TextGrid structureTable(const AnalysedStructure& s);
 
 // The frequency table: header "Häufigkeit", "1", "0", "2", then one line per number of
-// occurrences 0..13.
+// occurrences 0..13, the counts with thousands points.
 TextGrid frequencyTable(const AnalysedStructure& s);
 
 // Pool slot 1 becomes every row the structure allows, in the order of the table of all rows, and

@@ -55,7 +55,7 @@ std::string structureDescription(int bankers, int twoWays) {
 }
 
 std::string structureHeadline(int rows) {
-    return "Tipp-Struktur der " + std::to_string(rows) + " Tippreihen";
+    return "Tipp-Struktur der " + formatNumber(rows, 0) + " Tippreihen";
 }
 
 std::string poolReductionText(const AnalysedStructure& s, std::uint64_t poolSize) {

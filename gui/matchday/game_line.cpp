@@ -1,6 +1,8 @@
 #include "gui/matchday/game_line.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 
 #include "engine/model/coding.h"
@@ -192,6 +194,70 @@ void TFfrspVerw::clearLine() {
     }
     eErg->setText(QStringLiteral("0"));
     eErg->setStyleSheet({});
+}
+
+GameLineHeader::GameLineHeader(const TFfrspVerw* line, QWidget* parent) : QWidget(parent), line_(line) {
+    setObjectName(QStringLiteral("PKopf"));
+    QFont f = font();
+    f.setPointSize(std::max(7, f.pointSize() - 1));
+    setFont(f);
+    // The captions follow the fields when these move or change their width.
+    for (QWidget* w : line->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->installEventFilter(this);
+}
+
+QSize GameLineHeader::sizeHint() const {
+    return {line_->sizeHint().width(), 2 * fontMetrics().height() + 2};
+}
+
+std::vector<GameLineHeader::Caption> GameLineHeader::captions() const {
+    const QFontMetrics fm(font());
+    const int rowHeight = fm.height();
+    const int offset = line_->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+    std::vector<Caption> out;
+    // A caption over the fields first..last, in the lower row or, with `upper`, the row above.
+    const auto put = [&](const QString& text, const QWidget* first, const QWidget* last, Qt::Alignment align,
+                         bool upper = false) {
+        const int left = offset + first->geometry().left();
+        const int right = offset + last->geometry().right();
+        QRect r(left, upper ? 0 : rowHeight, right - left + 1, rowHeight);
+        const int need = fm.horizontalAdvance(text);
+        if (need > r.width()) {
+            // Wider than its fields: it spreads evenly on both sides, or to the right.
+            const int extra = need - r.width();
+            r.adjust(align & Qt::AlignHCenter ? -extra / 2 : 0, 0,
+                     align & Qt::AlignHCenter ? extra - extra / 2 : extra, 0);
+        }
+        out.push_back({text, r, align});
+    };
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    put(QStringLiteral("Nr."), line_->LNr, line_->LNr, Qt::AlignRight);
+    put(QStringLiteral("Heim"), line_->eTeam1, line_->eTeam1, Qt::AlignLeft);
+    put(QStringLiteral("Gast"), line_->eTeam2, line_->eTeam2, Qt::AlignLeft);
+    put(QStringLiteral("Liga"), line_->Combo1, line_->Combo1, Qt::AlignLeft);
+    put(QStringLiteral("Tag"), line_->LWTag, line_->LWTag, centre);
+    put(QStringLiteral("Anstoß"), line_->eZeit, line_->eZeit, centre);
+    put(QStringLiteral("Tendenz %"), line_->eProz[0], line_->eProz[2], centre, true);
+    const char* signs[] = {"1", "0", "2"};
+    for (std::size_t k = 0; k < 3; ++k)
+        put(QString::fromLatin1(signs[k]), line_->eProz[k], line_->eProz[k], centre);
+    put(QStringLiteral("Grad"), line_->eTend[0], line_->eTend[2], centre);
+    put(QStringLiteral("Rang"), line_->eRang[0], line_->eRang[2], centre);
+    put(QStringLiteral("Tore"), line_->eTor1, line_->eTor2, centre);
+    put(QStringLiteral("E"), line_->cbErs, line_->cbErs, centre);
+    put(QStringLiteral("Erg."), line_->eErg, line_->eErg, centre);
+    return out;
+}
+
+void GameLineHeader::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    for (const Caption& c : captions()) p.drawText(c.rect, c.align | Qt::AlignVCenter, c.text);
+}
+
+bool GameLineHeader::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) update();
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace velmora::gui

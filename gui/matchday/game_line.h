@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/model/matchday_rules.h"
 
@@ -55,6 +56,33 @@ class TFfrspVerw : public QWidget {
     void goalsChanged();
     void styleGrade(QLineEdit* field);
     int game_;
+};
+
+// The column captions above the game lines, each drawn over the field or fields it names in the
+// line given, wherever that line's fields stand: "Tendenz %" over the three tendency fields with
+// "1", "0", "2" beneath, "Grad" over the grades and so on.
+class GameLineHeader : public QWidget {
+    Q_OBJECT
+  public:
+    GameLineHeader(const TFfrspVerw* line, QWidget* parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    struct Caption {
+        QString text;
+        QRect rect;  // where it is drawn, in this widget
+        Qt::Alignment align;
+    };
+    // The captions with the places they are drawn at, for the line's current geometry.
+    std::vector<Caption> captions() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    const TFfrspVerw* line_;
 };
 
 }  // namespace velmora::gui

@@ -34,6 +34,7 @@
 #include "gui/platform/sound.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/text.h"
+#include "gui/platform/text_fit.h"
 #include "gui/platform/window_registry.h"
 
 namespace velmora::gui {
@@ -55,6 +56,15 @@ void fillDates(QComboBox* box, const std::vector<TDate>& dates) {
 TDate selectedDate(const QComboBox* box) {
     return box->currentData().toDouble();
 }
+
+// The team fields are never narrower than this long club name needs.
+constexpr const char* kLongTeamName = "Borussia Mönchengladbach";
+constexpr int kLeagueWidth = 90;
+// Widest values the payout, stake and row fields are sized for before any is read: rank 1 pays
+// millions, the other ranks up to hundreds of thousands; a larger value widens its field further.
+constexpr std::array<const char*, 4> kWidePayouts{"9.999.999,99", "999.999,99", "999.999,99", "999.999,99"};
+constexpr const char* kWideStake = "99.999.999,99 ";
+constexpr const char* kWideRows = "199.999.999 ";
 
 StringGrid* smallGrid(QWidget* parent, const QString& name, int cols, int rows) {
     auto* g = new StringGrid(parent, cols, rows, 1, 1);
@@ -118,16 +128,6 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
     auto* lv = new QVBoxLayout(linesPanel_);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->setSpacing(1);
-    auto* head = new QLabel(
-        QStringLiteral(
-            "Nr.  Heim                             Gast                              Liga                   "
-            "Tag  Anstoß   "
-            "Tendenz %: 1       0       2         Grad         Rang            Tore       E  Erg."),
-        linesPanel_);
-    QFont hf = head->font();
-    hf.setPointSize(std::max(7, hf.pointSize() - 1));
-    head->setFont(hf);
-    lv->addWidget(head);
     for (int g = 1; g <= kGames; ++g) {
         auto* line = new TFfrspVerw(g, linesPanel_);
         line->onResult = [this](int game, QChar c) { setResultChar(game, c); };
@@ -141,8 +141,12 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
         };
         lines_[static_cast<std::size_t>(g - 1)] = line;
         lv->addWidget(line);
+        for (QLineEdit* team : {line->eTeam1, line->eTeam2})
+            connect(team, &QLineEdit::textChanged, this, &TFspTagVerw::fitTeamFields);
     }
+    lv->insertWidget(0, new GameLineHeader(lines_[0], linesPanel_));
     contentLayout()->addWidget(linesPanel_);
+    fitTeamFields();
 
     auto* resultRow = new QHBoxLayout();
     resultRow->addWidget(new QLabel(QStringLiteral("Gewinnreihe:"), this));
@@ -250,11 +254,18 @@ TFspTagVerw::TFspTagVerw(Context& context) : ToolWindow(context, QString::fromLa
         if (QTableWidgetItem* it = gQuote_->item(0, c)) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
     if (QTableWidgetItem* it = gQuote_->item(1, 0)) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
     for (int c = 1; c <= 4; ++c) gQuote_->setCell(c, 1, QString());
+    fitPayoutGrid();
+    connect(gQuote_, &QTableWidget::itemChanged, this, [this] { fitPayoutGrid(); });
     pv->addWidget(gQuote_, 0, 0, 1, 4);
     eEinsatz_ = new QLineEdit(payouts);
     eEinsatz_->setObjectName(QStringLiteral("eEinsatz"));
     eTippreihen_ = new QLineEdit(payouts);
     eTippreihen_->setObjectName(QStringLiteral("eTippreihen"));
+    for (auto [field, widest] : {std::pair{eEinsatz_, kWideStake}, std::pair{eTippreihen_, kWideRows}}) {
+        const QStringList samples{QString::fromUtf8(widest)};
+        fitFieldTo(*field, samples, 0);
+        connect(field, &QLineEdit::textChanged, this, [field, samples] { fitFieldTo(*field, samples, 0); });
+    }
     pv->addWidget(new QLabel(QStringLiteral("Spieleinsatz"), payouts), 1, 0);
     pv->addWidget(eEinsatz_, 1, 1);
     pv->addWidget(new QLabel(QStringLiteral("Tippreihen"), payouts), 1, 2);
@@ -340,6 +351,32 @@ void TFspTagVerw::fillLeagueSelectors() {
         if (!fill) continue;
         for (const TLigen& l : ctx_.state.ligen) line->Combo1->addItem(toQString(l.Bez));
     }
+    // Every league name whole, in every line the same width.
+    const int width = std::max(kLeagueWidth, comboWidthForEntries(*lines_[0]->Combo1));
+    for (TFfrspVerw* line : lines_) line->Combo1->setFixedWidth(width);
+}
+
+void TFspTagVerw::fitTeamFields() {
+    QStringList names{QString::fromUtf8(kLongTeamName)};
+    for (const TFfrspVerw* line : lines_) names << line->eTeam1->text() << line->eTeam2->text();
+    int width = 0;
+    for (const QString& name : names) width = std::max(width, fieldWidthFor(*lines_[0]->eTeam1, name));
+    for (TFfrspVerw* line : lines_)
+        for (QLineEdit* team : {line->eTeam1, line->eTeam2})
+            if (team->width() != width || team->minimumWidth() != width) team->setFixedWidth(width);
+}
+
+void TFspTagVerw::fitPayoutGrid() {
+    const QSignalBlocker quiet(gQuote_);  // the header texts below are no payouts
+    for (int c = 1; c <= 4; ++c) {
+        widenColumnFor(*gQuote_, c,
+                       {QString::fromUtf8(kWidePayouts[static_cast<std::size_t>(c - 1)]),
+                        QString::fromUtf8(kUnoccupiedPayoutText), gQuote_->cell(c, 1)},
+                       true);
+        const QString header = gQuote_->centredHeaderText(QString::number(c), gQuote_->columnWidth(c));
+        if (gQuote_->cell(c, 0) != header) gQuote_->setCell(c, 0, header);
+    }
+    fixWidthToColumns(*gQuote_);
 }
 
 void TFspTagVerw::setResultChar(int game, QChar c) {

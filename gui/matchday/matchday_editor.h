@@ -59,6 +59,9 @@ class TFspTagVerw : public ToolWindow {
     TFfrspVerw* line(int game) const { return lines_[static_cast<std::size_t>(game - 1)]; }
     void buildDateLists();
     void fillLeagueSelectors();
+    // Team, league and payout fields as wide as their widest value.
+    void fitTeamFields();
+    void fitPayoutGrid();
     void setResultChar(int game, QChar c);
     void showStatus(Status s);
     void startBlink();

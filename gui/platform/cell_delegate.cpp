@@ -28,13 +28,13 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     const QRect r = option.rect.adjusted(0, 2, 0, 0);
     switch (s.align) {
         case CellAlign::Left:
-            p->drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+            p->drawText(r.adjusted(kCellTextLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
             break;
         case CellAlign::Centre:
             p->drawText(r, Qt::AlignHCenter | Qt::AlignTop, text);
             break;
         case CellAlign::Right:
-            p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignRight | Qt::AlignTop, text);
+            p->drawText(r.adjusted(0, 0, -kCellTextRight, 0), Qt::AlignRight | Qt::AlignTop, text);
             break;
     }
     p->restore();

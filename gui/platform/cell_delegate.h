@@ -11,6 +11,11 @@ namespace velmora::gui {
 
 enum class CellAlign { Left, Centre, Right };
 
+// The pixels a cell keeps free left and right of its text, and its line on the right.
+inline constexpr int kCellTextLeft = 2;
+inline constexpr int kCellTextRight = 3;
+inline constexpr int kCellLine = 1;
+
 struct CellStyle {
     std::optional<QColor> background;
     std::optional<QColor> text;

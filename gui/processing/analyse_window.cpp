@@ -25,6 +25,7 @@
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/text.h"
+#include "gui/platform/text_fit.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/basic_filter_window.h"
 #include "gui/processing/gauge_progress.h"
@@ -48,10 +49,18 @@ StringGrid* fixedGrid(QWidget* parent, const QString& name, int cols, int rows) 
     return g;
 }
 
-void fitWidth(StringGrid* g) {
-    int w = 4;
-    for (int c = 0; c < g->colCount(); ++c) w += g->columnWidth(c);
-    g->setFixedWidth(w);
+// Every cell's text whole: the columns as wide as their widest text, the grid as wide as its columns.
+void fitToCells(StringGrid* g) {
+    widenColumnsToCells(*g);
+    fixWidthToColumns(*g);
+}
+
+// The counts without thousands points, so that a spreadsheet reads them as numbers.
+TextGrid withPlainCounts(TextGrid rows, std::size_t firstColumn, std::size_t lastColumn) {
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        for (std::size_t c = firstColumn; c <= lastColumn && c < rows[r].size(); ++c)
+            std::erase(rows[r][c], '.');
+    return rows;
 }
 
 QLabel* note(const QString& text, QWidget* parent) {
@@ -101,14 +110,17 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1
         if (n == 0) st.background = QColor(0xFF, 0x59, 0x59);
         return st;
     });
-    fitWidth(g2_);
+    fitToCells(g2_);
     ps->addWidget(g2_);
 
     g3_ = fixedGrid(pStruktur_, QStringLiteral("G3"), 3, 4);
     g3_->setColWidth(0, 70);
     g3_->setColWidth(1, 52);
     g3_->setColWidth(2, 148);
-    fitWidth(g3_);
+    g3_->setRowsText(0, TextGrid{{"Struktur", "Anzahl", "Begegnungen"}});
+    // The game list of a tip of thirteen three-ways.
+    widenColumnFor(*g3_, 2, {QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13")}, false);
+    fitToCells(g3_);
     ps->addWidget(g3_);
 
     g5_ = fixedGrid(pStruktur_, QStringLiteral("G5"), 4, 15);
@@ -119,7 +131,7 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1
         if (col >= 1 && row >= 1) st.align = CellAlign::Right;
         return st;
     });
-    fitWidth(g5_);
+    fitToCells(g5_);
     ps->addWidget(g5_);
     left->addWidget(pStruktur_);
 
@@ -196,9 +208,12 @@ TFAnalyse::TFAnalyse(Context& context) : ToolWindow(context, QString::fromLatin1
         if (row >= 1) st.align = col == 0 ? CellAlign::Centre : CellAlign::Right;
         return st;
     });
-    fitWidth(g4_);
     g4_->setRowsText(0, TextGrid{{"Richtig", "Anzahl", "in %"}});
     for (int k = 0; k <= 13; ++k) g4_->setCell(0, k + 1, QString::number(k));
+    // Every candidate row with the same best hit: all 1.594.323 rows, 100 %.
+    widenColumnFor(*g4_, 1, {toQString(formatNumber(kAllRowCount, 0))}, false);
+    widenColumnFor(*g4_, 2, {toQString(hitShareText(1, 1))}, false);
+    fitToCells(g4_);
     p1l->addWidget(g4_);
     auto* resultSide = new QVBoxLayout();
     img0_ = new QLabel(p1_);
@@ -298,6 +313,13 @@ void TFAnalyse::TippStruktur() {
         for (int k = 1; k <= 3; ++k) g2_->setCell(g, k, toQString(formatNumber(structure_.count(g, k), 0)));
     g2_->viewport()->update();
     g3_->setRowsText(0, structureTable(structure_));
+    widenColumnsToCells(*g2_);
+    equaliseColumns(*g2_, 1, 13);  // the games stay one even block
+    fitToCells(g2_);
+    widenColumnsToCells(*g5_);
+    equaliseColumns(*g5_, 1, 3);
+    fitToCells(g5_);
+    fitToCells(g3_);
 }
 
 void TFAnalyse::BOpenAuswertenClick() {
@@ -314,6 +336,7 @@ void TFAnalyse::BOpenAuswertenClick() {
 
 void TFAnalyse::fillHitTable(const HitCounts& hits) {
     g4_->setRowsText(0, hitTable(hits, true));
+    fitToCells(g4_);
 }
 
 void TFAnalyse::finishRun() {
@@ -423,17 +446,13 @@ void TFAnalyse::BZudenFilternClick() {
 // ---- Outputs --------------------------------------------------------------------------------
 
 void TFAnalyse::exportFrequencyClick() {
-    exportGridToSpreadsheet(ctx_, *g5_, QStringLiteral("TZ-Verteilung"), g5_->colCount() - 1, true, 0);
+    exportTextToSpreadsheet(ctx_, withPlainCounts(g5_->rowsText(0, 14), 1, 3),
+                            QStringLiteral("TZ-Verteilung"), g5_->colCount() - 1, true, 0);
 }
 
 void TFAnalyse::exportAnalysisClick() {
-    // The counts go without thousands points, so that the sheet reads them as numbers.
-    StringGrid plain(nullptr, 3, 15, 1, 1);
-    TextGrid rows = g4_->rowsText(0, 14);
-    for (std::size_t r = 1; r < rows.size(); ++r)
-        if (rows[r].size() > 1) std::erase(rows[r][1], '.');
-    plain.setRowsText(0, rows);
-    exportGridToSpreadsheet(ctx_, plain, QStringLiteral("Analyse"), 2, true, 5);
+    exportTextToSpreadsheet(ctx_, withPlainCounts(g4_->rowsText(0, 14), 1, 1), QStringLiteral("Analyse"), 2,
+                            true, 5);
 }
 
 void TFAnalyse::pictureClick() {

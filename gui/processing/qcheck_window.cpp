@@ -27,6 +27,7 @@
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/text.h"
+#include "gui/platform/text_fit.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"
 
@@ -34,6 +35,14 @@ namespace velmora::gui {
 
 namespace {
 constexpr int kPanelWidth = 157;
+
+// The longest text of a column of numbers: with digits of one width, also the widest.
+QString longestText(const TextGrid& grid, std::size_t col) {
+    std::size_t longest = 0, at = 0;
+    for (std::size_t r = 1; r < grid.size(); ++r)
+        if (col < grid[r].size() && grid[r][col].size() > longest) longest = grid[r][col].size(), at = r;
+    return longest == 0 ? QString() : toQString(grid[at][col]);
+}
 }  // namespace
 
 TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(kName)) {
@@ -60,7 +69,10 @@ TFQCheck::TFQCheck(Context& context) : ToolWindow(context, QString::fromLatin1(k
     g1_->setCell(0, 0, QStringLiteral("Tipp"));
     for (int c = 1; c <= 13; ++c) g1_->setCell(c, 0, QString::number(c));
     g1_->setCell(14, 0, QStringLiteral("Quote ↕"));
-    g1_->setMinimumWidth(40 + 13 * 20 + 62 + 24);
+    // The rows stand whole in the grid: no sideways scrolling to reach game 13 and the factor.
+    g1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 0; c <= 14; ++c) widenColumnFor(*g1_, c, {g1_->cell(c, 0)}, false);
+    fixWidthToColumns(*g1_, true);
     g1_->setCellStyle([this](int col, int row) {
         CellStyle st;
         if (row < 1 || col < 1) return st;
@@ -303,6 +315,9 @@ void TFQCheck::setGridText(const TextGrid& grid) {
     for (std::size_t r = 1; r < grid.size(); ++r)
         for (std::size_t c = 0; c < grid[r].size() && c <= kFactorColumn; ++c)
             g1_->setCell(static_cast<int>(c), static_cast<int>(r), toQString(grid[r][c]));
+    widenColumnFor(*g1_, 0, {longestText(grid, 0)}, false);
+    widenColumnFor(*g1_, static_cast<int>(kFactorColumn), {longestText(grid, kFactorColumn)}, false);
+    fixWidthToColumns(*g1_, true);
     g1_->viewport()->update();
 }
 
@@ -334,6 +349,7 @@ void TFQCheck::clearCheckDisplay() {
         classLabels_[static_cast<std::size_t>(k)]->clear();
         gauges_[static_cast<std::size_t>(k)]->setRange(0, 1);
         gauges_[static_cast<std::size_t>(k)]->setValue(0);
+        gauges_[static_cast<std::size_t>(k)]->setFormat(QStringLiteral("%v"));
     }
     pLeft_->setGeometry(0, 0, 0, pLeft_->height());
     pRight_->setGeometry(kPanelWidth, 0, 0, pRight_->height());
@@ -393,6 +409,7 @@ void TFQCheck::BCheckstartClick() {
         classLabels_[static_cast<std::size_t>(k)]->setText(toQString(fc.label));
         gauges_[static_cast<std::size_t>(k)]->setRange(0, n);
         gauges_[static_cast<std::size_t>(k)]->setValue(fc.count);
+        gauges_[static_cast<std::size_t>(k)]->setFormat(toQString(formatNumber(fc.count, 0)));
     }
     for (QSlider* b : {bar1_, bar2_}) {
         const QSignalBlocker block(b);

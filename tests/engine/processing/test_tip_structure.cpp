@@ -33,6 +33,7 @@ TEST(TipStructure, CountsKindsAndFrequencies) {
     EXPECT_EQ(s.frequency, frequency);
     EXPECT_EQ(gameListText(s.threeWayGames), "3 4 5 6 7 8 9 10 11 12");
     EXPECT_EQ(structureHeadline(s.rows), "Tipp-Struktur der 3 Tippreihen");
+    EXPECT_EQ(structureHeadline(177147), "Tipp-Struktur der 177.147 Tippreihen");
     EXPECT_EQ(poolReductionText(s, s.candidateCount()),
               "Ihre Tippstruktur mit 2 Bänken und einem Zweiweg nimmt 1.476.225 Reihen aus dem Pool.");
 }

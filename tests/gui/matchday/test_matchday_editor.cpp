@@ -22,6 +22,7 @@
 #include "tests/gui/find_child.h"
 #include "tests/gui/processing/basic_filter_controls.h"
 #include "tests/gui/shell_fixture.h"
+#include "tests/gui/whole_text.h"
 #include "tests/support/http_server.h"
 
 using namespace velmora;
@@ -29,6 +30,7 @@ using namespace velmora::gui;
 using velmora::gui::test::child;
 using velmora::gui::test::filterSlider;
 using velmora::gui::test::ShellFixture;
+namespace check = velmora::gui::test;
 
 namespace {
 class EditorTest : public ShellFixture {
@@ -449,4 +451,141 @@ TEST_F(EditorTest, PayoutEstimateFillsThePayoutsOrSaysWhatIsMissing) {
     click("BSchaetzen");
     EXPECT_EQ(payouts->cell(1, 1), "unbesetzt");
     EXPECT_EQ(payouts->cell(2, 1), "37,80");
+}
+
+namespace {
+// A program whose league list holds a long name.
+class EditorValuesTest : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        withLeagueList = false;
+        std::filesystem::create_directories(dir.path() / "daten" / "Einstellungen");
+        ASSERT_TRUE(writeLeagueList(dir.path() / "daten" / "Einstellungen" / "ligen.dat",
+                                    {{"1. Bundesliga", "Bundesliga"},
+                                     {"Regionalliga Südwest", "Regionalliga"},
+                                     {"Premier League", "Premier League"}}));
+        ASSERT_TRUE(start());
+        editor = shell->windows().open<TFspTagVerw>();
+        ASSERT_NE(editor, nullptr);
+    }
+    // A past matchday as the pools publish them: long club names, payouts and a stake of millions.
+    QString writeDay(const std::array<double, 4>& payouts, double stake) const {
+        TSpieltag d;
+        d.Datum = encodeDate(2025, 3, 22);
+        for (int i = 0; i < 26; ++i)
+            d.Team[static_cast<std::size_t>(i)] =
+                i % 2 == 0 ? "Borussia Mönchengladbach" : "Wolverhampton Wanderers " + std::to_string(i);
+        for (int g = 1; g <= kGames; ++g) {
+            d.Proz[idx3(g, 1)] = 45.5, d.Proz[idx3(g, 2)] = 27.25, d.Proz[idx3(g, 3)] = 27.25;
+            d.Anstoss[static_cast<std::size_t>(g - 1)] = d.Datum + 15.5 / 24;
+            d.Liga[static_cast<std::size_t>(g - 1)] = 1;
+        }
+        d.Quote = payouts;
+        d.Einsatz = stake;
+        const auto file = state.paths.spieltage / "22032025.sptag";
+        EXPECT_TRUE(writeMatchdayFile(file, d));
+        return QString::fromStdString(file.string());
+    }
+    void settle() const { check::settle(*editor); }
+    TFfrspVerw* line(int game) const {
+        return child<TFfrspVerw>(editor, QStringLiteral("frspi%1").arg(game));
+    }
+    TFspTagVerw* editor = nullptr;
+};
+}  // namespace
+
+TEST_F(EditorValuesTest, TeamsLeaguesPayoutsStakeAndRowsAreShownWhole) {
+    struct Case {
+        const char* what;
+        std::array<double, 4> payouts;
+        double stake;
+        std::array<const char*, 4> shownPayouts;
+        const char* rows;
+    };
+    const std::vector<Case> cases{
+        {"kein Dreizehner",
+         {0, 123456.75, 2345.6, 98.4},
+         1234567.5,
+         {"unbesetzt", "123.456,75", "2.345,60", "98,40"},
+         "2.469.135 "},
+        {"Jackpot",
+         {4567890.1, 1234567.8, 12345.6, 1098.4},
+         12345678.5,
+         {"4.567.890,10", "1.234.567,80", "12.345,60", "1.098,40"},
+         "24.691.357 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(editor->SpieltagEinlesen(writeDay(c.payouts, c.stake)));
+        settle();
+        auto* payouts = child<StringGrid>(editor, "GQuote");
+        for (int rank = 1; rank <= 4; ++rank)
+            EXPECT_EQ(payouts->cell(rank, 1), c.shownPayouts[static_cast<std::size_t>(rank - 1)]);
+        EXPECT_EQ(check::cutCells(*payouts), "");
+        EXPECT_EQ(child<QLineEdit>(editor, "eTippreihen")->text(), c.rows);
+        for (const char* field : {"eEinsatz", "eTippreihen"})
+            EXPECT_EQ(check::fieldCut(*child<QLineEdit>(editor, field)), "") << field;
+        for (int g = 1; g <= kGames; ++g) {
+            EXPECT_EQ(check::fieldCut(*line(g)->eTeam1), "") << g;
+            EXPECT_EQ(check::fieldCut(*line(g)->eTeam2), "") << g;
+            EXPECT_EQ(line(g)->Combo1->currentText(), "Regionalliga Südwest");
+            EXPECT_EQ(check::comboCut(*line(g)->Combo1), "") << g;
+        }
+    }
+    // A name typed longer still, and a payout typed wider than any read.
+    line(7)->eTeam2->setText("Borussia Mönchengladbach II (Amateure)");
+    child<StringGrid>(editor, "GQuote")->setCell(2, 1, "12.345.678,90");
+    settle();
+    for (int g = 1; g <= kGames; ++g) EXPECT_EQ(check::fieldCut(*line(g)->eTeam1), "") << g;
+    EXPECT_EQ(check::fieldCut(*line(7)->eTeam2), "");
+    EXPECT_EQ(check::cutCells(*child<StringGrid>(editor, "GQuote")), "");
+}
+
+TEST_F(EditorValuesTest, ColumnCaptionsStandOverTheirFields) {
+    ASSERT_TRUE(editor->SpieltagEinlesen(writeDay({0, 123456.75, 2345.6, 98.4}, 1234567.5)));
+    settle();
+    auto* header = child<GameLineHeader>(editor, "PKopf");
+    ASSERT_NE(header, nullptr);
+    const std::vector<GameLineHeader::Caption> captions = header->captions();
+    const auto captionOf = [&](const QString& text) {
+        for (const GameLineHeader::Caption& c : captions)
+            if (c.text == text) return c.rect;
+        ADD_FAILURE() << "no caption " << text.toStdString();
+        return QRect();
+    };
+    // The centre of a field, or of the span of several, in the header's coordinates.
+    const auto centreOf = [&](QWidget* first, QWidget* last) {
+        const int left = first->mapTo(editor, QPoint(0, 0)).x();
+        const int right = last->mapTo(editor, QPoint(last->width(), 0)).x();
+        return (left + right) / 2 - header->mapTo(editor, QPoint(0, 0)).x();
+    };
+    TFfrspVerw* first = line(1);
+    const std::vector<std::tuple<const char*, QWidget*, QWidget*>> over{
+        {"Tag", first->LWTag, first->LWTag},
+        {"Anstoß", first->eZeit, first->eZeit},
+        {"Tendenz %", first->eProz[0], first->eProz[2]},
+        {"1", first->eProz[0], first->eProz[0]},
+        {"0", first->eProz[1], first->eProz[1]},
+        {"2", first->eProz[2], first->eProz[2]},
+        {"Grad", first->eTend[0], first->eTend[2]},
+        {"Rang", first->eRang[0], first->eRang[2]},
+        {"Tore", first->eTor1, first->eTor2},
+        {"Erg.", first->eErg, first->eErg},
+    };
+    for (const auto& [text, from, to] : over)
+        EXPECT_NEAR(captionOf(QString::fromUtf8(text)).center().x(), centreOf(from, to), 1) << text;
+    for (const auto& [text, field] : std::vector<std::pair<const char*, QWidget*>>{
+             {"Heim", first->eTeam1}, {"Gast", first->eTeam2}, {"Liga", first->Combo1}})
+        EXPECT_EQ(captionOf(QString::fromLatin1(text)).left(),
+                  field->mapTo(editor, QPoint(0, 0)).x() - header->mapTo(editor, QPoint(0, 0)).x())
+            << text;
+    const QFontMetrics fm(header->font());
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        SCOPED_TRACE(captions[i].text.toStdString());
+        EXPECT_GE(captions[i].rect.width(), fm.horizontalAdvance(captions[i].text));
+        EXPECT_TRUE(header->rect().contains(captions[i].rect));
+        for (std::size_t j = i + 1; j < captions.size(); ++j)
+            EXPECT_FALSE(captions[i].rect.intersects(captions[j].rect)) << captions[j].text.toStdString();
+    }
 }

@@ -15,12 +15,14 @@
 #include "tests/engine/model/fixture.h"
 #include "tests/gui/find_child.h"
 #include "tests/gui/shell_fixture.h"
+#include "tests/gui/whole_text.h"
 
 using namespace velmora;
 using velmora::test::rows;
 using namespace velmora::gui;
 using velmora::gui::test::checkedRadio;
 using velmora::gui::test::child;
+using velmora::gui::test::cutCells;
 using velmora::gui::test::radio;
 using velmora::gui::test::ShellFixture;
 
@@ -267,4 +269,45 @@ TEST_F(AnalyseWindowTest, StructureCountsShowThousandsPoints) {
     w->takeRows(many, "viele.txt");
     // game 1 is `1` in the first 1200 rows of the canonical order
     EXPECT_EQ(child<StringGrid>(w, "G2")->cell(1, 1), "1.200");
+}
+
+TEST_F(AnalyseWindowTest, EveryCountShareAndGameListIsShownWhole) {
+    TFAnalyse* w = window();
+    // Bankers on games 1 to 4, three-ways elsewhere: 19.683 rows, each game's outcome counted
+    // 19.683 or 6.561 times, all candidates with 13 hits (100 %). Three rows of all `1`, all `0`,
+    // all `2`: thirteen three-ways and the full list of games.
+    std::vector<TAnalyseArray> bankers;
+    for (std::size_t i = 0; i < 19683; ++i)
+        bankers.push_back(*ergToAnalyse(state.allRows[i]));  // game 1 outermost
+    struct Case {
+        const char* tip;
+        std::vector<TAnalyseArray> rows;
+        std::vector<std::tuple<const char*, int, int, const char*>> cells;  // grid, column, row, text
+        const char* headline;
+    };
+    const std::vector<Case> cases{
+        {"4 Bänke",
+         bankers,
+         {{"G2", 1, 1, "19.683"},
+          {"G2", 5, 2, "6.561"},
+          {"G4", 1, 14, "19.683"},
+          {"G4", 2, 14, "100,0000 %"},
+          {"G5", 1, 8, "5.376"},
+          {"G3", 2, 3, "5 6 7 8 9 10 11 12 13"}},
+         "Tipp-Struktur der 19.683 Tippreihen"},
+        {"13 Dreiwege",
+         rows({"1111111111111", "0000000000000", "2222222222222"}),
+         {{"G3", 1, 3, "13"}, {"G3", 2, 3, "1 2 3 4 5 6 7 8 9 10 11 12 13"}},
+         "Tipp-Struktur der 3 Tippreihen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        w->takeRows(c.rows);
+        velmora::gui::test::settle(*w);
+        EXPECT_EQ(child<QLabel>(w, "LStruktur")->text(), c.headline);
+        for (const auto& [grid, col, row, text] : c.cells)
+            EXPECT_EQ(child<StringGrid>(w, grid)->cell(col, row), text) << grid;
+        for (const char* grid : {"G2", "G3", "G4", "G5"})
+            EXPECT_EQ(cutCells(*child<StringGrid>(w, grid)), "");
+    }
 }

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "engine/format/matchday_file.h"
+#include "engine/model/numbers.h"
 #include "gui/construction/workbench_window.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/window_registry.h"
@@ -18,13 +19,16 @@
 #include "tests/engine/model/fixture.h"
 #include "tests/gui/find_child.h"
 #include "tests/gui/shell_fixture.h"
+#include "tests/gui/whole_text.h"
 #include "tests/support/settings_text.h"
 
 using namespace velmora;
 using velmora::test::rows;
 using velmora::test_support::asText;
 using namespace velmora::gui;
+using velmora::gui::test::cellCut;
 using velmora::gui::test::child;
+using velmora::gui::test::outsideItsWindow;
 using velmora::gui::test::radio;
 using velmora::gui::test::ShellFixture;
 
@@ -303,6 +307,33 @@ TEST_F(QCheckWindowTest, CountsShowThousandsPoints) {
     w->takeRows(many);
     EXPECT_EQ(text(w, "LReihen"), "1.234");
     EXPECT_EQ(text(w, "LRest"), "1.234");
+}
+
+TEST_F(QCheckWindowTest, RowNumbersFactorsAndClassCountsAreShownWhole) {
+    TFQCheck* w = window();
+    // 98 % for every `1`: the row of thirteen `1` has a factor above a million.
+    TSpieltag lopsided = matchday();
+    for (int e = 0; e < 39; ++e) lopsided.Proz[static_cast<std::size_t>(e)] = e % 3 == 0 ? 98 : 1;
+    const auto file = state.paths.spieltage / "10012026.sptag";
+    ASSERT_TRUE(writeMatchdayFile(file, lopsided));
+    ASSERT_TRUE(w->SpieltagEinlesen(QString::fromStdString(file.string())));
+    std::vector<TAnalyseArray> many;
+    for (std::size_t i = 0; i < 12000; ++i) many.push_back(*ergToAnalyse(state.allRows[i]));
+    w->takeRows(many);
+    velmora::gui::test::settle(*w);
+    auto* g1 = child<StringGrid>(w, "G1");
+    ASSERT_EQ(g1->cell(0, 12000), "12000");
+    ASSERT_TRUE(g1->cell(14, 1).startsWith("1.226.")) << g1->cell(14, 1).toStdString();
+    EXPECT_EQ(outsideItsWindow(*g1), "");
+    for (const int row : {0, 1, 12000})
+        for (int col = 0; col <= 14; ++col) EXPECT_EQ(cellCut(*g1, col, row, false), "");
+    int thousands = 0;
+    for (int k = 1; k <= 12; ++k) {
+        QProgressBar* gauge = classGauge(w, k);
+        EXPECT_EQ(gauge->text(), QString::fromStdString(formatNumber(gauge->value(), 0))) << k;
+        if (gauge->value() >= 1000) ++thousands;
+    }
+    EXPECT_GE(thousands, 1);
 }
 
 TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {

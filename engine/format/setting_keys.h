@@ -159,6 +159,25 @@ inline const Setting<bool> kPrizeTableSlipSystemsOnly{"GewTab", "Nur", false};
 // The item of "Darstellung für Anzahl Richtige": 0 for 12 down to 5 for 7.
 inline const Setting<int> kPrizeTableXlLowestItem{"GarantieXL", "BisRi", 0};
 
+// ---- Input window ---------------------------------------------------------------------------
+
+// The separator choice of "Als Text speichern", written under both keys.
+inline const Setting<int> kInputSeparator{"SpeichernTxt", "Eing", 0};
+inline const Setting<int> kInputTextSeparator{"Eingabe", "TextTrenner", 0};
+// "Dopplungen automatisch löschen".
+inline const Setting<bool> kInputAutoDuplicates{"Einlesen", "DoppAuto", false};
+
+// ---- Printing into slips ------------------------------------------------------------------
+
+// The slip format opened last, loaded when the print window is shown.
+inline const Setting<std::string> kPrintFormatFile{"Druck", "Formatdatei", ""};
+// The field arrangement: 0 one row, 1 two rows.
+inline const Setting<int> kPrintArrangement{"Druck", "Reihen", 0};
+// "Zusatz1" … "Zusatz4": the "ja" ticks of the additional games.
+inline const SettingFamily<bool> kPrintExtraKeys{"Druck", "Zusatz", ""};
+inline const Setting<bool> kPrintSlipNumber{"Druck", "ScheinNr", true};
+inline const Setting<bool> kPrintAskAfterSlip{"Druck", "Fragen", true};
+
 // ---- Picture window ---------------------------------------------------------------------------
 
 // The folder pictures were last saved to.

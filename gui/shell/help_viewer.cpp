@@ -43,6 +43,8 @@ const std::vector<HelpTopic>& helpTopics() {
         {1051, QStringLiteral("qrc:/help/1051.html"), QStringLiteral("Gewinntabelle XL")},
         {1052, QStringLiteral("qrc:/help/1052.html"), QStringLiteral("Gewinnprüfung")},
         {1100, QStringLiteral("qrc:/help/1100.html"), QStringLiteral("Abbild zeigen und teilen")},
+        {1102, QStringLiteral("qrc:/help/1102.html"), QStringLiteral("Tipps zusammenführen")},
+        {1103, QStringLiteral("qrc:/help/1103.html"), QStringLiteral("Tippreihen über Copy & Paste")},
     };
     return topics;
 }

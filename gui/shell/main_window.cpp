@@ -19,6 +19,8 @@
 #include "gui/evaluation/win_check_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
+#include "gui/output/input_window.h"
+#include "gui/output/merge_window.h"
 #include "gui/output/tip_picture_window.h"
 #include "gui/platform/busy_cursor.h"
 #include "gui/platform/heading.h"
@@ -118,8 +120,8 @@ void TFAuswertung::buildMenu() {
     addEntry(bearbeitung, QStringLiteral("&Grund-Filter"), TFFilter1::kName);
     addEntry(bearbeitung, QStringLiteral("S&pezial-Filter"), TFFilter2::kName);
     addEntry(bearbeitung, QStringLiteral("&Quoten-Schere"), TFQCheck::kName);
-    addEntry(bearbeitung, QStringLiteral("Tipps &zusammenführen"), planned::TFTippverw);
-    addEntry(bearbeitung, QStringLiteral("&Copy && Paste"), planned::TFEingabe);
+    addEntry(bearbeitung, QStringLiteral("Tipps &zusammenführen"), TFTippverw::kName);
+    addEntry(bearbeitung, QStringLiteral("&Copy && Paste"), TFEingabe::kName);
 
     QMenu* analysen = menu_->addMenu(QStringLiteral("Tipp-Analysen"));
     addEntry(analysen, QStringLiteral("Struktur und Trefferanalyse"), TFAnalyse::kName);
@@ -246,7 +248,7 @@ void TFAuswertung::buildPage(QWidget* page) {
          planned::TFLive, QStringLiteral("LV"), blue},
         {QStringLiteral("Wollen Sie Tipp und dessen Struktur mit anderen teilen, machen Sie ein Abbild."),
          TFZeigen::kName, QStringLiteral("AB"), blue, -1, QStringLiteral("Ab Version 1.4.0.0")},
-        {QStringLiteral("Fügen Sie Tippreihen über copy && paste ein."), planned::TFEingabe,
+        {QStringLiteral("Fügen Sie Tippreihen über copy && paste ein."), TFEingabe::kName,
          QStringLiteral("CP"), blue},
         {QStringLiteral("Analysieren Sie die Tipp-\nstruktur."), TFAnalyse::kName, QStringLiteral("AN"),
          blue},
@@ -256,7 +258,7 @@ void TFAuswertung::buildPage(QWidget* page) {
          QStringLiteral("RK"), blue, 1},
         {QStringLiteral("Drucken Sie Ihre Tippreihen in Spielscheine."), planned::TFDruck,
          QStringLiteral("DR"), blue},
-        {QStringLiteral("Führen Sie einfach zwei Tipps zusammen."), planned::TFTippverw, QStringLiteral("TZ"),
+        {QStringLiteral("Führen Sie einfach zwei Tipps zusammen."), TFTippverw::kName, QStringLiteral("TZ"),
          blue},
         {QStringLiteral("Werten Sie Gewinn- \nreihen sta- tistisch aus."), planned::TFStatistik,
          QStringLiteral("SX"), blue},

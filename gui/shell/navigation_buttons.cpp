@@ -6,6 +6,8 @@
 #include "gui/evaluation/prize_table_window.h"
 #include "gui/evaluation/win_check_window.h"
 #include "gui/matchday/matchday_editor.h"
+#include "gui/output/input_window.h"
+#include "gui/output/merge_window.h"
 #include "gui/output/tip_picture_window.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/planned_windows.h"
@@ -31,12 +33,12 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BFgtImport", "", planned::TFGTImport, "IM"},
         {"BFFilter1", "", TFFilter1::kName, "F1"},
         {"BFFilter2", "", TFFilter2::kName, "F2", &openSpecialFilterWindow},
-        {"BFTippVerw", "", planned::TFTippverw, "TZ"},
+        {"BFTippVerw", "", TFTippverw::kName, "TZ"},
         {"BFOptimier", "Hier geht es zur Optimierung", TFOptimier::kName, "OP"},
         {"BFQcheck", "", TFQCheck::kName, "QC"},
         {"BFDruck", "", planned::TFDruck, "DR"},
         {"BFLive", "", planned::TFLive, "LV"},
-        {"BFEingabe", "", planned::TFEingabe, "CP"},
+        {"BFEingabe", "", TFEingabe::kName, "CP"},
         {"BFAnalyse", "", TFAnalyse::kName, "AN"},
         {"BFStatistik", "", planned::TFStatistik, "SX"},
         {"BFZeigen", "", TFZeigen::kName, "AB"},

@@ -16,6 +16,8 @@
 #include "gui/evaluation/win_check_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
+#include "gui/output/input_window.h"
+#include "gui/output/merge_window.h"
 #include "gui/output/picture_window.h"
 #include "gui/output/tip_picture_window.h"
 #include "gui/platform/planned_windows.h"
@@ -40,7 +42,7 @@ const QStringList& startWindowOrder() {
                                    TFFilter2::kName,       TFFilter1::kName,    TFspTagVerw::kName,
                                    TFTool2::kName,         planned::TFStruktur, TFMenuleiste::kName,
                                    planned::TFGuru,        planned::TFFlexi,    TFBaukasten::kName,
-                                   TFToolQuoZuProz::kName, planned::TFTippverw, TFZeigen::kName,
+                                   TFToolQuoZuProz::kName, TFTippverw::kName,   TFZeigen::kName,
                                    planned::TFGarantie,    planned::TFGTImport, TFgarantieXL::kName};
     return order;
 }
@@ -123,6 +125,8 @@ void Shell::registerWindows() {
     registerWindow<TFgewtabelle>(windows_, ctx_);
     registerWindow<TFGewonnen>(windows_, ctx_);
     registerWindow<TFZeigen>(windows_, ctx_);
+    registerWindow<TFEingabe>(windows_, ctx_);
+    registerWindow<TFTippverw>(windows_, ctx_);
 }
 
 StartWindow* Shell::startWindow() const {

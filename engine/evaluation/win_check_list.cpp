@@ -48,7 +48,15 @@ WinCheckLines linesOfGrid(const TextGrid& grid) {
             if (cell.size() == 1 && isOutcomeChar(cell[0]))
                 line.cells[static_cast<std::size_t>(g - 1)] = cell[0];
         }
+        // The row number comes along when the grid has one (blanks around it are its centring).
+        const std::string& number = cellOf(grid, 0, r);
+        const std::size_t first = number.find_first_not_of(' '), last = number.find_last_not_of(' ');
+        const std::string digits =
+            first == std::string::npos ? std::string() : number.substr(first, last - first + 1);
         line.number = static_cast<std::uint32_t>(r);
+        if (!digits.empty() && digits.size() <= 9 &&
+            std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+            line.number = static_cast<std::uint32_t>(std::stoul(digits));
         const std::string& hits = cellOf(grid, 14, r);
         if (!hits.empty() && hits.size() <= 2 &&
             std::all_of(hits.begin(), hits.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))

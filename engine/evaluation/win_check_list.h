@@ -27,7 +27,8 @@ struct WinCheckLine {
 using WinCheckLines = std::vector<WinCheckLine>;
 
 // Lines numbered from 1: the records of a tip file (a game without tick gives an empty cell),
-// rows, or a hand-over grid (columns 1 … 13 the cells, column 14 the hits, row 0 the header).
+// rows, or a hand-over grid (column 0 the row number, kept when it is one, columns 1 … 13 the
+// cells, column 14 the hits, row 0 the header).
 WinCheckLines linesOfRecords(const std::vector<TScheinOffen>& records);
 WinCheckLines linesOfRows(const std::vector<TErg>& rows);
 WinCheckLines linesOfGrid(const TextGrid& grid);

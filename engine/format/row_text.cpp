@@ -180,6 +180,19 @@ std::size_t mostRows(std::string_view text) {
     return text.size() / (kGames + 1) + 1;
 }
 
+// The letters that `rule` reads as the draw in `text` (already decoded).
+std::string drawLettersOf(std::string_view text, const RowTextRule& rule) {
+    if (rule.draws == DrawLetters::Read) return "xX";
+    std::string letters;
+    if (rule.draws == DrawLetters::WhenInFirstLine) {
+        std::string_view first;
+        if (TextLineReader(text, rule.breaks).next(first))
+            for (const char c : {'x', 'X'})
+                if (first.find(c) != std::string_view::npos) letters += c;
+    }
+    return letters;
+}
+
 // Reads the rows of `input` by `rule`: onRow(const TAnalyseArray&) for each row in line order,
 // onSkip(line number) for each non-empty line without a row. Returns the rule's message, empty
 // when the reading went through; after a message the rows given so far do not count.
@@ -195,14 +208,7 @@ std::string scanRows(std::string_view input, const RowTextRule& rule, OnRow&& on
     digit[byteOf('1')] = 1;
     digit[byteOf('0')] = 0;
     digit[byteOf('2')] = 2;
-    if (rule.draws == DrawLetters::Read) {
-        digit[byteOf('X')] = digit[byteOf('x')] = 0;
-    } else if (rule.draws == DrawLetters::WhenInFirstLine) {
-        std::string_view first;
-        if (TextLineReader(text, rule.breaks).next(first))
-            for (const char c : {'x', 'X'})
-                if (first.find(c) != std::string_view::npos) digit[byteOf(c)] = 0;
-    }
+    for (const char c : drawLettersOf(text, rule)) digit[byteOf(c)] = 0;
 
     // The layouts that one line tells for the whole text: the first three lines that count.
     bool fixed = false;
@@ -275,6 +281,15 @@ RowTextRead readTextRows(std::string_view text, const RowTextRule& rule) {
         [&](std::size_t line) { read.skippedLines.push_back(line); });
     if (!read.error.empty()) read.rows.clear();
     return read;
+}
+
+std::string textAsRead(std::string_view bytes, const RowTextRule& rule) {
+    std::optional<DecodedText> decoded;
+    std::string text(rule.decoded ? decoded.emplace(bytes).text() : bytes);
+    const std::string letters = drawLettersOf(text, rule);
+    for (char& c : text)
+        if (letters.find(c) != std::string::npos) c = '0';
+    return text;
 }
 
 PoolTextResult readPoolText(std::string_view text) {

@@ -226,6 +226,9 @@ struct [[nodiscard]] RowTextRead {
     std::string error;                      // kEmptyTextFileMessage, or the line without a row (then no rows)
 };
 RowTextRead readTextRows(std::string_view text, const RowTextRule& rule);
+// The text as `rule` reads it: decoded as the rule says, every letter it reads as the draw shown
+// as "0" (a window's memo shows a read file so).
+std::string textAsRead(std::string_view bytes, const RowTextRule& rule);
 
 // The callers' readers, each with its rule and its result.
 

@@ -288,8 +288,7 @@ void TFgarantieXL::openTextFileClick() {
     if (file.isEmpty()) return;
     std::string bytes;
     if (reportFailure(readTextFile(toStdString(file), bytes))) return;
-    const DecodedText text(bytes);
-    m1_->setPlainText(toQString(text.text()));
+    m1_->setPlainText(toQString(textAsRead(bytes, row_rule::kPrizeTableXlFile)));
     RowTextRead read = readTextRows(bytes, row_rule::kPrizeTableXlFile);
     showRows(std::move(read.rows), QFileInfo(file).fileName());
     if (reportFailure(read.error)) return;

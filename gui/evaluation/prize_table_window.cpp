@@ -262,8 +262,7 @@ void TFgewtabelle::readTipFile(const QString& file) {
 void TFgewtabelle::readTextFile(const QString& file) {
     std::string bytes;
     if (reportFailure(velmora::readTextFile(toStdString(file), bytes))) return;
-    const DecodedText text(bytes);
-    m1_->setPlainText(toQString(text.text()));
+    m1_->setPlainText(toQString(textAsRead(bytes, row_rule::kPrizeTableFile)));
     RowTextRead read = readTextRows(bytes, row_rule::kPrizeTableFile);
     if (reportFailure(read.error)) return;
     lastTextFile_ = file;

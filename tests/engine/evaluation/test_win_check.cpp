@@ -221,4 +221,17 @@ TEST(WinCheckList, CellColoursFollowTheResultAndTheHits) {
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].row(), row("1021111111111"));
     EXPECT_EQ(handed[0].hits, 11);
+    EXPECT_EQ(handed[0].number, 1u) << "no number in column 0: the line's place";
+    // The numbers of a sorted list come along, so sorting back restores the sender's order.
+    WinCheckLines numbered =
+        linesOfGrid({{"Reihe"},
+                     {"  7 ", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+                     {"---", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2"},
+                     {"3", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}});
+    std::vector<std::uint32_t> numbers;
+    for (const WinCheckLine& l : numbered) numbers.push_back(l.number);
+    EXPECT_EQ(numbers, (std::vector<std::uint32_t>{7, 2, 3}));
+    sortLinesByNumber(numbered);
+    EXPECT_EQ(lineCellText(numbered[0], 1), "2");
+    EXPECT_EQ(lineCellText(numbered[2], 1), "1");
 }

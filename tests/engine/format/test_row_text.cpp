@@ -321,6 +321,30 @@ TEST(RowText, PrizeTableXlFileReadsLikeTheQuoteCheckFile) {
     EXPECT_EQ(outcome(readTextRows("", row_rule::kQuoteCheckFile)), "");
 }
 
+// What a window's memo shows of a read text: the letters the rule reads as the draw become "0".
+TEST(RowText, TextAsReadShowsTheDrawLettersAsDraws) {
+    struct Case {
+        std::string text;
+        std::string prizeTable;  // x only when the first line holds one, X likewise
+        std::string xl;          // every x and X
+    };
+    const std::vector<Case> cases{
+        {"1x2\r\nX0x\r\n", "102\r\nX00\r\n", "102\r\n000\r\n"},
+        {"102\nx1X\n", "102\nx1X\n", "102\n010\n"},
+        {"Xx\n", "00\n", "00\n"},
+        {"Gr\xFC\xDF"
+         "e x\n",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e 0\n",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e 0\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textAsRead(c.text, row_rule::kPrizeTableFile), c.prizeTable) << c.text;
+        EXPECT_EQ(textAsRead(c.text, row_rule::kPrizeTableXlFile), c.xl) << c.text;
+    }
+}
+
 TEST(RowText, LinesAreNumberedAndSplitByTheRule) {
     TextLineReader any("a\r\n\nb\rc\n\rd");
     std::vector<std::pair<std::size_t, std::string_view>> lines;

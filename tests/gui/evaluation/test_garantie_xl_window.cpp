@@ -118,8 +118,8 @@ TEST_F(GarantieXlTest, TextFileGoesIntoTheMemoAndAFileErrorKeepsWhatWasRead) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, "Eine Text-Datei einlesen");
     EXPECT_EQ(dialogs.fileRequests[0].filter, "Text-Dateien|*.txt;*.csv");
-    EXPECT_TRUE(child<QPlainTextEdit>(w, "m1")->toPlainText().startsWith("1;x;2;1"))
-        << child<QPlainTextEdit>(w, "m1")->toPlainText().toStdString();
+    EXPECT_TRUE(child<QPlainTextEdit>(w, "m1")->toPlainText().startsWith("1;0;2;1"))
+        << "x shown as the draw it is read as" << child<QPlainTextEdit>(w, "m1")->toPlainText().toStdString();
     EXPECT_EQ(w->label("LReihen")->text(), "2");
     EXPECT_EQ(rowsGrid(w)->cell(2, 1), "0") << "x is the draw";
     EXPECT_EQ(g2(w)->cell(1, 1), "1");

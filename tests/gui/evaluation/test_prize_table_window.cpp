@@ -132,7 +132,8 @@ TEST_F(PrizeTableWindowTest, TextFilesAndTheRefusals) {
     w->button("BOpen")->click();
     EXPECT_EQ(dialogs.fileRequests.back().title, "Eine Text-Datei einlesen");
     EXPECT_EQ(dialogs.fileRequests.back().filter, "Text-Dateien|*.txt;*.csv");
-    EXPECT_TRUE(child<QPlainTextEdit>(w, "M1")->toPlainText().startsWith("111111111111x"));
+    EXPECT_TRUE(child<QPlainTextEdit>(w, "M1")->toPlainText().startsWith("1111111111110\n1-1-1"))
+        << "x shown as the draw";
     EXPECT_EQ(w->label("LDatei2")->text(), "r.txt");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.lastText(), QString::fromStdString(skippedRowsMessage(1, false)));

@@ -44,6 +44,7 @@ int runSlip(const Args& args, std::ostream& out, std::ostream& err);
 int runPaste(const Args& args, std::ostream& out, std::ostream& err);
 int runMerge(const Args& args, std::ostream& out, std::ostream& err);
 int runDemoServer(const Args& args, std::ostream& out, std::ostream& err);
+int runStatistics(const Args& args, std::ostream& out, std::ostream& err);
 
 // Writes a message as one line: line breaks inside it become blanks.
 void printErrorLine(std::ostream& err, std::string_view message);

@@ -120,6 +120,12 @@ const std::vector<Command>& commands() {
          "                   der Lotterie, Live-Ergebnisse eines wiedergegebenen Spieltags und die Uhrzeit; "
          "--prepare\n"
          "                   richtet einen Datenordner ein, dessen Einstellungen alle Server auf ihn lenken"},
+        {"statistics", runStatistics,
+         "statistics collect [ORDNER] [--now \"TT.MM.JJJJ hh:mm\"]\n"
+         "                   die vergangenen Spieltage des Ordners (ohne ORDNER: der Spieltags-Ordner)\n"
+         "                   im Wochenraster\n"
+         "  statistics evaluate [ORDNER] [--now ZEIT] [--from DATUM] [--to DATUM] [--qf jp|lt|gt]\n"
+         "                   [--qf-value N]  Statistik der Gewinnreihen: die neun Tabellen als JSON"},
     };
     return list;
 }

@@ -177,6 +177,13 @@ inline const Setting<int> kPrintArrangement{"Druck", "Reihen", 0};
 inline const SettingFamily<bool> kPrintExtraKeys{"Druck", "Zusatz", ""};
 inline const Setting<bool> kPrintSlipNumber{"Druck", "ScheinNr", true};
 inline const Setting<bool> kPrintAskAfterSlip{"Druck", "Fragen", true};
+// ---- Statistics of winning rows --------------------------------------------------------------
+
+// "spinQF", the item of "RGQF" (0 "JP", 1 "<", 2 ">"), "cbZeit" and "cbQF".
+inline const Setting<int> kStatisticsQuoteFactorValue{"Statistik", "QFwert", 5};
+inline const Setting<int> kStatisticsQuoteFactorChoice{"Statistik", "QFwie", 0};
+inline const Setting<bool> kStatisticsByDate{"Statistik", "Zeit", true};
+inline const Setting<bool> kStatisticsByQuoteFactor{"Statistik", "QF", false};
 
 // ---- Picture window ---------------------------------------------------------------------------
 

@@ -12,8 +12,7 @@ inline constexpr const char* TFGT = "TFGT";              // the base-tip systems
 inline constexpr const char* TFGTImport = "TFGTImport";  // rows turned into a system
 inline constexpr const char* TFFlexi = "TFFlexi";        // the flexible tip
 inline constexpr const char* TFGarantie = "TFGarantie";
-inline constexpr const char* TFDruck = "TFDruck";          // printing into pool coupons
-inline constexpr const char* TFStatistik = "TFStatistik";  // statistics of winning rows
+inline constexpr const char* TFDruck = "TFDruck";  // printing into pool coupons
 inline constexpr const char* TFStruktur = "TFStruktur";
 inline constexpr const char* TFUpdate = "TFUpdate";  // the update check
 

@@ -42,6 +42,8 @@ const std::vector<HelpTopic>& helpTopics() {
         {1050, QStringLiteral("qrc:/help/1050.html"), QStringLiteral("Gewinntabelle")},
         {1051, QStringLiteral("qrc:/help/1051.html"), QStringLiteral("Gewinntabelle XL")},
         {1052, QStringLiteral("qrc:/help/1052.html"), QStringLiteral("Gewinnprüfung")},
+        {1053, QStringLiteral("qrc:/help/1053.html"),
+         QStringLiteral("Statistische Auswertungen von Gewinnreihen")},
         {1100, QStringLiteral("qrc:/help/1100.html"), QStringLiteral("Abbild zeigen und teilen")},
         {1102, QStringLiteral("qrc:/help/1102.html"), QStringLiteral("Tipps zusammenführen")},
         {1103, QStringLiteral("qrc:/help/1103.html"), QStringLiteral("Tippreihen über Copy & Paste")},

@@ -16,6 +16,7 @@
 #include "gui/construction/structure_window.h"
 #include "gui/evaluation/garantie_xl_window.h"
 #include "gui/evaluation/prize_table_window.h"
+#include "gui/evaluation/statistics_window.h"
 #include "gui/evaluation/win_check_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
@@ -260,7 +261,7 @@ void TFAuswertung::buildPage(QWidget* page) {
          QStringLiteral("DR"), blue},
         {QStringLiteral("Führen Sie einfach zwei Tipps zusammen."), TFTippverw::kName, QStringLiteral("TZ"),
          blue},
-        {QStringLiteral("Werten Sie Gewinn- \nreihen sta- tistisch aus."), planned::TFStatistik,
+        {QStringLiteral("Werten Sie Gewinn- \nreihen sta- tistisch aus."), TFStatistik::kName,
          QStringLiteral("SX"), blue},
         {QStringLiteral("Der Tipp kann exakt nach Buchmacher- Quoten erstellt werden."), planned::TFGuru,
          QStringLiteral("GT"), orange},

@@ -4,6 +4,7 @@
 #include "gui/construction/workbench_window.h"
 #include "gui/evaluation/garantie_xl_window.h"
 #include "gui/evaluation/prize_table_window.h"
+#include "gui/evaluation/statistics_window.h"
 #include "gui/evaluation/win_check_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/output/input_window.h"
@@ -40,7 +41,7 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BFLive", "", planned::TFLive, "LV"},
         {"BFEingabe", "", TFEingabe::kName, "CP"},
         {"BFAnalyse", "", TFAnalyse::kName, "AN"},
-        {"BFStatistik", "", planned::TFStatistik, "SX"},
+        {"BFStatistik", "", TFStatistik::kName, "SX"},
         {"BFZeigen", "", TFZeigen::kName, "AB"},
         {"BCalc", "", "", "RE"},
         {"BFQuote", "", TFTool2::kName, "PQ"},

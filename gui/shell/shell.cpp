@@ -13,6 +13,7 @@
 #include "gui/construction/structure_window.h"
 #include "gui/evaluation/garantie_xl_window.h"
 #include "gui/evaluation/prize_table_window.h"
+#include "gui/evaluation/statistics_window.h"
 #include "gui/evaluation/win_check_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
@@ -127,6 +128,7 @@ void Shell::registerWindows() {
     registerWindow<TFZeigen>(windows_, ctx_);
     registerWindow<TFEingabe>(windows_, ctx_);
     registerWindow<TFTippverw>(windows_, ctx_);
+    registerWindow<TFStatistik>(windows_, ctx_);
 }
 
 StartWindow* Shell::startWindow() const {

@@ -11,8 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -27,6 +25,7 @@
 #include "engine/format/setting_keys.h"
 #include "engine/format/tip_file.h"
 #include "engine/model/numbers.h"
+#include "gui/construction/cross_board.h"
 #include "gui/construction/row_outputs.h"
 #include "gui/construction/structure_window.h"
 #include "gui/platform/busy_cursor.h"
@@ -40,10 +39,6 @@
 namespace velmora::gui {
 
 namespace {
-
-constexpr std::array<int, 5> kMarkLeft{32, 55, 78, 112, 136};
-constexpr std::array<int, kGames> kMarkTop{12, 38, 64, 90, 115, 140, 166, 191, 218, 242, 267, 293, 319};
-constexpr int kMarkSize = 16;
 
 QString countText(std::size_t n) {
     return toQString(formatNumber(static_cast<double>(n), 0));
@@ -63,73 +58,14 @@ QString clockText(TDate now) {
 
 }  // namespace
 
-// ---- The board ------------------------------------------------------------------------------
-
-// PKreuz: the slip picture with the crosses "X" of the outcome columns and the program's two-way
-// and three-way markers; a click goes to the window.
-class CrossBoard : public QWidget {
-  public:
-    explicit CrossBoard(TFOptimier* window) : QWidget(window), window_(window) {
-        setObjectName(QStringLiteral("PKreuz"));
-        setFixedSize(kMarkLeft[4] + kMarkSize + 8, kMarkTop[kGames - 1] + kMarkSize + 10);
-        QFont font(QStringLiteral("Arial Rounded MT Bold"), 12);
-        font.setBold(true);
-        for (int g = 1; g <= kGames; ++g)
-            for (int c = 1; c <= 5; ++c) {
-                auto* mark = new QLabel(QStringLiteral("X"), this);
-                mark->setObjectName(QStringLiteral("VKreuz%1").arg(10 * g + c));
-                mark->setFont(font);
-                mark->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
-                mark->setAlignment(Qt::AlignCenter);
-                mark->setGeometry(kMarkLeft[static_cast<std::size_t>(c - 1)] - 1,
-                                  kMarkTop[static_cast<std::size_t>(g - 1)] - 2, kMarkSize + 2,
-                                  kMarkSize + 4);
-                mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-                mark->hide();
-                marks_[static_cast<std::size_t>((g - 1) * 5 + c - 1)] = mark;
-            }
-    }
-    QLabel* mark(int game, int column) const {
-        return marks_[static_cast<std::size_t>((game - 1) * 5 + column - 1)];
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(0xFF, 0xF4, 0xE0));
-        p.setPen(QColor(0xC8, 0x40, 0x40));
-        QFont small = font();
-        small.setPointSize(7);
-        p.setFont(small);
-        static constexpr std::array<const char*, 5> kHeads{"1", "0", "2", "ZW", "DW"};
-        for (int c = 0; c < 5; ++c)
-            p.drawText(QRect(kMarkLeft[static_cast<std::size_t>(c)] - 4, 0, kMarkSize + 8, 11),
-                       Qt::AlignCenter, QString::fromLatin1(kHeads[static_cast<std::size_t>(c)]));
-        for (int g = 1; g <= kGames; ++g) {
-            const int top = kMarkTop[static_cast<std::size_t>(g - 1)];
-            p.drawText(QRect(2, top, 24, kMarkSize), Qt::AlignRight | Qt::AlignVCenter, QString::number(g));
-            for (int c = 0; c < 5; ++c) {
-                p.setBrush(c < 3 ? QColor(Qt::white) : QColor(0xEE, 0xEE, 0xEE));
-                p.drawRect(kMarkLeft[static_cast<std::size_t>(c)], top, kMarkSize, kMarkSize);
-            }
-        }
-        p.drawLine(kMarkLeft[2] + kMarkSize + 8, 2, kMarkLeft[2] + kMarkSize + 8, height() - 2);
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        window_->PKreuzClick(event->position().toPoint().x(), event->position().toPoint().y());
-    }
-
-  private:
-    TFOptimier* window_;
-    std::array<QLabel*, kGames * 5> marks_{};
-};
-
-// The time budget: positions 1..10 shown as their minutes.
+namespace {
+// The time budget: positions 1..10 shown as their minutes, changed by the arrows only.
 class BudgetBox : public QSpinBox {
   public:
     explicit BudgetBox(QWidget* parent) : QSpinBox(parent) {
         setRange(1, 10);
         setSuffix(QStringLiteral(" min"));
+        lineEdit()->setReadOnly(true);
     }
 
   protected:
@@ -142,6 +78,7 @@ class BudgetBox : public QSpinBox {
     }
     QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
 };
+}  // namespace
 
 // ---- The outputs of a page ------------------------------------------------------------------
 
@@ -232,8 +169,9 @@ QWidget* TFOptimier::buildBoardColumn() {
     column->setFixedWidth(236);
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
     auto* boardLine = new QHBoxLayout();
-    board_ = new CrossBoard(this);
+    board_ = new CrossBoard(column, QStringLiteral("PKreuz"), [this](int x, int y) { PKreuzClick(x, y); });
     boardLine->addWidget(board_);
     auto* side = new QVBoxLayout();
     auto* del =
@@ -257,14 +195,13 @@ QWidget* TFOptimier::buildBoardColumn() {
     pZW_ = counter(1, QStringLiteral("ZW:"), QStringLiteral("PZW"));
     pDW_ = counter(2, QStringLiteral("DW:"), QStringLiteral("PDW"));
     side->addLayout(counters);
+    // The rows of the full system under the counters, where the board leaves room.
+    side->addWidget(new QLabel(QStringLiteral("Vollsystem:"), column));
+    pAnz_ = makeLabel(column, QStringLiteral("PAnz"));
+    side->addWidget(pAnz_);
     side->addStretch(1);
     boardLine->addLayout(side);
     v->addLayout(boardLine);
-    auto* full = new QHBoxLayout();
-    full->addWidget(new QLabel(QStringLiteral("Vollsystem:"), column));
-    pAnz_ = makeLabel(column, QStringLiteral("PAnz"));
-    full->addWidget(pAnz_, 1);
-    v->addLayout(full);
 
     auto* wanted = new QHBoxLayout();
     auto* wantedCaption = new QLabel(QStringLiteral("Anzahl der gewünsch- ten Tippreihen:"), column);
@@ -280,7 +217,7 @@ QWidget* TFOptimier::buildBoardColumn() {
     v->addWidget(buildPrivileges(column));
 
     image2_ = makeLabel(column, QStringLiteral("Image2"));
-    image2_->setFixedSize(228, 150);
+    image2_->setFixedSize(228, 130);
     image2_->setAlignment(Qt::AlignCenter);
     image2_->setFrameShape(QFrame::StyledPanel);
     v->addWidget(image2_);
@@ -293,6 +230,7 @@ QWidget* TFOptimier::buildPrivileges(QWidget* parent) {
     box->setObjectName(QStringLiteral("GBPriv"));
     auto* g = new QGridLayout(box);
     g->setContentsMargins(4, 4, 4, 4);
+    g->setVerticalSpacing(2);
     cbPriv_ = new QCheckBox(QStringLiteral("Spielausgänge bevorzugen:"), box);
     cbPriv_->setObjectName(QStringLiteral("cbPriv"));
     g->addWidget(cbPriv_, 0, 0, 1, 4);
@@ -682,11 +620,11 @@ void TFOptimier::renewMarkers(int game) {
     int count = 0;
     for (int c = 1; c <= 3; ++c) {
         const bool set = crosses_.contains(elementOf(game, c));
-        board_->mark(game, c)->setVisible(set);
+        board_->setMark(game, c, set);
         count += set ? 1 : 0;
     }
-    board_->mark(game, 4)->setVisible(count == 2);
-    board_->mark(game, 5)->setVisible(count == 3);
+    board_->setMark(game, 4, count == 2);
+    board_->setMark(game, 5, count == 3);
 }
 
 void TFOptimier::recountBoard() {

@@ -9,6 +9,7 @@
 
 #include "engine/evaluation/win_check_list.h"
 #include "engine/model/text_grid.h"
+#include "gui/construction/cross_board.h"
 #include "gui/platform/tool_window.h"
 
 class QCheckBox;
@@ -20,26 +21,6 @@ namespace velmora::gui {
 class ModelGrid;
 class StringGrid;
 class TFGewonnen;
-
-// The cross board: 13 games by 5 columns of cross marks over a betting slip. Columns 1 to 3 are
-// the outcomes `1`, `0`, `2` and toggled by a press; columns 4 (two-way) and 5 (three-way) follow.
-class CrossBoard : public QWidget {
-    Q_OBJECT
-  public:
-    CrossBoard(TFGewonnen* window, QWidget* parent);
-    static constexpr std::array<int, 5> kColumnX{32, 55, 78, 112, 136};
-    static constexpr std::array<int, 13> kGameY{12, 38, 64, 90, 115, 140, 166, 191, 218, 242, 267, 293, 319};
-    void setMark(int game, int column, bool shown);
-    bool mark(int game, int column) const;
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    TFGewonnen* window_;
-    std::array<std::array<QLabel*, 5>, kGames> marks_{};
-};
 
 class TFGewonnen : public ToolWindow {
     Q_OBJECT

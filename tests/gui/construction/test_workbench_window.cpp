@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "engine/construction/row_output_messages.h"
@@ -79,7 +80,7 @@ TEST_F(WorkbenchTest, TheBoardCrossesCountsAndRefusesWhatItCannotDevelop) {
         int game, column;
     };
     for (const Click c : {Click{1, 1}, Click{1, 2}, Click{2, 1}, Click{2, 2}, Click{2, 3}})
-        bench->PKreuzClick(markAt(c.game, c.column).x(), markAt(c.game, c.column).y());
+        QTest::mouseClick(child<QWidget>(bench, "PKreuz"), Qt::LeftButton, {}, markAt(c.game, c.column));
     EXPECT_FALSE(child<QLabel>(bench, "VKreuz14")->isHidden()) << "game 1 is a two-way";
     EXPECT_TRUE(child<QLabel>(bench, "VKreuz15")->isHidden());
     EXPECT_TRUE(child<QLabel>(bench, "VKreuz24")->isHidden());
@@ -88,7 +89,7 @@ TEST_F(WorkbenchTest, TheBoardCrossesCountsAndRefusesWhatItCannotDevelop) {
     EXPECT_EQ(text("PDW"), "1");
     EXPECT_EQ(text("PB"), "11");
     EXPECT_EQ(text("PAnz"), "6");
-    bench->PKreuzClick(markAt(3, 4).x(), markAt(3, 4).y());
+    QTest::mouseClick(child<QWidget>(bench, "PKreuz"), Qt::LeftButton, {}, markAt(3, 4));
     EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(workbench_message::kMarkersAreAutomatic));
 
     // An incomplete board runs nothing.

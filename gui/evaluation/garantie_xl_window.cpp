@@ -378,8 +378,9 @@ QString TFgarantieXL::tableCell(int col, int row) const {
 
 void TFgarantieXL::pictureClick() {
     if (!ctx_.pictures) return;
-    // The whole grid when it scrolls, else only as high as its lines.
-    snapshotGrid(*ctx_.pictures, g3_, lDatei_->text(), !g3_->verticalScrollBar()->isVisible());
+    // The whole grid when it scrolls, else only as high as its lines (its scroll bar is always
+    // there, so that the columns keep their place).
+    snapshotGrid(*ctx_.pictures, g3_, lDatei_->text(), g3_->verticalScrollBar()->maximum() == 0);
 }
 
 }  // namespace velmora::gui

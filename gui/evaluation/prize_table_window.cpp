@@ -383,7 +383,7 @@ void TFgewtabelle::exportClick() {
 void TFgewtabelle::BShotClick() {
     if (!ctx_.pictures) return;
     snapshotGrid(*ctx_.pictures, platesGrid_, QStringLiteral("Gewinntabelle"),
-                 !platesGrid_->verticalScrollBar()->isVisible());
+                 platesGrid_->verticalScrollBar()->maximum() == 0);
 }
 
 void TFgewtabelle::openXlClick() {

@@ -283,6 +283,10 @@ QString TFGewonnen::lineCell(int col, int row) const {
 
 void TFGewonnen::showLines(WinCheckLines lines) {
     lines_ = std::move(lines);
+    // The row numbers whole: a tip file can number up to all 1,594,323 rows.
+    std::uint32_t largest = 0;
+    for (const WinCheckLine& l : lines_) largest = std::max(largest, l.number);
+    g1_->setColWidth(0, std::max(37, g1_->fontMetrics().horizontalAdvance(QString::number(largest)) + 8));
     lReihen_->setText(QString::number(lines_.size()));
     g1_->setContent(static_cast<int>(lines_.size()) + 1,
                     [this](int col, int row) { return lineCell(col, row); });

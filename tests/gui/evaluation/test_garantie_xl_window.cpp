@@ -100,11 +100,22 @@ TEST_F(GarantieXlTest, TipFileGivesTheGuaranteeAndEveryDistribution) {
     EXPECT_EQ(g3(w)->rowsText(1, 1),
               (std::vector<std::vector<std::string>>{{"1", "6", "12", "8", "-", "", "", "27", "100,00"}}));
 
-    // The picture of g3 is titled with the file label.
+    // The picture of g3 is titled with the file label; a table that does not scroll is taken
+    // only as high as its lines, a long one whole.
+    w->show();
+    QApplication::processEvents();
     const std::size_t before = shell->pictures().windows().size();
     w->button("bsSkinSpeedButton7")->click();
     ASSERT_EQ(shell->pictures().windows().size(), before + 1);
     EXPECT_EQ(shell->pictures().windows().back()->windowTitle(), "dw.tt13");
+    EXPECT_EQ(shell->pictures().windows().back()->picture().height(), 2 * 19 + 13);
+    std::vector<TErg> many;
+    for (std::uint32_t n = 0; n < 600; ++n) many.push_back(rowOfNumber(n * 2657));
+    w->takeRows(many, "viele.tt13");
+    ASSERT_GT(g3(w)->rowCount(), 40);
+    w->button("bsSkinSpeedButton7")->click();
+    ASSERT_EQ(shell->pictures().windows().size(), before + 2);
+    EXPECT_EQ(shell->pictures().windows().back()->picture().height(), g3(w)->height());
 }
 
 TEST_F(GarantieXlTest, TextFileGoesIntoTheMemoAndAFileErrorKeepsWhatWasRead) {

@@ -214,6 +214,12 @@ TEST_F(WinCheckWindowTest, SavingHandOverAndPicture) {
         << "the line without game 1 is left out";
     EXPECT_EQ(w->label("LDatei")->text(), "neu.tt13");
 
+    // The last of all rows keeps its number whole.
+    w->takeLines({{"Reihe"}, {"1594323", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2", "2"}},
+                 "alle");
+    EXPECT_EQ(g1(w)->cell(0, 1), "1594323");
+    EXPECT_GE(g1(w)->columnWidth(0), g1(w)->fontMetrics().horizontalAdvance("1594323") + 4);
+
     w->button("BGridDel")->click();
     EXPECT_EQ(g1(w)->rowCount(), 1);
     EXPECT_EQ(w->label("LReihen")->text(), "0");

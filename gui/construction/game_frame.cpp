@@ -30,7 +30,7 @@ TFfrEinzel::TFfrEinzel(int game, QWidget* parent) : QFrame(parent), game_(game) 
     layout->addWidget(lNr_);
     lPaarung_ = new QLabel(this);
     lPaarung_->setObjectName(QStringLiteral("LPaarung"));
-    lPaarung_->setFixedWidth(175);
+    lPaarung_->setFixedWidth(kPairingWidth);
     layout->addWidget(lPaarung_);
     lSpArt_ = new QLabel(this);
     lSpArt_->setObjectName(QStringLiteral("LSpArt"));
@@ -66,6 +66,16 @@ void TFfrEinzel::setKind(int kind) {
 
 void TFfrEinzel::setPairing(const QString& text) {
     lPaarung_->setText(text);
+}
+
+int TFfrEinzel::pairingWidthNeeded() const {
+    const QMargins m = lPaarung_->contentsMargins();
+    return lPaarung_->fontMetrics().horizontalAdvance(lPaarung_->text()) + m.left() + m.right() +
+           2 * lPaarung_->margin();
+}
+
+void TFfrEinzel::setPairingWidth(int width) {
+    lPaarung_->setFixedWidth(width);
 }
 
 FrameFields TFfrEinzel::fields() const {

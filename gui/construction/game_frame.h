@@ -36,6 +36,11 @@ class TFfrEinzel : public QFrame {
     void setFields(const FrameFields& fields);
     void setKind(int kind);
     void setPairing(const QString& text);
+    // The width the pairing needs to show whole, and the width the frame gives it: the window
+    // gives every frame the width of the widest, so that the outcome boxes stand one under another.
+    int pairingWidthNeeded() const;
+    static constexpr int kPairingWidth = 175;  // as designed, at the least
+    void setPairingWidth(int width);
 
     // The owner's wanted rows N, and what happens when an outcome was given up.
     std::function<int()> wantedRows;

@@ -32,6 +32,7 @@
 #include "gui/platform/snapshot.h"
 #include "gui/platform/string_grid.h"
 #include "gui/platform/text.h"
+#include "gui/platform/text_fit.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/basic_filter_window.h"
 
@@ -150,6 +151,8 @@ QWidget* TFBaukasten::buildLeft() {
                              QStringLiteral("R2")};
     for (int c = 0; c < kMatchdayTableColumns; ++c) g1_->setCell(c, 0, header[c]);
     fixGrid(g1_, total, kGames + 1);
+    widenColumnsToCells(*g1_);
+    fixWidthToColumns(*g1_);
     g1_->setCellStyle([this](int col, int row) {
         CellStyle s;
         if (row == 0) {
@@ -465,6 +468,12 @@ void TFBaukasten::showMatchday(const QString& file) {
             g1_->setCell(c, g, QString::fromStdString(line[static_cast<std::size_t>(c)]));
         frame(g)->setPairing(QString::fromStdString(line[1]));
     }
+    // Long club names whole, in the table and in the frames.
+    widenColumnsToCells(*g1_);
+    fixWidthToColumns(*g1_);
+    int pairingWidth = TFfrEinzel::kPairingWidth;
+    for (int g = 1; g <= kGames; ++g) pairingWidth = std::max(pairingWidth, frame(g)->pairingWidthNeeded());
+    for (int g = 1; g <= kGames; ++g) frame(g)->setPairingWidth(pairingWidth);
     g1_->viewport()->update();
     button(QStringLiteral("BTendenz"))->setEnabled(tendencyAsStructureOffered(day));
     if (cbSpTagAuto_->isChecked()) writeSetting(kStructureMatchdayFile, file.toStdString());

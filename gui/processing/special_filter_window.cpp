@@ -546,7 +546,9 @@ void TFFilter2::showGameInfo(int game) {
     const QString text = QString::fromStdString(day.Team[idx2(game, 1)]) + QStringLiteral(" - ") +
                          QString::fromStdString(day.Team[idx2(game, 2)]);
     gameInfo_->setText(text);
-    gameInfo_->setFixedSize(6 * static_cast<int>(text.size()) + 20, 19);
+    // Six pixels a character and 20 as designed, or what the font needs for the whole pairing.
+    const int designed = 6 * static_cast<int>(text.size()) + 20;
+    gameInfo_->setFixedSize(std::max(designed, gameInfo_->sizeHint().width() + 4), 19);
     gameInfo_->move(26, grid_->rowViewportPosition(kHeaderRows + game - 1));
     gameInfo_->show();
     gameInfo_->raise();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QStyle>
@@ -32,7 +33,10 @@ inline std::string outsideItsWindow(const QWidget& w) {
     for (const QWidget* p = w.parentWidget(); p; child = p, p = p->parentWidget()) {
         r.translate(child->pos());
         if (!p->rect().contains(r))
-            return w.objectName().toStdString() + " lies outside " + p->objectName().toStdString();
+            return w.objectName().toStdString() + " lies outside " + p->objectName().toStdString() + " (" +
+                   std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+                   "x" + std::to_string(r.height()) + " in " + std::to_string(p->width()) + "x" +
+                   std::to_string(p->height()) + ")";
         if (p->isWindow()) break;
     }
     return {};
@@ -63,6 +67,17 @@ inline std::string cutCells(const StringGrid& grid) {
         for (int c = 0; c < grid.colCount(); ++c)
             if (std::string one = cellCut(grid, c, r, grid.styleOf(c, r).bold); !one.empty())
                 cut += one + "; ";
+    return cut;
+}
+
+// A label of one line needs the text's advance inside its contents less its margin.
+inline std::string labelCut(const QLabel& l) {
+    std::string cut = outsideItsWindow(l);
+    const int room = l.contentsRect().width() - 2 * l.margin() - std::max(0, l.indent());
+    const int need = l.fontMetrics().horizontalAdvance(l.text());
+    if (need > room)
+        cut += l.objectName().toStdString() + " '" + l.text().toStdString() + "' needs " +
+               std::to_string(need) + " pixels, has " + std::to_string(room);
     return cut;
 }
 

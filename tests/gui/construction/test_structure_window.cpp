@@ -20,6 +20,7 @@
 #include "tests/gui/construction/construction_fixture.h"
 #include "tests/gui/find_child.h"
 #include "tests/gui/processing/basic_filter_controls.h"
+#include "tests/gui/whole_text.h"
 #include "tests/support/settings_text.h"
 
 using namespace velmora;
@@ -27,8 +28,11 @@ using velmora::test_support::asText;
 using namespace velmora::gui;
 using velmora::gui::test::child;
 using velmora::gui::test::ConstructionFixture;
+using velmora::gui::test::cutCells;
 using velmora::gui::test::filterSlider;
+using velmora::gui::test::labelCut;
 using velmora::gui::test::radio;
+using velmora::gui::test::settle;
 
 namespace {
 QString q(const char* utf8) {
@@ -537,4 +541,29 @@ TEST_F(ConstructionFixture, FromTheStructureThroughTheFiltersToAText) {
     std::string written;
     ASSERT_TRUE(readTextFile(text, written));
     EXPECT_EQ(written.substr(0, 27), "1;0;1;1;1;1;1;1;1;1;1;1;1\r\n");
+}
+
+TEST_F(ConstructionFixture, LongClubNamesStandWholeInTheTableAndTheFrames) {
+    TSpieltag day = sampleMatchday();
+    for (int g = 1; g <= kGames; ++g) {
+        day.Team[idx2(g, 1)] = "Borussia Mönchengladbach";
+        day.Team[idx2(g, 2)] = g == 12 ? "Wolverhampton Wanderers" : "Eintracht Frankfurt";
+    }
+    shell->windows().open<TFBaukasten>();
+    ASSERT_TRUE(readMatchday(writeMatchday(day)));
+    settle(*baukasten);
+    auto* table = child<StringGrid>(baukasten, "G1");
+    EXPECT_EQ(table->cell(1, 12), "Borussia Mönchengladbach - Wolverhampton Wanderers");
+    EXPECT_EQ(cutCells(*table), "");
+    int boxes = -1;
+    for (int g = 1; g <= kGames; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(labelCut(*child<QLabel>(frame(g), "LPaarung")), "");
+        // The outcome boxes of all games stand one under another.
+        const int x = child<QCheckBox>(frame(g), "cbErg1")->mapTo(baukasten, QPoint(0, 0)).x();
+        if (boxes >= 0) {
+            EXPECT_EQ(x, boxes);
+        }
+        boxes = x;
+    }
 }

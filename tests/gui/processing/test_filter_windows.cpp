@@ -23,6 +23,7 @@
 #include "tests/gui/find_child.h"
 #include "tests/gui/processing/basic_filter_controls.h"
 #include "tests/gui/shell_fixture.h"
+#include "tests/gui/whole_text.h"
 
 using namespace velmora;
 using namespace velmora::gui;
@@ -463,4 +464,17 @@ TEST_F(FilterTest, MenuAndNavigationOpenTheSpecialFiltersThroughTheBasicFilters)
         EXPECT_TRUE(f2->isVisible());
         EXPECT_FALSE(excludedShown()) << "a new pool: the marks of the structure before are gone";
     }
+}
+
+TEST_F(FilterTest, TheGameInfoShowsTheWholePairing) {
+    state.aktSpieltag.Datum = encodeDate(2025, 3, 22);
+    state.aktSpieltag.Team[idx2(12, 1)] = "Borussia Mönchengladbach II";
+    state.aktSpieltag.Team[idx2(12, 2)] = "Wolverhampton Wanderers";
+    shell->windows().open<TFFilter2>();
+    velmora::gui::test::settle(*f2);
+    f2->showGameInfo(12);
+    auto* info = child<QLabel>(f2, "PSpielInfo");
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->text(), "Borussia Mönchengladbach II - Wolverhampton Wanderers");
+    EXPECT_EQ(velmora::gui::test::labelCut(*info), "");
 }

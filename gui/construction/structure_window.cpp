@@ -595,7 +595,11 @@ void TFBaukasten::StrukturEintragen() {
     g2Full_ = percent ? 100 : analysedRows_;
     for (int g = 1; g <= kGames; ++g)
         for (int k = 1; k <= 3; ++k)
-            g2_->setCell(g, k, QString::number(g2Values_[static_cast<std::size_t>(idx3(g, k))]));
+            g2_->setCell(g, k, toQString(formatNumber(g2Values_[static_cast<std::size_t>(idx3(g, k))], 0)));
+    // Counts of many rows whole, the games one even block.
+    widenColumnsToCells(*g2_);
+    equaliseColumns(*g2_, 1, kGames);
+    fixWidthToColumns(*g2_);
     g2_->viewport()->update();
 }
 
@@ -607,6 +611,8 @@ void TFBaukasten::BAnalyse1Click() {
         g3_->setCell(2, kind,
                      QString::fromStdString(gameListText(summary.games[static_cast<std::size_t>(kind)])));
     }
+    widenColumnsToCells(*g3_);
+    fixWidthToColumns(*g3_);
     const TErg excluded = excludedElements(counts_);
     excludedByGrade_ = velmora::excludedByGrade(excluded, ctx_.state.aktSpieltag.Grad);
     emit ctx_.notifier.excludedOutcomesChanged(excluded);

@@ -379,7 +379,7 @@ void TFQCheck::openTextFileClick() {
     if (reportFailure(readQuoteCheckTextFile(toStdString(file), text))) return;
     if (text.skippedLines > 0)
         ctx_.dialogs.info(
-            QString::number(text.skippedLines) +
+            toQString(formatNumber(static_cast<double>(text.skippedLines), 0)) +
             QStringLiteral(" Zeile(n) ohne Tippreihe aus 13 Zeichen 1, 0, 2 habe ich übergangen."));
     loadRows(rowGrid(text.rows), QFileInfo(file).fileName());
 }

@@ -22,8 +22,11 @@ namespace velmora::gui::test {
 
 // The window laid out as it is shown: pending layout requests done, its size grown to its contents.
 inline void settle(QWidget& window) {
-    QApplication::processEvents();
-    if (window.layout()) window.layout()->activate();
+    // A nested layout that grows asks its parent to grow in turn, one event round each.
+    for (int round = 0; round < 4; ++round) {
+        QApplication::processEvents();
+        if (window.layout()) window.layout()->activate();
+    }
 }
 
 // The widget's rectangle within every parent up to its window, so that nothing of it is cut off.

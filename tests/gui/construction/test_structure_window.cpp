@@ -567,3 +567,16 @@ TEST_F(ConstructionFixture, LongClubNamesStandWholeInTheTableAndTheFrames) {
         boxes = x;
     }
 }
+
+TEST_F(ConstructionFixture, CountsOfManyRowsStandWholeInTheStructureGrids) {
+    shell->windows().open<TFBaukasten>();
+    setN(59049);
+    setAllGames({19683, 19683, 19683});
+    click("BStrukturNeu");
+    settle(*baukasten);
+    auto* g2 = child<StringGrid>(baukasten, "G2");
+    EXPECT_EQ(g2->cell(1, 1), "19.683");
+    EXPECT_EQ(cutCells(*g2), "");
+    EXPECT_EQ(child<StringGrid>(baukasten, "G3")->cell(2, 3), "1 2 3 4 5 6 7 8 9 10 11 12 13");
+    EXPECT_EQ(cutCells(*child<StringGrid>(baukasten, "G3")), "");
+}

@@ -336,6 +336,19 @@ TEST_F(QCheckWindowTest, RowNumbersFactorsAndClassCountsAreShownWhole) {
     EXPECT_GE(thousands, 1);
 }
 
+TEST_F(QCheckWindowTest, TheCountOfSkippedLinesHasThousandsPoints) {
+    TFQCheck* w = window();
+    std::string text = "1021021021021\r\n";
+    for (int i = 0; i < 1234; ++i) text += "kein Tipp\r\n";
+    const auto file = state.paths.pools / "gemischt.txt";
+    velmora::test::writeBytes(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+    dialogs.fileNames.push_back(QString::fromStdString(file.string()));
+    w->button("bsSkinSpeedButton2")->click();
+    EXPECT_EQ(dialogs.lastText(),
+              "1.234 Zeile(n) ohne Tippreihe aus 13 Zeichen 1, 0, 2 habe ich übergangen.");
+    EXPECT_EQ(lines(w), QStringList{"1:1021021021021"});
+}
+
 TEST_F(QCheckWindowTest, OutputsAndHandOverToTheAnalysis) {
     TFQCheck* w = window();
     w->takeRows(rows({"1021021021021", "2222222222222"}));

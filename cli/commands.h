@@ -38,6 +38,8 @@ int runPrizetable(const Args& args, std::ostream& out, std::ostream& err);
 int runPrizetableXl(const Args& args, std::ostream& out, std::ostream& err);
 int runLive(const Args& args, std::ostream& out, std::ostream& err);
 int runLook(const Args& args, std::ostream& out, std::ostream& err);
+int runBasetip(const Args& args, std::ostream& out, std::ostream& err);
+int runGuarantee(const Args& args, std::ostream& out, std::ostream& err);
 int runEstimate(const Args& args, std::ostream& out, std::ostream& err);
 int runSamples(const Args& args, std::ostream& out, std::ostream& err);
 int runSlip(const Args& args, std::ostream& out, std::ostream& err);

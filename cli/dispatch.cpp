@@ -92,6 +92,17 @@ const std::vector<Command>& commands() {
         {"look", runLook,
          "look TIPP.tt13 --search MUSTER\n"
          "                   Reihen mit der Ergebniskombination (MUSTER: 13 Zeichen 1, 0, 2 oder -)"},
+        {"basetip", runBasetip,
+         "basetip list [--tip T] | basetip show KEY|F.esys|F.ksys | basetip block N\n"
+         "                   Grundtipp-Systeme (T: 13 Gruppen aus Grundtipp und Ausweichtipps, z. B.\n"
+         "                   1,10,102,…) und ihre Matrizen\n"
+         "  basetip apply KEY|F.esys|F.ksys --tip T|F.gtpp [--seed S]\n"
+         "                   die Tippreihen des Systems zum Grundtipp (--seed: Spalten zufällig verteilt)\n"
+         "  basetip import REIHEN.txt|TIPP.tt13 --out F.esys [--note TEXT] [--order T]\n"
+         "                   Tippreihen in ein System wandeln (F.esys und F.ksys)"},
+        {"guarantee", runGuarantee,
+         "guarantee KEY|F.esys|F.ksys\n"
+         "                   Garantietabelle eines Grundtipp-Systems als JSON"},
         {"estimate", runEstimate,
          "estimate --matchday DATEI.sptag --stake REIHEN [--result REIHE]\n"
          "                   Quoten schätzen: erwartete Gewinner und Quoten je Gewinnklasse, wenn alle\n"

@@ -20,6 +20,7 @@
 #include "gui/platform/window_registry.h"
 #include "gui/processing/analyse_window.h"
 #include "gui/processing/basic_filter_window.h"
+#include "gui/processing/garantie_window.h"
 #include "gui/processing/qcheck_window.h"
 
 namespace velmora::gui {
@@ -101,7 +102,7 @@ void TFfrTippreihen::refreshButtons() {
     enable("bsSkinSpeedButton6", ctx_.windows.available<TFQCheck>());
     enable("bsSkinSpeedButton1", ctx_.windows.available<TFOptimier>());
     enable("BFiltern", ctx_.windows.available<TFFilter1>());
-    enable("BGarantie", guarantee_ == Guarantee::Shown && ctx_.windows.available(planned::TFGarantie));
+    enable("BGarantie", guarantee_ == Guarantee::Shown && ctx_.windows.available(TFGarantie::kName));
 }
 
 void TFfrTippreihen::showEvent(QShowEvent* event) {
@@ -172,7 +173,7 @@ void TFfrTippreihen::BFilternClick() {
 }
 
 void TFfrTippreihen::BGarantieClick() {
-    if (guarantee_ != Guarantee::Shown || !ctx_.windows.available(planned::TFGarantie)) return;
+    if (guarantee_ != Guarantee::Shown || !ctx_.windows.available(TFGarantie::kName)) return;
     host_.guaranteeTable(*this, systemId_);
 }
 

@@ -27,6 +27,7 @@
 #include "gui/platform/sound.h"
 #include "gui/processing/analyse_window.h"
 #include "gui/processing/basic_filter_window.h"
+#include "gui/processing/garantie_window.h"
 #include "gui/processing/permutation_window.h"
 #include "gui/processing/qcheck_window.h"
 #include "gui/processing/special_filter_window.h"
@@ -44,7 +45,7 @@ const QStringList& startWindowOrder() {
                                    TFTool2::kName,         planned::TFStruktur, TFMenuleiste::kName,
                                    planned::TFGuru,        planned::TFFlexi,    TFBaukasten::kName,
                                    TFToolQuoZuProz::kName, TFTippverw::kName,   TFZeigen::kName,
-                                   planned::TFGarantie,    planned::TFGTImport, TFgarantieXL::kName};
+                                   TFGarantie::kName,      planned::TFGTImport, TFgarantieXL::kName};
     return order;
 }
 
@@ -123,6 +124,7 @@ void Shell::registerWindows() {
     registerWindow<TFQCheck>(windows_, ctx_);
     registerWindow<TFTool2>(windows_, ctx_);
     registerWindow<TFgarantieXL>(windows_, ctx_);
+    registerWindow<TFGarantie>(windows_, ctx_);
     registerWindow<TFgewtabelle>(windows_, ctx_);
     registerWindow<TFGewonnen>(windows_, ctx_);
     registerWindow<TFZeigen>(windows_, ctx_);

@@ -28,7 +28,8 @@ const char* const kUsage =
     "        [--near FILE] [--within Z0 D0 R0]\n"
     "  translations Z D R [COUNT]\n"
     "  refine Z D R TARGET SECONDS [SEED] [PER_GROUP] [--plain] [--index A B]\n"
-    "  cosets Z D R K MB MT\n";
+    "  cosets Z D R K MB MT\n"
+    "  basetip [all|systems|blocks|sN|bN] [SECONDS] [SEED] [--out DIR]\n";
 
 namespace {
 
@@ -55,6 +56,7 @@ struct Line {
     int tenure = 0, shapeB = -1, shapeT = -1, codim2 = -1, codim3 = 0;
     std::optional<OrbitArgs::Limits> limits;
     std::array<int, 3> within = kNoBase;
+    std::string outDir = BaseTipArgs{}.outDir;
     std::string near, startFile, group, with, solver, groupsFile, matricesFile;
 
     // Positional argument k as a number of type T.
@@ -79,7 +81,8 @@ Line readLine(const std::vector<std::string>& words) {
                                                        {"--sat", &l.solver},
                                                        {"--groups", &l.groupsFile},
                                                        {"--matrices", &l.matricesFile},
-                                                       {"--data", &l.dataDir}};
+                                                       {"--data", &l.dataDir},
+                                                       {"--out", &l.outDir}};
     // The options without a value.
     const std::map<std::string, bool*> switches = {{"--fresh", &l.fresh},         {"--plain", &l.plain},
                                                    {"--golay", &l.golay},         {"--blocks", &l.blocks},
@@ -286,6 +289,14 @@ std::optional<Command> parseCommandLine(const std::vector<std::string>& words) {
     if (name == "entries") {
         EntriesArgs a;
         a.dataDir = l.dataDir;
+        return a;
+    }
+    if (name == "basetip") {
+        BaseTipArgs a;
+        a.outDir = l.outDir;
+        if (n > 1) a.which = l.args[1];
+        a.seconds = l.number<double>(2, 60.0);
+        a.seed = l.number<std::uint64_t>(3, 1);
         return a;
     }
     if (name == "joint" && n >= 7) return jointArgs(l);

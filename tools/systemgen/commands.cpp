@@ -997,7 +997,8 @@ int runCommand(const Command& command) {
                                  [](const OrbitArgs& a) { return cmdOrbit(a); },
                                  [](const TranslationsArgs& a) { return cmdTranslations(a); },
                                  [](const RefineArgs& a) { return cmdRefine(a); },
-                                 [](const CosetsArgs& a) { return cmdCosets(a); }},
+                                 [](const CosetsArgs& a) { return cmdCosets(a); },
+                                 [](const BaseTipArgs& a) { return cmdBaseTip(a); }},
                       command);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "tools/systemgen/basetip_entries.h"
 #include "tools/systemgen/weighted_search.h"
 
 namespace systemgen {
@@ -139,7 +140,7 @@ struct CosetsArgs : SpaceArgs {
 
 using Command =
     std::variant<TableArgs, EntriesArgs, SearchArgs, WeightedArgs, ExtendArgs, MatrixArgs, JointArgs,
-                 GroupArgs, ShapesArgs, OrbitArgs, TranslationsArgs, RefineArgs, CosetsArgs>;
+                 GroupArgs, ShapesArgs, OrbitArgs, TranslationsArgs, RefineArgs, CosetsArgs, BaseTipArgs>;
 
 // Each command returns the exit code of the program (2: its input cannot be used).
 int cmdTable(const TableArgs& args);

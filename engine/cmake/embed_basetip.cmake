@@ -1,0 +1,23 @@
+# Writes OUTPUT: a C++ source holding the text of every DATA_DIR/system_NN.txt, block_NN.txt and
+# of DATA_DIR/constructed.txt (the base-tip systems, their building blocks and the descriptions of
+# the constructed systems).
+set(functions "")
+foreach(kind system block)
+  file(GLOB files "${DATA_DIR}/${kind}_*.txt")
+  list(SORT files)
+  set(body "")
+  foreach(f ${files})
+    get_filename_component(name "${f}" NAME_WE)
+    string(REGEX REPLACE "^${kind}_0*" "" number "${name}")
+    file(READ "${f}" content)
+    string(APPEND body "        {${number}, R\"velmora_bt(${content})velmora_bt\"},\n")
+  endforeach()
+  string(APPEND functions "const std::vector<std::pair<int, std::string_view>>& embeddedBaseTip_${kind}Texts() {\n    static const std::vector<std::pair<int, std::string_view>> texts{\n${body}    };\n    return texts;\n}\n\n")
+endforeach()
+set(constructed "")
+if(EXISTS "${DATA_DIR}/constructed.txt")
+  file(READ "${DATA_DIR}/constructed.txt" constructed)
+endif()
+string(APPEND functions "std::string_view embeddedBaseTipConstructedText() {\n    return R\"velmora_bt(${constructed})velmora_bt\";\n}\n")
+file(WRITE "${OUTPUT}.tmp" "// Generated from data/basetip by engine/cmake/embed_basetip.cmake. Do not edit.\n#include <string_view>\n#include <utility>\n#include <vector>\n\nnamespace velmora::detail {\n\n${functions}\n}  // namespace velmora::detail\n")
+file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

@@ -238,18 +238,16 @@ TEST_F(TipRowsFrameTest, HandsTheRowsToTheQuoteCheckTheAnalysisAndTheFilters) {
     for (const auto& m : dialogs.messages) ADD_FAILURE() << m.text.toStdString();
 }
 
-TEST_F(TipRowsFrameTest, TheGuaranteeButtonIsHiddenOnFlexibleTabsAndWaitsForTheGuaranteeTable) {
+TEST_F(TipRowsFrameTest, TheGuaranteeButtonIsHiddenOnFlexibleTabsAndLeadsToTheGuaranteeTable) {
     TFfrTippreihen* flexible = frame(TFfrTippreihen::Guarantee::Hidden);
     TFfrTippreihen* baseTip = frame(TFfrTippreihen::Guarantee::Shown);
     host.tabs.show();
     host.tabs.setCurrentWidget(baseTip);
     EXPECT_TRUE(button(flexible, "BGarantie")->isHidden());
     EXPECT_FALSE(button(baseTip, "BGarantie")->isHidden());
-    EXPECT_FALSE(button(baseTip, "BGarantie")->isEnabled()) << "no guarantee table yet";
     baseTip->setRows(sixtyFourRows(), 17);
     EXPECT_EQ(baseTip->systemId(), 17);
 
-    shell->windows().add(QString::fromLatin1(planned::TFGarantie), [] { return nullptr; });
     baseTip->refreshButtons();
     flexible->refreshButtons();
     EXPECT_TRUE(button(baseTip, "BGarantie")->isEnabled());

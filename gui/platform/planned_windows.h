@@ -11,7 +11,7 @@ inline constexpr const char* TFGuru = "TFGuru";          // the same-as tip
 inline constexpr const char* TFGT = "TFGT";              // the base-tip systems
 inline constexpr const char* TFGTImport = "TFGTImport";  // rows turned into a system
 inline constexpr const char* TFFlexi = "TFFlexi";        // the flexible tip
-inline constexpr const char* TFDruck = "TFDruck";  // printing into pool coupons
+inline constexpr const char* TFDruck = "TFDruck";        // printing into pool coupons
 inline constexpr const char* TFStruktur = "TFStruktur";
 inline constexpr const char* TFUpdate = "TFUpdate";  // the update check
 

@@ -47,6 +47,7 @@ int runPaste(const Args& args, std::ostream& out, std::ostream& err);
 int runMerge(const Args& args, std::ostream& out, std::ostream& err);
 int runDemoServer(const Args& args, std::ostream& out, std::ostream& err);
 int runStatistics(const Args& args, std::ostream& out, std::ostream& err);
+int runUpdate(const Args& args, std::ostream& out, std::ostream& err);
 
 // Writes a message as one line: line breaks inside it become blanks.
 void printErrorLine(std::ostream& err, std::string_view message);

@@ -137,6 +137,12 @@ const std::vector<Command>& commands() {
          "                   im Wochenraster\n"
          "  statistics evaluate [ORDNER] [--now ZEIT] [--from DATUM] [--to DATUM] [--qf jp|lt|gt]\n"
          "                   [--qf-value N]  Statistik der Gewinnreihen: die neun Tabellen als JSON"},
+        {"update", runUpdate,
+         "update version DATEI.vlm | update verify MANIFEST SIGNATUR DATEI [--key BASE64] [--version V]\n"
+         "                   Versionsdatei lesen, Update-Paket gegen Manifest und Signatur prüfen\n"
+         "  update check | update download | update list ligen|meineseine\n"
+         "                   die Schaltflächen des Update-Fensters auf dem Datenordner und seinen\n"
+         "                   Einstellungen (Server/Adresse, Update/Schluessel)"},
     };
     return list;
 }

@@ -49,6 +49,13 @@ inline const Setting<std::string> kLiveTickerAddress{"Server", "LiveTicker", ""}
 // (`Adresse`) is asked: timeServerAddress() applies that rule.
 inline const Setting<std::string> kTimeServerAddress{"Server", "Zeitserver", ""};
 
+// ---- Update check ---------------------------------------------------------------------------
+
+// The maker's public Ed25519 key (base64) that every update manifest must be signed with; the
+// default is the maker's key. A value that is not 32 bytes of base64 refuses every update.
+inline const Setting<std::string> kUpdateKey{"Update", "Schluessel",
+                                             "IaV2oKZKc3YnkacfVUiHlA+b1QF4HpBP7HiYNrT9jEA="};
+
 // ---- Live view --------------------------------------------------------------------------------
 
 // The query state file (temp/<matchday date>.ini), not the settings file: per game number whether

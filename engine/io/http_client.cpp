@@ -21,12 +21,30 @@ struct BodySink {
     std::string* body;
     std::size_t maxBytes;
     bool exceeded = false;
+    CURL* curl = nullptr;
+    const BodyStream* stream = nullptr;  // receives the body of a successful answer
+    std::size_t streamed = 0;
+    bool stopped = false;  // the stream asked to stop
 };
 
 // Without a Content-Length the size limit can only be kept here, while the data arrives.
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
     auto* sink = static_cast<BodySink*>(user);
     const size_t n = size * count;
+    long status = 0;
+    if (sink->stream) curl_easy_getinfo(sink->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (sink->stream && status >= 200 && status < 300) {
+        if (sink->streamed + n > sink->maxBytes) {
+            sink->exceeded = true;
+            return 0;
+        }
+        sink->streamed += n;
+        if (!(*sink->stream)(std::string_view(data, n))) {
+            sink->stopped = true;
+            return 0;
+        }
+        return n;
+    }
     if (sink->body->size() + n > sink->maxBytes) {
         sink->exceeded = true;
         return 0;  // anything short of n ends the transfer
@@ -157,8 +175,22 @@ HttpResponse CurlHttpClient::get(const std::string& url, std::size_t maxBytes) {
 HttpResponse CurlHttpClient::head(const std::string& url) {
     return perform(url, true, 0);
 }
+HttpResponse CurlHttpClient::stream(const std::string& url, std::size_t maxBytes, const BodyStream& sink) {
+    return perform(url, false, maxBytes, &sink);
+}
 
-HttpResponse CurlHttpClient::perform(const std::string& url, bool headOnly, std::size_t maxBytes) {
+HttpResponse HttpClient::stream(const std::string& url, std::size_t maxBytes, const BodyStream& sink) {
+    HttpResponse r = get(url, maxBytes);
+    if (r.ok && !sink(r.body)) {
+        r.ok = false;
+        r.error = "Die Übertragung wurde abgebrochen.";
+    }
+    r.body.clear();
+    return r;
+}
+
+HttpResponse CurlHttpClient::perform(const std::string& url, bool headOnly, std::size_t maxBytes,
+                                     const BodyStream* stream) {
     HttpResponse response;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     CURL* curl = handle.get();
@@ -170,6 +202,8 @@ HttpResponse CurlHttpClient::perform(const std::string& url, bool headOnly, std:
     for (const char* h : {"Cache-Control: no-cache", "Pragma: no-cache"})
         headers.reset(curl_slist_append(headers.release(), h));
     BodySink sink{&response.body, maxBytes};
+    sink.curl = curl;
+    sink.stream = stream;
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     // Redirects are followed here, one by one, so that each target is checked before it is asked.
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
@@ -201,6 +235,11 @@ HttpResponse CurlHttpClient::perform(const std::string& url, bool headOnly, std:
         curl_easy_setopt(curl, CURLOPT_URL, current.c_str());
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
         const CURLcode rc = curl_easy_perform(curl);
+        if (sink.stopped) {
+            response.body.clear();
+            response.error = "Die Übertragung wurde abgebrochen.";
+            return response;
+        }
         if (sink.exceeded || rc == CURLE_FILESIZE_EXCEEDED) {
             response.body.clear();
             response.error = tooLargeText(maxBytes);

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -25,6 +27,9 @@ struct [[nodiscard]] HttpResponse {
     std::string dateHeader;  // the Date header, when present
 };
 
+// Receives a body piece by piece; returning false stops the transfer.
+using BodyStream = std::function<bool(std::string_view chunk)>;
+
 class HttpClient {
   public:
     virtual ~HttpClient() = default;
@@ -32,6 +37,9 @@ class HttpClient {
     virtual HttpResponse get(const std::string& url, std::size_t maxBytes) = 0;
     HttpResponse get(const std::string& url) { return get(url, kMaxPageBytes); }
     virtual HttpResponse head(const std::string& url) = 0;
+    // The body of a successful answer goes to `sink` as it arrives instead of into `body`, for
+    // files too large to hold. This fallback holds it once and hands it over whole.
+    virtual HttpResponse stream(const std::string& url, std::size_t maxBytes, const BodyStream& sink);
 };
 
 class CurlHttpClient final : public HttpClient {
@@ -41,9 +49,11 @@ class CurlHttpClient final : public HttpClient {
     using HttpClient::get;
     HttpResponse get(const std::string& url, std::size_t maxBytes) override;
     HttpResponse head(const std::string& url) override;
+    HttpResponse stream(const std::string& url, std::size_t maxBytes, const BodyStream& sink) override;
 
   private:
-    HttpResponse perform(const std::string& url, bool headOnly, std::size_t maxBytes);
+    HttpResponse perform(const std::string& url, bool headOnly, std::size_t maxBytes,
+                         const BodyStream* sink = nullptr);
     std::chrono::milliseconds requestTimeout_;
     std::chrono::milliseconds connectTimeout_;
 };

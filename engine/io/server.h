@@ -21,7 +21,10 @@ class MakerServer {
     static std::string leagueListPath() { return "/downloads/ligen.dat"; }
     static std::string teamNameListPath() { return "/downloads/meineseine.dat"; }
     static std::string versionFilePath() { return "/downloads/verinfos.vlm"; }
-    static std::string installerPath() { return "/downloads/vlmupdate.exe"; }
+    // The update package and the signed manifest that vouches for it.
+    static std::string installerPath() { return "/downloads/vlmupdate.deb"; }
+    static std::string manifestPath() { return "/downloads/vlmupdate.manifest"; }
+    static std::string signaturePath() { return "/downloads/vlmupdate.manifest.sig"; }
     static std::string newsPath() { return "/news/aktuell.php"; }
 
     // Base address joined with a path.

@@ -13,6 +13,5 @@ inline constexpr const char* TFGTImport = "TFGTImport";  // rows turned into a s
 inline constexpr const char* TFFlexi = "TFFlexi";        // the flexible tip
 inline constexpr const char* TFDruck = "TFDruck";        // printing into pool coupons
 inline constexpr const char* TFStruktur = "TFStruktur";
-inline constexpr const char* TFUpdate = "TFUpdate";  // the update check
 
 }  // namespace velmora::gui::planned

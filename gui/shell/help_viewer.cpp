@@ -26,6 +26,7 @@ const std::vector<HelpTopic>& helpTopics() {
         {0, QStringLiteral("qrc:/help/index.html"), QStringLiteral("Inhalt")},
         {1010, QStringLiteral("qrc:/help/1010.html"), QStringLiteral("Der Weg zum guten Tipp")},
         {1011, QStringLiteral("qrc:/help/1011.html"), QStringLiteral("Programm-Info")},
+        {1012, QStringLiteral("qrc:/help/1012.html"), QStringLiteral("Programm auf Aktualität prüfen")},
         {1020, QStringLiteral("qrc:/help/1020.html"), QStringLiteral("Spieltags-Verwaltung")},
         {1021, QStringLiteral("qrc:/help/1021.html"),
          QStringLiteral("Buchmacherquoten in Tendenzprozente wandeln")},

@@ -1,5 +1,7 @@
 #include "gui/shell/main_window.h"
+
 #include "gui/construction/workbench_window.h"
+#include "gui/shell/update_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -136,13 +138,13 @@ void TFAuswertung::buildMenu() {
     addEntry(extras, QStringLiteral("Taschenrechner von Windows"), kCalculator);
     addEntry(extras, QStringLiteral("&Permutation einer Tippreihe mit Quotenfaktoren"), TFTool2::kName);
     addEntry(extras, QStringLiteral("&Druck in Tippscheine"), planned::TFDruck);
-    addEntry(extras, QStringLiteral("Programm auf Aktualität prüfen"), planned::TFUpdate);
+    addEntry(extras, QStringLiteral("Programm auf Aktualität prüfen"), TFUpdate::kName);
     addEntry(extras, QStringLiteral("Beispiel&daten einrichten…"), kSamples);
 
     QMenu* hilfe = menu_->addMenu(QStringLiteral("Hilfe"));
     addEntry(hilfe, QStringLiteral("&Inhalt"), kHelp);
     addEntry(hilfe, QStringLiteral("&Suchen..."), kHelpSearch);
-    addEntry(hilfe, QStringLiteral("Programm auf Aktualität prüfen"), planned::TFUpdate);
+    addEntry(hilfe, QStringLiteral("Programm auf Aktualität prüfen"), TFUpdate::kName);
     addEntry(hilfe, QStringLiteral("In&fo..."), TFInfo::kName);
 }
 

@@ -18,6 +18,7 @@
 #include "gui/processing/qcheck_window.h"
 #include "gui/processing/special_filter_window.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/update_window.h"
 
 namespace velmora::gui {
 
@@ -47,7 +48,7 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BFQuote", "", TFTool2::kName, "PQ"},
         {"BFGewTabelle", "", TFgewtabelle::kName, "GW"},
         {"BFgarantieXL", "", TFgarantieXL::kName, "XL"},
-        {"BFUpdate", "", planned::TFUpdate, "UP"},
+        {"BFUpdate", "", TFUpdate::kName, "UP"},
         {"BPosition", "", "", "PO"},
         {"BHilfe", "Inhalt der Hilfe", "", "?"},
     };

@@ -36,6 +36,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/menu_bar_window.h"
 #include "gui/shell/start_window.h"
+#include "gui/shell/update_window.h"
 
 namespace velmora::gui {
 
@@ -131,6 +132,7 @@ void Shell::registerWindows() {
     registerWindow<TFEingabe>(windows_, ctx_);
     registerWindow<TFTippverw>(windows_, ctx_);
     registerWindow<TFStatistik>(windows_, ctx_);
+    registerWindow<TFUpdate>(windows_, ctx_);
 }
 
 StartWindow* Shell::startWindow() const {

@@ -585,6 +585,9 @@ void TFBaukasten::applyCounts(const TTippVerteilung& counts, bool writeFrames) {
     analysedRows_ = wantedRows();
     if (writeFrames) writeCounts(counts);
     BAnalyse1Click();
+    // The workbench shows the frames beside its board.
+    if (isVisible())
+        if (auto* bench = ctx_.windows.find<TFOptimier>()) bench->showStructurePicture(framesPicture());
 }
 
 // ---- Structure analysis --------------------------------------------------------------------

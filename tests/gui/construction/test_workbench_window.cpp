@@ -165,6 +165,35 @@ TEST_F(WorkbenchTest, SystemFlowDevelopsFullSystemsExactlyAndThinsWithinTheBudge
     EXPECT_EQ(grid("Gsys")->rows(), fullSystem(structureOf(boardWithThreeWays({1, 5, 9, 13}))));
 }
 
+TEST_F(WorkbenchTest, AHitTargetMetByTheFirstVariantEndsTheRunBeforeTheBudget) {
+    bench->setCrosses(boardWithThreeWays({1, 5, 9, 13}));
+    setWanted(72);
+    child<QCheckBox>(bench, "cbZiel")->setChecked(true);
+    child<QSpinBox>(bench, "spinTreffer")->setValue(9);
+    child<QLineEdit>(bench, "eMax")->setText("0");
+    radio(bench, "RGWas", 0)->click();  // "weniger": fewer than 1 row of the 81 with 9 best hits
+    bool budgetNeeded = false;
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, bench, [&] {
+        budgetNeeded = true;
+        clock.set(clock.now() + 1);
+    });
+    fallback.start(20000);
+    button("BSystemAnwenden")->click();
+    EXPECT_FALSE(budgetNeeded) << "the run ended by its hit target";
+    EXPECT_EQ(child<QLineEdit>(bench, "eMax")->text(), "1") << "a limit of 0 becomes 1";
+    EXPECT_EQ(grid("Gsys")->rows().size(), 72u);
+
+    // More than 99,999 of the 81 rows can never have 12 best hits: the budget ends the run.
+    child<QSpinBox>(bench, "spinTreffer")->setValue(12);
+    child<QLineEdit>(bench, "eMax")->setText("99999");
+    radio(bench, "RGWas", 1)->click();
+    budgetEndsDuringTheRun();
+    button("BSystemAnwenden")->click();
+    EXPECT_EQ(grid("Gsys")->rows().size(), 72u);
+}
+
 TEST_F(WorkbenchTest, RankReductionByTheReductionTableAndTheStopButton) {
     bench->setCrosses(boardWithThreeWays({1, 2, 3, 4, 5}));
     auto* degree = child<QComboBox>(bench, "comboK");

@@ -210,6 +210,8 @@ void TFgewtabelle::readSettings() {
 
 void TFgewtabelle::writeSettings() {
     reportFailure(ctx_.settings().write(kPrizeTableSlipSystemsOnly, cbNur_->isChecked()));
+    // Unlike most windows, this one keeps its place when it is closed.
+    storePosition();
 }
 
 void TFgewtabelle::refillSystemsClick() {

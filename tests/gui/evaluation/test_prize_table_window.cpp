@@ -72,8 +72,12 @@ TEST_F(PrizeTableWindowTest, SystemListFollowsCbNurAndIsASetting) {
     EXPECT_TRUE(radio(w, "RGwie", 0)->isChecked()) << "komplett";
     child<QCheckBox>(w, "cbNur")->setChecked(true);
     EXPECT_EQ(combo->count(), 15);
-    w->closeCommand();
+    w->show();
+    w->move(123, 145);
+    w->close();
     EXPECT_TRUE(settings().read(kPrizeTableSlipSystemsOnly));
+    EXPECT_EQ(settings().read(windowPosition("Fgewtabelle")).left, 123) << "the place is kept at closing";
+    EXPECT_EQ(settings().read(windowPosition("Fgewtabelle")).top, 145);
 }
 
 TEST_F(PrizeTableWindowTest, TipFileGivesPlatesAndModesChooseTheCases) {

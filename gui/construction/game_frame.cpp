@@ -7,6 +7,9 @@
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
+#include "engine/model/coding.h"
+#include "gui/platform/text_fit.h"
+
 namespace velmora::gui {
 
 namespace {
@@ -47,7 +50,8 @@ TFfrEinzel::TFfrEinzel(int game, QWidget* parent) : QFrame(parent), game_(game) 
         layout->addWidget(box);
         auto* field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("ETR%1").arg(k));
-        field->setFixedWidth(46);
+        // Room for the count of every row of the pool.
+        fitFieldTo(*field, {QString::number(kAllRowCount)}, 46);
         field->setValidator(digits);
         field->setAlignment(Qt::AlignRight);
         layout->addWidget(field);

@@ -29,6 +29,7 @@ using namespace velmora::gui;
 using velmora::gui::test::child;
 using velmora::gui::test::ConstructionFixture;
 using velmora::gui::test::cutCells;
+using velmora::gui::test::fieldCut;
 using velmora::gui::test::filterSlider;
 using velmora::gui::test::labelCut;
 using velmora::gui::test::radio;
@@ -579,4 +580,14 @@ TEST_F(ConstructionFixture, CountsOfManyRowsStandWholeInTheStructureGrids) {
     EXPECT_EQ(cutCells(*g2), "");
     EXPECT_EQ(child<StringGrid>(baukasten, "G3")->cell(2, 3), "1 2 3 4 5 6 7 8 9 10 11 12 13");
     EXPECT_EQ(cutCells(*child<StringGrid>(baukasten, "G3")), "");
+    // Six-digit counts in the games' count fields.
+    setN(177147);
+    setAllGames({118098, 59049, 0});
+    click("BStrukturNeu");
+    settle(*baukasten);
+    EXPECT_EQ(g2->cell(1, 1), "118.098");
+    EXPECT_EQ(cutCells(*g2), "");
+    for (int g = 1; g <= kGames; ++g)
+        for (const char* field : {"ETR1", "ETR2", "ETR3"})
+            EXPECT_EQ(fieldCut(*child<QLineEdit>(frame(g), field)), "") << g << field;
 }

@@ -353,9 +353,12 @@ UpdateDownload downloadUpdate(HttpClient& http, const MakerServer& server, const
         return fail(UpdateRefusal::Download, "Im Ordner \"" + displayName(paths.temp) +
                                                  "\" kann keine temporäre Datei angelegt werden.");
     bool tooLong = false, writeFailed = false;
+    std::uint64_t received = 0;
+    // Hashed block by block as it arrives, so the package is never read twice.
+    crypto_hash_sha256_state hash;
+    crypto_hash_sha256_init(&hash);
     {
         std::ofstream out(temp.path(), std::ios::binary | std::ios::trunc);
-        std::uint64_t received = 0;
         const HttpResponse r =
             http.stream(server.url(MakerServer::installerPath()), static_cast<std::size_t>(kMaxPackageBytes),
                         [&](std::string_view chunk) {
@@ -364,6 +367,8 @@ UpdateDownload downloadUpdate(HttpClient& http, const MakerServer& server, const
                                 tooLong = true;
                                 return false;
                             }
+                            crypto_hash_sha256_update(
+                                &hash, reinterpret_cast<const unsigned char*>(chunk.data()), chunk.size());
                             out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
                             writeFailed = writeFailed || !out;
                             return !writeFailed;
@@ -380,9 +385,10 @@ UpdateDownload downloadUpdate(HttpClient& http, const MakerServer& server, const
                         "Die Datei \"" + displayName(temp.path()) + "\" kann nicht geschrieben werden.");
     }
     d.fetched = true;
-    const UpdateVerdict verdict =
-        verifyUpdateFile(manifest.body, signature.body, temp.path(), publicKeyBase64, publishedVersion);
-    if (!verdict.verified) return fail(verdict.reason);
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256_final(&hash, digest);
+    if (received != announced) return fail(UpdateRefusal::Size);
+    if (hex(digest, sizeof digest) != first.manifest->sha256) return fail(UpdateRefusal::Sha256);
 
     const UpdateFiles files = updateFiles(paths);
     std::error_code ec;

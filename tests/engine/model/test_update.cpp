@@ -176,6 +176,12 @@ TEST_F(UpdateFlow, CheckDownloadVerifyAndRefuseATamperedPackage) {
     EXPECT_EQ(r.reason, UpdateRefusal::Size);
     EXPECT_TRUE(tempEmpty());
 
+    // One byte short of the announced size.
+    server.serve("/downloads/vlmupdate.deb", {200, kPackage.substr(1)});
+    r = downloadUpdate(http, maker(), paths, key.publicBase64(), "2.3.0.2");
+    EXPECT_EQ(r.reason, UpdateRefusal::Size);
+    EXPECT_TRUE(tempEmpty());
+
     // The published version must be the manifest's.
     server.serve("/downloads/vlmupdate.deb", {200, kPackage});
     r = downloadUpdate(http, maker(), paths, key.publicBase64(), "2.3.0.3");

@@ -831,6 +831,11 @@ void TFOptimier::stopClick() {
     stop_ = true;
 }
 
+void TFOptimier::closeCommand() {
+    stop_ = true;
+    writeSettings();
+}
+
 void TFOptimier::updateClock() {
     const QString text = running_ ? spanText(ctx_.clock.now() - runStart_) : clockText(ctx_.clock.now());
     for (QLabel* l : pZeit_) l->setText(text);

@@ -63,6 +63,8 @@ class TFOptimier : public ToolWindow {
     void setWantedRows(int n);
     int wantedRows() const;
     void showPage(int page) override;
+    // When the program ends: a running run stops (keeping its best rows), the settings are saved.
+    void closeCommand() override;
     // The ABC base tip's page: its controls go into abcPanel(), its rows into G1.
     QWidget* abcPanel() const { return abcPanel_; }
     void showAbcRows(TPufM rows);

@@ -219,6 +219,12 @@ TEST_F(WorkbenchTest, RankReductionByTheReductionTableAndTheStopButton) {
     button("BKuerzen")->click();
     EXPECT_EQ(grid("GSys2")->rows().size(), 20u);
     EXPECT_TRUE(button("BStoppen2")->isHidden());
+    // The end of the program stops a run too.
+    setWanted(21);
+    QTimer::singleShot(0, bench, [this] { bench->closeCommand(); });
+    button("BKuerzen")->click();
+    EXPECT_EQ(grid("GSys2")->rows().size(), 21u);
+    EXPECT_FALSE(bench->running());
 
     // Four three-ways: no degree is offered.
     bench->setCrosses(boardWithThreeWays({1, 2, 3, 4}));

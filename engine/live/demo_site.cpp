@@ -10,6 +10,7 @@
 #include "engine/live/web_time.h"
 #include "engine/matchday/downloads.h"
 #include "engine/model/numbers.h"
+#include "engine/model/update.h"
 
 namespace velmora {
 
@@ -76,6 +77,16 @@ HttpReply makerFile(const DemoSite& site, std::string_view path, TDate now) {
             return reply;
         }
         return fileReply(resolveNoCase(site.folder, "Spieltage") / std::string(name));
+    }
+    if (path == MakerServer::versionFilePath()) {
+        // One record: the version of this program, so the update check finds nothing to fetch.
+        HttpReply reply;
+        reply.body.assign(kVersionRecordSize, '\0');
+        const std::string version = VELMORA_VERSION;
+        reply.body[8] = static_cast<char>(version.size());
+        reply.body.replace(9, version.size(), version);
+        reply.contentType = "application/octet-stream";
+        return reply;
     }
     if (path == MakerServer::leagueListPath())
         return fileReply(resolveNoCase(site.folder, "Einstellungen/ligen.dat"));

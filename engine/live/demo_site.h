@@ -24,7 +24,8 @@ struct DemoSite {
 // The replayed matchday as it looks before its games: goals, results, evaluation and payouts gone.
 TSpieltag beforeKickOff(TSpieltag day);
 
-// The answer to one request at German time `now`. Only the fixed paths are served, and only files
+// The answer to one request at German time `now`. The version file names this program's own
+// version (there is no update to fetch from it). Only the fixed paths are served, and only files
 // of the folder whose names have the fixed form; everything else is 404. Every answer carries the
 // Date header of `now`.
 HttpReply demoReply(const DemoSite& site, const HttpRequestHead& request, TDate now);

@@ -7,6 +7,7 @@
 #include "engine/live/web_time.h"
 #include "engine/matchday/downloads.h"
 #include "engine/model/matchday_rules.h"
+#include "engine/model/update.h"
 
 using namespace velmora;
 namespace fs = std::filesystem;
@@ -76,6 +77,10 @@ TEST(DemoSite, ServesTheMakersFilesAndNothingElse) {
         EXPECT_EQ(dateOf(r), dateHeaderOf(now)) << c.target;
     }
     EXPECT_EQ(demoReply(site, get("/downloads/ligen.dat", "POST"), now).status, 400);
+    const HttpReply version = demoReply(site, get("/downloads/verinfos.vlm"), now);
+    const auto info = parseVersionFile(Bytes(version.body.begin(), version.body.end()));
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->version, VELMORA_VERSION);
 }
 
 TEST(DemoSite, TheLotteryPageGivesStakeAndPayoutsInTheLinesTheOddsQueryReads) {

@@ -134,6 +134,10 @@ inline const Setting<std::string> kBenchGoalLimit1{"Optimierung", "Limit", "1"};
 inline const Setting<std::string> kBenchGoalLimit2{"Optimierung", "Limit2", "1"};
 inline const Setting<bool> kBenchSlipSystemsOnly{"Optimierung", "nur", false};
 
+// ---- Base-tip systems ---------------------------------------------------------------------------
+
+inline const Setting<bool> kBaseTipShuffle{"GT", "Zufall", true};
+
 // ---- Basic and special filters ----------------------------------------------------------------
 
 inline const SettingFamily<int> kFilterSliderKeys{"Filter", "sl", ""};

@@ -1,4 +1,6 @@
 #include "gui/construction/structure_window.h"
+#include "gui/processing/gt_import_window.h"
+#include "gui/processing/gt_window.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -50,7 +52,7 @@ struct HandOverTarget {
     const char* window;
 };
 constexpr HandOverTarget kTargets[] = {
-    {"BGT", planned::TFGT},
+    {"BGT", TFGT::kName},
     {"BGenauso", planned::TFGuru},
     {"BZurOptimierung", TFOptimier::kName},
     {"BOptimier", TFFilter1::kName},
@@ -732,7 +734,7 @@ void TFBaukasten::BGenausoClick() {
 }
 
 void TFBaukasten::BGTClick() {
-    ctx_.windows.open(planned::TFGT);
+    ctx_.windows.open(TFGT::kName);
 }
 
 void TFBaukasten::flexibleTipClick() {

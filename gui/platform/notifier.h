@@ -21,6 +21,8 @@ class Notifier : public QObject {
     void classMasksWritten();
     // The outcomes the structure in hand excludes (the special filters mark their cells).
     void excludedOutcomesChanged(velmora::TErg excluded);
+    // The imported base-tip systems (AppState::impSys) were read anew from "Systeme".
+    void importedSystemsChanged();
 };
 
 }  // namespace velmora::gui

@@ -6,12 +6,10 @@
 
 namespace velmora::gui::planned {
 
-inline constexpr const char* TFLive = "TFLive";          // the live view of a matchday
-inline constexpr const char* TFGuru = "TFGuru";          // the same-as tip
-inline constexpr const char* TFGT = "TFGT";              // the base-tip systems
-inline constexpr const char* TFGTImport = "TFGTImport";  // rows turned into a system
-inline constexpr const char* TFFlexi = "TFFlexi";        // the flexible tip
-inline constexpr const char* TFDruck = "TFDruck";        // printing into pool coupons
+inline constexpr const char* TFLive = "TFLive";    // the live view of a matchday
+inline constexpr const char* TFGuru = "TFGuru";    // the same-as tip
+inline constexpr const char* TFFlexi = "TFFlexi";  // the flexible tip
+inline constexpr const char* TFDruck = "TFDruck";  // printing into pool coupons
 inline constexpr const char* TFStruktur = "TFStruktur";
 
 }  // namespace velmora::gui::planned

@@ -29,32 +29,26 @@ constexpr int kColumns = 9;  // GTF, entweder/oder, ranks 1–4, cases, relative
 const char* const kViewNames[3] = {"Detail-Ansicht", "Zusammenfassung I", "Zusammenfassung II"};
 
 void setHeaders(StringGrid* g) {
-    const QStringList top{QStringLiteral("Grundtipp- fehler"),
+    // "Grundtipp- fehler" and "Anzahl der Fälle" are written over the two header lines.
+    const QStringList top{QStringLiteral("Grundtipp-"),
                           QString(),
                           QStringLiteral("Anzahl der Rangtreffer"),
                           QString(),
                           QString(),
                           QString(),
-                          QStringLiteral("Anzahl der Fälle"),
+                          QStringLiteral("Anzahl der"),
                           QStringLiteral("in %"),
                           QString()};
-    const QStringList second{QString(),
-                             QString(),
-                             QStringLiteral("1"),
-                             QStringLiteral("2"),
-                             QStringLiteral("3"),
-                             QStringLiteral("4"),
-                             QString(),
-                             QStringLiteral("relativ"),
-                             QStringLiteral("absolut")};
+    const QStringList second{
+        QStringLiteral("fehler"), QString(),           QStringLiteral("1"),     QStringLiteral("2"),
+        QStringLiteral("3"),      QStringLiteral("4"), QStringLiteral("Fälle"), QStringLiteral("relativ"),
+        QStringLiteral("absolut")};
     for (int c = 0; c < kColumns; ++c) {
         g->setCell(c, 0, top[c]);
         g->setCell(c, 1, second[c]);
     }
     g->setSpan(0, 2, 1, 4);
     g->setSpan(0, 7, 1, 2);
-    g->setSpan(0, 0, 2, 1);
-    g->setSpan(0, 6, 2, 1);
 }
 
 }  // namespace
@@ -81,7 +75,7 @@ TFGarantie::TFGarantie(Context& context) : ToolWindow(context, QString::fromLati
         auto* layout = new QVBoxLayout(page);
         auto* grid = new StringGrid(page, kColumns, 2, 0, 2);
         grid->setObjectName(QStringLiteral("G%1").arg(v + 1));
-        const int widths[kColumns] = {70, 70, 60, 60, 60, 60, 90, 90, 90};
+        const int widths[kColumns] = {80, 74, 60, 60, 60, 60, 96, 90, 90};
         for (int c = 0; c < kColumns; ++c) grid->setColWidth(c, widths[c]);
         grid->setDefaultRowHeight(18);
         grid->setCellStyle([](int col, int row) {

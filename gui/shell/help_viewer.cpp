@@ -41,6 +41,8 @@ const std::vector<HelpTopic>& helpTopics() {
          QStringLiteral("Permutation einer Tippreihe mit Quoten-Faktoren")},
         {1044, QStringLiteral("qrc:/help/1044.html"), QStringLiteral("Struktur und Trefferanalyse")},
         {1045, QStringLiteral("qrc:/help/1045.html"), QStringLiteral("Garantietabelle")},
+        {1046, QStringLiteral("qrc:/help/1046.html"), QStringLiteral("Grundtippsysteme")},
+        {1048, QStringLiteral("qrc:/help/1048.html"), QStringLiteral("Tippreihen in Systeme wandeln")},
         {1050, QStringLiteral("qrc:/help/1050.html"), QStringLiteral("Gewinntabelle")},
         {1051, QStringLiteral("qrc:/help/1051.html"), QStringLiteral("Gewinntabelle XL")},
         {1052, QStringLiteral("qrc:/help/1052.html"), QStringLiteral("Gewinnprüfung")},

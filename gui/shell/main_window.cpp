@@ -2,6 +2,8 @@
 
 #include "gui/construction/workbench_window.h"
 #include "gui/shell/update_window.h"
+#include "gui/processing/gt_import_window.h"
+#include "gui/processing/gt_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -116,7 +118,7 @@ void TFAuswertung::buildMenu() {
     addEntry(konstruktion, QStringLiteral("&Rang-Kürzungen"), TFOptimier::kName, 1);
     addEntry(konstruktion, QStringLiteral("&ABC-Grundtipp"), TFOptimier::kName, 2);
     addEntry(konstruktion, QStringLiteral("Genaus&o-Tipp"), planned::TFGuru);
-    addEntry(konstruktion, QStringLiteral("&Grundtipp-Systeme"), planned::TFGT);
+    addEntry(konstruktion, QStringLiteral("&Grundtipp-Systeme"), TFGT::kName);
     addEntry(konstruktion, QStringLiteral("Flexi-Tipp"), planned::TFFlexi);
 
     QMenu* bearbeitung = menu_->addMenu(QStringLiteral("Tipp-Bearbeitung"));
@@ -267,10 +269,10 @@ void TFAuswertung::buildPage(QWidget* page) {
          QStringLiteral("SX"), blue},
         {QStringLiteral("Der Tipp kann exakt nach Buchmacher- Quoten erstellt werden."), planned::TFGuru,
          QStringLiteral("GT"), orange},
-        {QStringLiteral("Grundtippsysteme - mit Fehlern zum Gewinn\nGTS"), planned::TFGT,
-         QStringLiteral("GTS"), orange, -1, QStringLiteral("Ab Version 1.4.1.0")},
-        {QStringLiteral("Tippreihen in ein System wandeln"), planned::TFGTImport, QStringLiteral("IM"),
-         orange, -1, QStringLiteral("Ab Version 1.7.2.0")},
+        {QStringLiteral("Grundtippsysteme - mit Fehlern zum Gewinn\nGTS"), TFGT::kName, QStringLiteral("GTS"),
+         orange, -1, QStringLiteral("Ab Version 1.4.1.0")},
+        {QStringLiteral("Tippreihen in ein System wandeln"), TFGTImport::kName, QStringLiteral("IM"), orange,
+         -1, QStringLiteral("Ab Version 1.7.2.0")},
         {QStringLiteral("Konstruieren Sie Ihren Tipp flexibel mit verschiedenen Instrumenten.\nFlexi-Tipp"),
          planned::TFFlexi, QStringLiteral("FX"), orange, -1, QStringLiteral("Ab Version 1.6.0.0")},
         {QStringLiteral("VEW-Systeme-Abwicklung und Gewinnprüfung"), TFGewonnen::kName, QStringLiteral("GP"),

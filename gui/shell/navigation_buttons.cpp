@@ -14,6 +14,8 @@
 #include "gui/platform/planned_windows.h"
 #include "gui/processing/analyse_window.h"
 #include "gui/processing/basic_filter_window.h"
+#include "gui/processing/gt_import_window.h"
+#include "gui/processing/gt_window.h"
 #include "gui/processing/permutation_window.h"
 #include "gui/processing/qcheck_window.h"
 #include "gui/processing/special_filter_window.h"
@@ -29,10 +31,10 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BFSpTagVerw", "", TFspTagVerw::kName, "ST"},
         {"BFGewonnen", "", TFGewonnen::kName, "GP"},
         {"BFBaukasten", "Zum Bereich für die Tippgrunddaten", TFBaukasten::kName, "TS"},
-        {"BFGT", "Tipp entsprechend Buchmacher-Quoten erstellen", planned::TFGT, "GTS"},
+        {"BFGT", "Tipp entsprechend Buchmacher-Quoten erstellen", TFGT::kName, "GTS"},
         {"BFGuru", "Tipp entsprechend Buchmacher-Quoten erstellen", planned::TFGuru, "GT"},
         {"BFFlexi", "Tipp entsprechend Buchmacher-Quoten erstellen", planned::TFFlexi, "FX"},
-        {"BFgtImport", "", planned::TFGTImport, "IM"},
+        {"BFgtImport", "", TFGTImport::kName, "IM"},
         {"BFFilter1", "", TFFilter1::kName, "F1"},
         {"BFFilter2", "", TFFilter2::kName, "F2", &openSpecialFilterWindow},
         {"BFTippVerw", "", TFTippverw::kName, "TZ"},

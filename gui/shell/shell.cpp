@@ -1,5 +1,7 @@
 #include "gui/shell/shell.h"
 #include "gui/construction/workbench_window.h"
+#include "gui/processing/gt_import_window.h"
+#include "gui/processing/gt_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +48,7 @@ const QStringList& startWindowOrder() {
                                    TFTool2::kName,         planned::TFStruktur, TFMenuleiste::kName,
                                    planned::TFGuru,        planned::TFFlexi,    TFBaukasten::kName,
                                    TFToolQuoZuProz::kName, TFTippverw::kName,   TFZeigen::kName,
-                                   TFGarantie::kName,      planned::TFGTImport, TFgarantieXL::kName};
+                                   TFGarantie::kName,      TFGTImport::kName,   TFgarantieXL::kName};
     return order;
 }
 
@@ -126,6 +128,8 @@ void Shell::registerWindows() {
     registerWindow<TFTool2>(windows_, ctx_);
     registerWindow<TFgarantieXL>(windows_, ctx_);
     registerWindow<TFGarantie>(windows_, ctx_);
+    registerWindow<TFGTImport>(windows_, ctx_);
+    registerWindow<TFGT>(windows_, ctx_);
     registerWindow<TFgewtabelle>(windows_, ctx_);
     registerWindow<TFGewonnen>(windows_, ctx_);
     registerWindow<TFZeigen>(windows_, ctx_);

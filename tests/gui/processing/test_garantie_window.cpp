@@ -38,7 +38,7 @@ TEST_F(GarantieTest, SystemTwentyThreeShowsItsDetailRowsAndConclusion) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->label("LName")->text(), "GTS mit 5 BZ, mit 8 ZW, ohne DW in 16 Tippreihen - Detail-Ansicht");
     auto* g = child<StringGrid>(w, "G1");
-    EXPECT_EQ(g->cell(0, 0), "Grundtipp- fehler");
+    EXPECT_EQ(g->cell(0, 0) + " " + g->cell(0, 1), "Grundtipp- fehler");
     EXPECT_EQ(g->cell(2, 1), "1");
     // GTF 0: the base tip itself, every row two games away.
     EXPECT_EQ(g->cell(0, 2), "0");

@@ -1,9 +1,9 @@
 #include "gui/shell/main_window.h"
 
 #include "gui/construction/workbench_window.h"
-#include "gui/shell/update_window.h"
 #include "gui/processing/gt_import_window.h"
 #include "gui/processing/gt_window.h"
+#include "gui/shell/update_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -62,6 +62,24 @@ inline const Setting<std::string> kUpdateKey{"Update", "Schluessel",
 // the game is locked.
 inline const SettingFamily<bool> kQueryStateKeys{"Abgefragt", "", ""};
 
+// The matchday the live view reads when it is created, with its switch.
+inline const Setting<bool> kLiveMatchdayAtStart{"SpieltagEinlesen", "LiveJa", false};
+inline const Setting<std::string> kLiveMatchdayFile{"SpieltagEinlesen", "Live", ""};
+// Polling, the goal sound and the interval position 1..6, written when the live view closes.
+inline const Setting<bool> kLivePollAutomatically{"SpieltagLive", "Abfrage", false};
+inline const Setting<bool> kLiveGoalSound{"SpieltagLive", "Ton", true};
+inline const Setting<int> kLivePollInterval{"SpieltagLive", "AbfrageIntervall", 2};
+// The tip files the live view opens when it is created: their switch, their number and "Datei" + n.
+inline const Setting<bool> kLiveTipsAtStart{"Spielscheine", "LiveJa", false};
+inline const Setting<int> kLiveTipCount{"Spielscheine", "Anzahl", 0};
+inline const SettingFamily<std::string> kLiveTipFileKeys{"Spielscheine", "Datei", ""};
+
+// ---- Row view ---------------------------------------------------------------------------------
+
+// The row view's position; a missing key centres the window in that direction.
+inline const Setting<int> kLookLeft{"Fenster", "Look-Left", 0};
+inline const Setting<int> kLookTop{"Fenster", "Look-Top", 0};
+
 // ---- Window positions -------------------------------------------------------------------------
 
 struct WindowPosition {

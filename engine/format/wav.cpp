@@ -58,4 +58,14 @@ Bytes alertWav() {
     return wavOf(samples);
 }
 
+Bytes goalWav() {
+    std::vector<std::int16_t> samples;
+    for (const double hz : {523.25, 659.25, 783.99}) {
+        appendTone(samples, hz, 110);
+        appendTone(samples, 0, 25);
+    }
+    appendTone(samples, 1046.5, 420);
+    return wavOf(samples);
+}
+
 }  // namespace velmora

@@ -9,5 +9,7 @@ namespace velmora {
 Bytes toneWav(double hz, int ms);
 // The alert: two short rising tones.
 Bytes alertWav();
+// The goal: a rising fanfare of three tones and a long fourth.
+Bytes goalWav();
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "engine/io/http_client.h"
 #include "engine/live/live_game.h"
 #include "engine/live/query_plan.h"
+#include "engine/processing/progress.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ inline constexpr const char* kLivePageTooLargeMessage =
 
 struct [[nodiscard]] PollResult {
     std::string error;         // the poll stopped there; the games read before keep what they read
+    bool stopped = false;      // the caller asked to stop before a page; the pages read before count
     bool matched = false;      // some game's score was found
     std::vector<int> changed;  // games whose score changed, ascending
     std::array<std::optional<GameReading>, kGames> readings;  // for every game asked for
@@ -33,7 +35,9 @@ struct DecodedPage {
 };
 DecodedPage decodeDayPage(const HttpResponse& response);
 
-// Reads the games of `plan` from the day pages below `site` into `games`.
-PollResult queryPages(HttpClient& client, std::string_view site, const QueryPlan& plan, LiveGames& games);
+// Reads the games of `plan` from the day pages below `site` into `games`. With `progress`, each
+// listed page is a step, and a stop asked for before a page ends the poll there.
+PollResult queryPages(HttpClient& client, std::string_view site, const QueryPlan& plan, LiveGames& games,
+                      Progress* progress = nullptr);
 
 }  // namespace velmora

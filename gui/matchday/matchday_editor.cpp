@@ -386,6 +386,22 @@ void TFspTagVerw::setResultChar(int game, QChar c) {
     lGewReihe_->setText(row);
 }
 
+std::optional<TDate> TFspTagVerw::shownMatchdayDate() const {
+    if (lDatei_->text().isEmpty()) return std::nullopt;
+    return ctx_.state.aktSpieltag.Datum;
+}
+
+void TFspTagVerw::takeLiveResult(int game, QChar result) {
+    if (game < 1 || game > kGames) return;
+    line(game)->eErg->setText(QString(result));
+    setResultChar(game, result);
+}
+
+void TFspTagVerw::takeLiveGoal(int game, int side, const QString& text) {
+    if (game < 1 || game > kGames) return;
+    (side == 1 ? line(game)->eTor1 : line(game)->eTor2)->setText(text);
+}
+
 void TFspTagVerw::showStatus(Status st) {
     status_ = st;
     downloadStatus_->setPixmap(editorStatusPicture(st));

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <array>
+#include <optional>
 
 #include "engine/matchday/tendencies.h"
 #include "gui/platform/tool_window.h"
@@ -46,6 +47,13 @@ class TFspTagVerw : public ToolWindow {
     // empty or shows "0,00".
     void takeTendencies(const std::array<QString, 39>& texts, bool onlyEmptyFields);
     const Tendencies& workingCopy() const { return work_; }
+
+    // The date of the matchday the editor shows; none while it shows none.
+    std::optional<TDate> shownMatchdayDate() const;
+    // What the live view learns of a game of that matchday: its result, its goals (side 1 home,
+    // 2 away).
+    void takeLiveResult(int game, QChar result);
+    void takeLiveGoal(int game, int side, const QString& text);
 
     enum class Status { Neutral, Success, Failure };
     Status status() const { return status_; }

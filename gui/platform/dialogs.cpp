@@ -111,6 +111,10 @@ QString QtDialogs::openFile(const QString& title, const QString& folder, const Q
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, qtFilter(filter));
 }
 
+QStringList QtDialogs::openFiles(const QString& title, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), title, folder, qtFilter(filter));
+}
+
 Dialogs::SaveChoice QtDialogs::chooseSaveFile(const QString& title, const QString& folder,
                                               const QString& filter, const QString& suggestedName) {
     const QString start = suggestedName.isEmpty() ? folder : folder + QLatin1Char('/') + suggestedName;

@@ -19,6 +19,11 @@ class Dialogs {
                            MessageButtons buttons = MessageButtons::Ok) = 0;
     // Empty when the user cancels.
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter) = 0;
+    // Several existing files at once; empty when the user cancels.
+    virtual QStringList openFiles(const QString& title, const QString& folder, const QString& filter) {
+        const QString file = openFile(title, folder, filter);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
     // The typed name gets the extension of the chosen filter when it has none, so that the open
     // dialog, which lists only that extension, finds the file again.
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -53,6 +58,7 @@ class QtDialogs final : public Dialogs {
   public:
     Answer message(MessageIcon icon, const QString& text, MessageButtons buttons) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
+    QStringList openFiles(const QString& title, const QString& folder, const QString& filter) override;
 
   protected:
     SaveChoice chooseSaveFile(const QString& title, const QString& folder, const QString& filter,

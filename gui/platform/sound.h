@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "engine/format/binary.h"
+
 class QSoundEffect;
 
 namespace velmora::gui {
@@ -12,6 +14,8 @@ class Sounds {
   public:
     virtual ~Sounds() = default;
     virtual void alert() = 0;
+    // A score changed in the live view; played without waiting.
+    virtual void goal() = 0;
 };
 
 class QtSounds final : public Sounds {
@@ -19,16 +23,21 @@ class QtSounds final : public Sounds {
     explicit QtSounds(QString folder);
     ~QtSounds() override;
     void alert() override;
+    void goal() override;
 
   private:
+    void play(const QString& fileName, const Bytes& wav, std::unique_ptr<QSoundEffect>& effect);
     QString folder_;
     std::unique_ptr<QSoundEffect> effect_;  // kept alive while it plays
+    std::unique_ptr<QSoundEffect> goalEffect_;
 };
 
 class CountingSounds final : public Sounds {
   public:
     void alert() override { ++alerts; }
+    void goal() override { ++goals; }
     int alerts = 0;
+    int goals = 0;
 };
 
 }  // namespace velmora::gui

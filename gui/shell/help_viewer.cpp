@@ -48,6 +48,8 @@ const std::vector<HelpTopic>& helpTopics() {
         {1052, QStringLiteral("qrc:/help/1052.html"), QStringLiteral("Gewinnprüfung")},
         {1053, QStringLiteral("qrc:/help/1053.html"),
          QStringLiteral("Statistische Auswertungen von Gewinnreihen")},
+        {1060, QStringLiteral("qrc:/help/1060.html"), QStringLiteral("Spieltag live verfolgen")},
+        {1061, QStringLiteral("qrc:/help/1061.html"), QStringLiteral("Ergebniskombi-Suche")},
         {1100, QStringLiteral("qrc:/help/1100.html"), QStringLiteral("Abbild zeigen und teilen")},
         {1102, QStringLiteral("qrc:/help/1102.html"), QStringLiteral("Tipps zusammenführen")},
         {1103, QStringLiteral("qrc:/help/1103.html"), QStringLiteral("Tippreihen über Copy & Paste")},

@@ -22,6 +22,7 @@
 #include "gui/evaluation/prize_table_window.h"
 #include "gui/evaluation/statistics_window.h"
 #include "gui/evaluation/win_check_window.h"
+#include "gui/live/live_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/input_window.h"
@@ -109,7 +110,7 @@ void TFAuswertung::buildMenu() {
 
     QMenu* spieltag = menu_->addMenu(QStringLiteral("Spieltag"));
     addEntry(spieltag, QStringLiteral("Spieltag &anlegen und verwalten"), TFspTagVerw::kName);
-    addEntry(spieltag, QStringLiteral("Spieltag &live verfolgen"), planned::TFLive);
+    addEntry(spieltag, QStringLiteral("Spieltag &live verfolgen"), TFLive::kName);
 
     QMenu* konstruktion = menu_->addMenu(QStringLiteral("Tipp-Konstruktion"));
     addEntry(konstruktion, QStringLiteral("&Baukasten - Tippstruktur"), TFBaukasten::kName);
@@ -250,7 +251,7 @@ void TFAuswertung::buildPage(QWidget* page) {
         {QStringLiteral(
              "Verfolgen Sie den Spieltag und sehen Sie Treffer und Chancen Ihrer Tipps mit jeder Spiel- "
              "standsveränderung."),
-         planned::TFLive, QStringLiteral("LV"), blue},
+         TFLive::kName, QStringLiteral("LV"), blue},
         {QStringLiteral("Wollen Sie Tipp und dessen Struktur mit anderen teilen, machen Sie ein Abbild."),
          TFZeigen::kName, QStringLiteral("AB"), blue, -1, QStringLiteral("Ab Version 1.4.0.0")},
         {QStringLiteral("Fügen Sie Tippreihen über copy && paste ein."), TFEingabe::kName,

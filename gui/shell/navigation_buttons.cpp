@@ -6,6 +6,7 @@
 #include "gui/evaluation/prize_table_window.h"
 #include "gui/evaluation/statistics_window.h"
 #include "gui/evaluation/win_check_window.h"
+#include "gui/live/live_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/output/input_window.h"
 #include "gui/output/merge_window.h"
@@ -41,7 +42,7 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BFOptimier", "Hier geht es zur Optimierung", TFOptimier::kName, "OP"},
         {"BFQcheck", "", TFQCheck::kName, "QC"},
         {"BFDruck", "", planned::TFDruck, "DR"},
-        {"BFLive", "", planned::TFLive, "LV"},
+        {"BFLive", "", TFLive::kName, "LV"},
         {"BFEingabe", "", TFEingabe::kName, "CP"},
         {"BFAnalyse", "", TFAnalyse::kName, "AN"},
         {"BFStatistik", "", TFStatistik::kName, "SX"},

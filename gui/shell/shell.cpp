@@ -17,6 +17,8 @@
 #include "gui/evaluation/prize_table_window.h"
 #include "gui/evaluation/statistics_window.h"
 #include "gui/evaluation/win_check_window.h"
+#include "gui/live/live_window.h"
+#include "gui/live/look_window.h"
 #include "gui/matchday/matchday_editor.h"
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/input_window.h"
@@ -53,7 +55,7 @@ const QStringList& startWindowOrder() {
 }
 
 const QStringList& closeCommandOrder() {
-    static const QStringList order{TFFilter1::kName, TFBaukasten::kName, planned::TFLive, TFOptimier::kName,
+    static const QStringList order{TFFilter1::kName, TFBaukasten::kName, TFLive::kName, TFOptimier::kName,
                                    planned::TFGuru};
     return order;
 }
@@ -137,6 +139,8 @@ void Shell::registerWindows() {
     registerWindow<TFTippverw>(windows_, ctx_);
     registerWindow<TFStatistik>(windows_, ctx_);
     registerWindow<TFUpdate>(windows_, ctx_);
+    registerWindow<TFLive>(windows_, ctx_);
+    registerWindow<TFLook>(windows_, ctx_);
 }
 
 StartWindow* Shell::startWindow() const {

@@ -2,6 +2,7 @@
 // Dialogs for tests: every message and file request is recorded, answers come from a queue.
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -31,6 +32,12 @@ class ScriptedDialogs final : public gui::Dialogs {
     QString openFile(const QString& title, const QString& folder, const QString& filter) override {
         fileRequests.push_back({false, title, folder, filter});
         return nextFileName();
+    }
+    // One answer of `fileNames` gives several files when they are joined by '|'.
+    QStringList openFiles(const QString& title, const QString& folder, const QString& filter) override {
+        fileRequests.push_back({false, title, folder, filter});
+        const QString names = nextFileName();
+        return names.isEmpty() ? QStringList() : names.split(QLatin1Char('|'));
     }
 
     // Answers given in turn; when empty, Ok for OK boxes and Yes otherwise.

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -30,6 +32,27 @@ QToolButton* arrow(QWidget* parent, Qt::ArrowType type) {
     return b;
 }
 }  // namespace
+
+QIcon lockIcon(bool locked) {
+    QPixmap pixmap(18, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = locked ? QColor(0xC0, 0x00, 0x00) : QColor(0x00, 0x80, 0x00);
+    p.setPen(QPen(colour, 2));
+    p.setBrush(Qt::NoBrush);
+    // The shackle: closed into the body, or lifted and swung open to the right.
+    if (locked)
+        p.drawArc(QRectF(4.5, 1.5, 9, 10), 0, 180 * 16);
+    else
+        p.drawArc(QRectF(8.5, 0.5, 9, 10), 0, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(2.5, 8, 13, 9), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(7.5, 10.5, 3, 3));
+    return QIcon(pixmap);
+}
 
 // ---- Goal counter ----------------------------------------------------------------------------
 
@@ -108,7 +131,10 @@ TFfrlive::TFfrlive(int game, QWidget* parent) : QWidget(parent), game_(game) {
     LBegegnung->setObjectName(QStringLiteral("LBegegnung"));
     LBegegnung->setToolTip(QStringLiteral("Heim - Gast"));
     top->addWidget(LBegegnung, 1);
-    PZeit = panel(this, QStringLiteral("PZeit"), 118);
+    PZeit = panel(this, QStringLiteral("PZeit"), 0);
+    // The longest kick-off text whole, with room for the frame.
+    PZeit->setMinimumWidth(PZeit->fontMetrics().horizontalAdvance(QStringLiteral("Mi 30.12.2026 20:30")) +
+                           14);
     PZeit->setToolTip(QStringLiteral("Anpfiff"));
     top->addWidget(PZeit);
     rows->addLayout(top);
@@ -139,6 +165,7 @@ TFfrlive::TFfrlive(int game, QWidget* parent) : QWidget(parent), game_(game) {
     BLock = new QToolButton(this);
     BLock->setObjectName(QStringLiteral("BLock"));
     BLock->setFixedSize(26, 22);
+    BLock->setIcon(lockIcon(false));
     bottom->addWidget(BLock);
     LSpArt = panel(this, QStringLiteral("LSpArt"), 38, QStringLiteral("offen"));
     bottom->addWidget(LSpArt);

@@ -2,6 +2,7 @@
 // The frames of the live view: a goal counter, the game line of each of the 13 games, the result
 // field of each game and the small game frame of each tab.
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -10,6 +11,9 @@
 #include <functional>
 
 namespace velmora::gui {
+
+// The picture of the lock button: a closed padlock on red for a locked game, an open one on green.
+QIcon lockIcon(bool locked);
 
 // A read-only goal field with its up-down control, 0 to 30. A digit key sets the counter to that
 // digit, backspace to 0; the field may instead show "E", the result given without live score.

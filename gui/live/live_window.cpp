@@ -95,17 +95,37 @@ void fitGrid(StringGrid* g) {
     g->setFixedSize(w, h);
 }
 
+// Room for a count of "100.000" rows in a cell of a count grid; fitColumns widens a column for more.
+int countColumnWidth(const QWidget* grid) {
+    return grid->fontMetrics().horizontalAdvance(QStringLiteral("100.000")) + 8;
+}
+
+// Every column at least as wide as its texts, so that no count is cut off; the grid as large as
+// its columns.
+void fitColumns(StringGrid* g) {
+    bool changed = false;
+    for (int c = 1; c < g->colCount(); ++c) {
+        int need = g->columnWidth(c);
+        for (int r = 0; r < g->rowCount(); ++r)
+            need = std::max(need, g->fontMetrics().horizontalAdvance(g->cell(c, r)) + 10);
+        if (need != g->columnWidth(c)) {
+            g->setColWidth(c, need);
+            changed = true;
+        }
+    }
+    if (changed) fitGrid(g);
+}
+
 StringGrid* hitsGrid(QWidget* parent, const QString& name) {
     StringGrid* g = layoutGrid(parent, name, hitsHeaderLayout(), 56);
-    for (int c = 11; c <= 14; ++c) g->setColWidth(c, 30);
-    for (int c = 1; c <= 14; ++c) g->setColWidth(c, std::max(g->columnWidth(c), 36));
+    for (int c = 1; c <= 14; ++c) g->setColWidth(c, countColumnWidth(g));
     fitGrid(g);
     return g;
 }
 
 StringGrid* chanceGrid(QWidget* parent, const QString& name) {
     StringGrid* g = layoutGrid(parent, name, chanceHeaderLayout(), 56);
-    for (int c = 1; c <= 4; ++c) g->setColWidth(c, 44);
+    for (int c = 1; c <= 4; ++c) g->setColWidth(c, countColumnWidth(g));
     fitGrid(g);
     return g;
 }
@@ -964,9 +984,11 @@ void TFLive::BAuswertenClick() {
 
     const auto fillHits = [](StringGrid* g, const HitDistribution& d) {
         for (int c = 1; c <= 14; ++c) g->setCell(c, 1, numberText(d[static_cast<std::size_t>(14 - c)]));
+        fitColumns(g);
     };
     const auto fillChances = [](StringGrid* g, const HitDistribution& d) {
         for (int c = 1; c <= 4; ++c) g->setCell(c, 1, numberText(d[static_cast<std::size_t>(14 - c)]));
+        fitColumns(g);
     };
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         TFfrTipp& t = *tabs_[i];
@@ -997,6 +1019,7 @@ void TFLive::BAuswertenClick() {
             const bool paid = te.classes[c] != 0 && te.winnings.amount[c];
             t.GQuote->setCell(3, r, paid ? toQString(te.winnings.amountText[c]) : QStringLiteral("0,00"));
         }
+        fitColumns(t.GQuote);
         t.LGesGewinn->setText(QStringLiteral("Tipp-Gewinn: ") + toQString(te.winnings.totalText));
         t.G1->viewport()->update();
     }
@@ -1007,6 +1030,7 @@ void TFLive::BAuswertenClick() {
         gQuoteGes_->setCell(2, r, numberText(e.totalClasses[c]));
         gQuoteGes_->setCell(3, r, toQString(formatNumber(e.totalWinnings[c], 2)));
     }
+    fitColumns(gQuoteGes_);
     lGesGewinn_->setText(QStringLiteral("Gesamtgewinn: ") + toQString(formatNumber(e.grandTotal, 2)));
     for (auto& t : tabs_) GTFAnzeigen(*t);
     if (TFLook* look = ctx_.windows.find<TFLook>()) look->liveStateChanged();
@@ -1021,7 +1045,7 @@ void TFLive::SpielStatus(int game, bool finished, bool cancelled) {
     games_[i].cancelled = cancelled;
     const bool isLocked = finished || cancelled;
     locked_[i] = isLocked;
-    f->BLock->setText(isLocked ? QStringLiteral("🔒") : QStringLiteral("🔓"));
+    f->BLock->setIcon(lockIcon(isLocked));
     f->BLock->setToolTip(isLocked ? QStringLiteral("Spiel gesperrt: entsperren")
                                   : QStringLiteral("Spiel offen: sperren"));
     f->PVario->setEnabled(!isLocked);
@@ -1048,8 +1072,7 @@ void TFLive::updateEndStartCaption() {
     const bool all = std::all_of(games_.begin(), games_.end(), [](const LiveGame& g) { return g.finished; });
     QPushButton* b = button(QStringLiteral("BEndeStart"));
     b->setText(all ? QStringLiteral("Alle Spiele entsperren") : QStringLiteral("Alle Spiele sperren"));
-    b->setIcon(tileIcon(all ? QStringLiteral("🔓") : QStringLiteral("🔒"),
-                        all ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0x00, 0x00), 16));
+    b->setIcon(lockIcon(!all));
 }
 
 void TFLive::copyResultToEditor(int game) {
@@ -1147,7 +1170,7 @@ void TFLive::Farbenspiel() {
                 game.finished = true;
                 locked_[static_cast<std::size_t>(g - 1)] = true;
                 f->PVario->setEnabled(false);
-                f->BLock->setText(QStringLiteral("🔒"));
+                f->BLock->setIcon(lockIcon(true));
                 restoreStateBar(g);
                 reportFailure(writeGameLocked(stateFile(), g, true));
                 showLockCounts();

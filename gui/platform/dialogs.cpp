@@ -1,5 +1,8 @@
 #include "gui/platform/dialogs.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -129,6 +132,11 @@ Dialogs::SaveChoice QtDialogs::chooseSaveFile(const QString& title, const QStrin
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return {dialog.selectedFiles().front(), static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+bool QtDialogs::choosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace velmora::gui

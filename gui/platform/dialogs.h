@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
+
 namespace velmora::gui {
 
 enum class MessageIcon { Error, Information, Confirmation, Warning };
@@ -24,6 +26,8 @@ class Dialogs {
         const QString file = openFile(title, folder, filter);
         return file.isEmpty() ? QStringList() : QStringList{file};
     }
+    // The printer selection: a printer or a PDF file; false when the user cancels.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
     // The typed name gets the extension of the chosen filter when it has none, so that the open
     // dialog, which lists only that extension, finds the file again.
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -59,6 +63,7 @@ class QtDialogs final : public Dialogs {
     Answer message(MessageIcon icon, const QString& text, MessageButtons buttons) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
     QStringList openFiles(const QString& title, const QString& folder, const QString& filter) override;
+    bool choosePrinter(QPrinter& printer) override;
 
   protected:
     SaveChoice chooseSaveFile(const QString& title, const QString& folder, const QString& filter,

@@ -51,8 +51,10 @@ const std::vector<HelpTopic>& helpTopics() {
         {1060, QStringLiteral("qrc:/help/1060.html"), QStringLiteral("Spieltag live verfolgen")},
         {1061, QStringLiteral("qrc:/help/1061.html"), QStringLiteral("Ergebniskombi-Suche")},
         {1100, QStringLiteral("qrc:/help/1100.html"), QStringLiteral("Abbild zeigen und teilen")},
+        {1101, QStringLiteral("qrc:/help/1101.html"), QStringLiteral("Druck in Tippscheine")},
         {1102, QStringLiteral("qrc:/help/1102.html"), QStringLiteral("Tipps zusammenführen")},
         {1103, QStringLiteral("qrc:/help/1103.html"), QStringLiteral("Tippreihen über Copy & Paste")},
+        {1104, QStringLiteral("qrc:/help/1104.html"), QStringLiteral("Alle A-Werte")},
     };
     return topics;
 }

@@ -27,6 +27,8 @@
 #include "gui/matchday/odds_converter.h"
 #include "gui/output/input_window.h"
 #include "gui/output/merge_window.h"
+#include "gui/output/print_window.h"
+#include "gui/output/slip_detail_window.h"
 #include "gui/output/tip_picture_window.h"
 #include "gui/platform/busy_cursor.h"
 #include "gui/platform/heading.h"
@@ -140,7 +142,7 @@ void TFAuswertung::buildMenu() {
     addEntry(extras, QStringLiteral("&Buchmacherquoten in Tendenzprozente wandeln"), TFToolQuoZuProz::kName);
     addEntry(extras, QStringLiteral("Taschenrechner von Windows"), kCalculator);
     addEntry(extras, QStringLiteral("&Permutation einer Tippreihe mit Quotenfaktoren"), TFTool2::kName);
-    addEntry(extras, QStringLiteral("&Druck in Tippscheine"), planned::TFDruck);
+    addEntry(extras, QStringLiteral("&Druck in Tippscheine"), TFDruck::kName);
     addEntry(extras, QStringLiteral("Programm auf Aktualität prüfen"), TFUpdate::kName);
     addEntry(extras, QStringLiteral("Beispiel&daten einrichten…"), kSamples);
 
@@ -262,8 +264,8 @@ void TFAuswertung::buildPage(QWidget* page) {
          QStringLiteral("GW"), blue},
         {QStringLiteral("Bringen Sie beliebige Tippreihen- Pools auf Wunschgröße"), TFOptimier::kName,
          QStringLiteral("RK"), blue, 1},
-        {QStringLiteral("Drucken Sie Ihre Tippreihen in Spielscheine."), planned::TFDruck,
-         QStringLiteral("DR"), blue},
+        {QStringLiteral("Drucken Sie Ihre Tippreihen in Spielscheine."), TFDruck::kName, QStringLiteral("DR"),
+         blue},
         {QStringLiteral("Führen Sie einfach zwei Tipps zusammen."), TFTippverw::kName, QStringLiteral("TZ"),
          blue},
         {QStringLiteral("Werten Sie Gewinn- \nreihen sta- tistisch aus."), TFStatistik::kName,

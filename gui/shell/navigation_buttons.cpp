@@ -10,6 +10,8 @@
 #include "gui/matchday/matchday_editor.h"
 #include "gui/output/input_window.h"
 #include "gui/output/merge_window.h"
+#include "gui/output/print_window.h"
+#include "gui/output/slip_detail_window.h"
 #include "gui/output/tip_picture_window.h"
 #include "gui/platform/navigation_frame.h"
 #include "gui/platform/planned_windows.h"
@@ -41,7 +43,7 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BFTippVerw", "", TFTippverw::kName, "TZ"},
         {"BFOptimier", "Hier geht es zur Optimierung", TFOptimier::kName, "OP"},
         {"BFQcheck", "", TFQCheck::kName, "QC"},
-        {"BFDruck", "", planned::TFDruck, "DR"},
+        {"BFDruck", "", TFDruck::kName, "DR"},
         {"BFLive", "", TFLive::kName, "LV"},
         {"BFEingabe", "", TFEingabe::kName, "CP"},
         {"BFAnalyse", "", TFAnalyse::kName, "AN"},

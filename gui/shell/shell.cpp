@@ -24,6 +24,8 @@
 #include "gui/output/input_window.h"
 #include "gui/output/merge_window.h"
 #include "gui/output/picture_window.h"
+#include "gui/output/print_window.h"
+#include "gui/output/slip_detail_window.h"
 #include "gui/output/tip_picture_window.h"
 #include "gui/platform/planned_windows.h"
 #include "gui/platform/report.h"
@@ -141,6 +143,8 @@ void Shell::registerWindows() {
     registerWindow<TFUpdate>(windows_, ctx_);
     registerWindow<TFLive>(windows_, ctx_);
     registerWindow<TFLook>(windows_, ctx_);
+    registerWindow<TFDruck>(windows_, ctx_);
+    registerWindow<TFDetail>(windows_, ctx_);
 }
 
 StartWindow* Shell::startWindow() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Dialogs for tests: every message and file request is recorded, answers come from a queue.
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -40,12 +41,26 @@ class ScriptedDialogs final : public gui::Dialogs {
         return names.isEmpty() ? QStringList() : names.split(QLatin1Char('|'));
     }
 
+    // Each printer request prints into the next PDF file; an empty name or none left cancels.
+    bool choosePrinter(QPrinter& printer) override {
+        ++printerRequests;
+        if (printTargets.empty()) return false;
+        const QString file = printTargets.front();
+        printTargets.pop_front();
+        if (file.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    }
+
     // Answers given in turn; when empty, Ok for OK boxes and Yes otherwise.
     std::deque<gui::Answer> answers;
     std::deque<QString> fileNames;  // empty string = cancelled; when empty, cancelled
     std::deque<int> saveFilters;    // the filter entry chosen in each save dialog; when empty, the first
     std::vector<Message> messages;
     std::vector<FileRequest> fileRequests;
+    std::deque<QString> printTargets;
+    int printerRequests = 0;
 
     QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
     void clear() {

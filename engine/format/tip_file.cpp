@@ -1,5 +1,7 @@
 #include "engine/format/tip_file.h"
 
+#include <cstring>
+
 #include "engine/model/numbers.h"
 
 namespace velmora {
@@ -22,9 +24,9 @@ IoResult readTipFile(const std::filesystem::path& path, std::vector<TScheinOffen
     const std::size_t complete = bytes.size() / kTipRecordSize;
     std::vector<TScheinOffen> read(complete);
     for (std::size_t i = 0; i < complete; ++i) {
-        const RecordReader rd(bytes.data() + i * kTipRecordSize);
-        read[i].sys = rd.u8(0);
-        for (int e = 1; e <= kElements; ++e) read[i].ja[e - 1] = rd.u8(static_cast<std::size_t>(e));
+        const std::uint8_t* record = bytes.data() + i * kTipRecordSize;
+        read[i].sys = record[0];
+        std::memcpy(read[i].ja.data(), record + 1, kElements);
     }
     records = std::move(read);
     if (bytes.size() % kTipRecordSize != 0)
@@ -104,10 +106,19 @@ TAnalyseArray tipRecordToAnalyse(const TScheinOffen& record) {
 }
 
 TErg tipRecordToErg(const TScheinOffen& record) {
-    TErg set;
-    for (int g = 1; g <= kGames; ++g)
-        if (const int k = firstTick(record, g)) set.insert(elementOf(g, k));
-    return set;
+    std::uint64_t ticked = 0;
+    for (int e = 1; e <= kElements; ++e)
+        ticked |= std::uint64_t{record.ja[static_cast<std::size_t>(e - 1)] != 0} << e;
+    // Per game its first tick only, without a branch: bit 0, 1 or 2 of the game's three.
+    constexpr std::uint64_t low = [] {
+        std::uint64_t bits = 0;
+        for (int g = 0; g < kGames; ++g) bits |= std::uint64_t{1} << (3 * g);
+        return bits;
+    }();
+    const std::uint64_t b = ticked >> 1;
+    const std::uint64_t b0 = b & low, b1 = b & (low << 1), b2 = b & (low << 2);
+    const std::uint64_t first = b0 | (b1 & ~(b0 << 1)) | (b2 & ~(b0 << 2) & ~(b1 << 1));
+    return TErg{first << 1};
 }
 
 TextGrid tipRecordsToGrid(const std::vector<TScheinOffen>& records) {

@@ -1,6 +1,7 @@
 #include "engine/output/row_lists.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 namespace velmora {
@@ -9,14 +10,32 @@ namespace {
 
 constexpr std::uint32_t kRowNumbers = 1594323;  // 3^13
 
-// One bit per row number, and a hash set for sets that are no whole row.
+// Bit 0 of each game's three bits (after the unused bit 0 of the set is shifted out).
+constexpr std::uint64_t kGameLowBits = [] {
+    std::uint64_t bits = 0;
+    for (int g = 0; g < kGames; ++g) bits |= std::uint64_t{1} << (3 * g);
+    return bits;
+}();
+
+constexpr std::array<std::uint32_t, kGames> kPowersOfThree = [] {
+    std::array<std::uint32_t, kGames> p{};
+    std::uint32_t v = 1;
+    for (auto& x : p) {
+        x = v;
+        v *= 3;
+    }
+    return p;
+}();
+
+// One bit per row, and a hash set for sets that are no whole row. A whole row's index is its
+// three bits per game read as a digit (1, 2, 4 → 0, 1, 2), without a branch.
 class RowSet {
   public:
     RowSet() : bits_((kRowNumbers + 63) / 64, 0) {}
     // True when the row was in the set already.
     bool insert(TErg row) {
         if (!isWhole(row)) return !others_.insert(row.bits).second;
-        const std::uint32_t n = numberOfRow(row);
+        const std::uint32_t n = indexOf(row);
         std::uint64_t& word = bits_[n >> 6];
         const std::uint64_t bit = std::uint64_t{1} << (n & 63);
         const bool had = (word & bit) != 0;
@@ -25,16 +44,22 @@ class RowSet {
     }
     bool contains(TErg row) const {
         if (!isWhole(row)) return others_.contains(row.bits);
-        const std::uint32_t n = numberOfRow(row);
+        const std::uint32_t n = indexOf(row);
         return (bits_[n >> 6] >> (n & 63)) & 1u;
     }
 
   private:
+    // 13 elements, one in every game.
     static bool isWhole(TErg row) {
-        if (row.size() != kGames) return false;
-        for (int g = 1; g <= kGames; ++g)
-            if ((row & gameMask(g)).size() != 1) return false;
-        return true;
+        const std::uint64_t b = row.bits >> 1;
+        return row.size() == kGames && ((b | b >> 1 | b >> 2) & kGameLowBits) == kGameLowBits;
+    }
+    static std::uint32_t indexOf(TErg row) {
+        std::uint64_t b = row.bits >> 1;
+        std::uint32_t n = 0;
+        for (int g = 0; g < kGames; ++g, b >>= 3)
+            n += static_cast<std::uint32_t>((b & 7) >> 1) * kPowersOfThree[static_cast<std::size_t>(g)];
+        return n;
     }
     std::vector<std::uint64_t> bits_;
     std::unordered_set<std::uint64_t> others_;

@@ -19,6 +19,9 @@ struct Command {
 };
 
 int runRow(const Args& args, std::ostream& out, std::ostream& err);
+int runAbc(const Args& args, std::ostream& out, std::ostream& err);
+int runFlexi(const Args& args, std::ostream& out, std::ostream& err);
+int runSameAs(const Args& args, std::ostream& out, std::ostream& err);
 int runMatchday(const Args& args, std::ostream& out, std::ostream& err);
 int runResults(const Args& args, std::ostream& out, std::ostream& err);
 int runTip(const Args& args, std::ostream& out, std::ostream& err);

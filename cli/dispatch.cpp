@@ -89,6 +89,18 @@ const std::vector<Command>& commands() {
          "                   TIPP.tt13...  Richtige, Chancen, Quotenfaktoren und Gewinne je Spielschein\n"
          "  live replay --matchday S.sptag [--port 8080] [--speed 1] [--seed 1]\n"
          "                   spielt den Spieltag als Live-Ticker und Zeitserver auf 127.0.0.1 ab"},
+        {"abc", runAbc,
+         "abc --matchday S.sptag --mix A/B/C [--rows N] [--all] [--bank G:O]... [--seed S]\n"
+         "                   ABC-Grundtipp aus der Tendenz-Folge des Spieltags (--all: jede Reihe mit 1, 0\n"
+         "                   und 2; --bank: privilegierte Spielausgänge als Bänke)"},
+        {"flexi", runFlexi,
+         "flexi save --games SPEC AUS.fltpp | flexi analyse F.fltpp [--matchday S.sptag] [--range 0..9]\n"
+         "  flexi build F.fltpp [--variant K] [--matchday S.sptag] [--range 0..9] [--seed S]\n"
+         "                   Flexitipp: Datei schreiben (SPEC: 13 Gruppen aus Art g|k|s|b und den\n"
+         "                   angekreuzten Tippzeichen in Rahmenfolge), Systeme und Varianten, Reihen"},
+        {"sameas", runSameAs,
+         "sameas STRUKTUR.tauf --rows N [--jede] [--mehr L] [--tips K] [--seed S]\n"
+         "                   Genauso-Tipp: Reihen mit genau der Tippzeichen-Verteilung der Tippstruktur"},
         {"look", runLook,
          "look TIPP.tt13 --search MUSTER\n"
          "                   Reihen mit der Ergebniskombination (MUSTER: 13 Zeichen 1, 0, 2 oder -)"},

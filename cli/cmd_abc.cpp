@@ -13,7 +13,8 @@ namespace velmora::cli {
 namespace {
 
 constexpr const char* kAbcUsage =
-    "Aufruf: velmora-cli abc --matchday DATEI.sptag --mix A/B/C [--rows N] [--all] [--bank G:O]... [--seed S]";
+    "Aufruf: velmora-cli abc --matchday DATEI.sptag --mix A/B/C [--rows N] [--all] [--bank G:O]... [--seed "
+    "S]";
 
 int refuse(std::ostream& err, const std::string& message) {
     printErrorLine(err, message);
@@ -61,15 +62,18 @@ int runAbc(const Args& args, std::ostream& out, std::ostream& err) {
         } else if (in.option() == "--mix") {
             mix = mixOf(in.value());
             if (!mix)
-                in.fail("Ungültige Mischung \"" + in.value() + "\": erwartet wird A/B/C, zum Beispiel 8/3/2.");
+                in.fail("Ungültige Mischung \"" + in.value() +
+                        "\": erwartet wird A/B/C, zum Beispiel 8/3/2.");
             else if (mix->a < kAbcMinA || mix->a > kAbcMaxA || mix->b > kAbcMaxBC || mix->c > kAbcMaxBC)
                 in.fail("Ungültige Mischung \"" + in.value() +
                         "\": A liegt zwischen 3 und 11, B und C zwischen 0 und 10.");
         } else if (in.option() == "--rows") {
             const std::string& v = in.value();
-            const bool digits = !v.empty() && v.size() <= 5 && v.find_first_not_of("0123456789") == std::string::npos;
+            const bool digits =
+                !v.empty() && v.size() <= 5 && v.find_first_not_of("0123456789") == std::string::npos;
             if (!digits)
-                in.fail("Die Reihenanzahl \"" + v + "\" ist ungültig: erlaubt sind 0 bis 99.999 (0 heißt 72).");
+                in.fail("Die Reihenanzahl \"" + v +
+                        "\" ist ungültig: erlaubt sind 0 bis 99.999 (0 heißt 72).");
             else
                 s.wanted = std::stoi(v);
         } else if (in.option() == "--all") {

@@ -50,7 +50,8 @@ std::optional<FlexiConfig> configOf(const std::string& spec) {
         }
         for (int p = 1; p <= 3; ++p)
             if (!game.ticked[static_cast<std::size_t>(p - 1)]) order.push_back(p);
-        for (std::size_t i = 0; i < 3; ++i) game.position[static_cast<std::size_t>(order[i] - 1)] = kBoxPositions[i];
+        for (std::size_t i = 0; i < 3; ++i)
+            game.position[static_cast<std::size_t>(order[i] - 1)] = kBoxPositions[i];
     }
     c.noteBankers();
     return c;
@@ -77,7 +78,8 @@ int save(const Args& args, std::ostream& out, std::ostream& err) {
             config = configOf(in.value());
             if (!config)
                 in.fail("Ungültige Spiele \"" + in.value() +
-                        "\": erwartet werden 13 durch Kommas getrennte Gruppen aus der Art g, k, s oder b und den "
+                        "\": erwartet werden 13 durch Kommas getrennte Gruppen aus der Art g, k, s oder b "
+                        "und den "
                         "angekreuzten Tippzeichen, zum Beispiel g102,k20,b1,….");
         } else if (in.option().empty() && !file) {
             file = in.value();
@@ -112,7 +114,8 @@ int runFlexi(const Args& args, std::ostream& out, std::ostream& err) {
         } else if (in.option() == "--range") {
             const std::string& v = in.value();
             if (v.size() != 1 || v[0] < '0' || v[0] > '9')
-                in.fail("Ungültiger Bereich \"" + v + "\": erwartet wird 0 bis 9 (0: 12 - 7800, 1: 12 - 60, …).");
+                in.fail("Ungültiger Bereich \"" + v +
+                        "\": erwartet wird 0 bis 9 (0: 12 - 7800, 1: 12 - 60, …).");
             else
                 range = kFlexiRanges[static_cast<std::size_t>(v[0] - '0')];
         } else if (in.option() == "--variant") {
@@ -171,7 +174,8 @@ int runFlexi(const Args& args, std::ostream& out, std::ostream& err) {
     nlohmann::ordered_json gt = nlohmann::ordered_json::array();
     for (int r = 0; r < b.baseTipMatrix.rows(); ++r) {
         std::string line;
-        for (int c = 0; c < b.baseTipMatrix.width(); ++c) line += static_cast<char>('0' + b.baseTipMatrix.at(r, c));
+        for (int c = 0; c < b.baseTipMatrix.width(); ++c)
+            line += static_cast<char>('0' + b.baseTipMatrix.at(r, c));
         gt.push_back(line);
     }
     j["baseTipMatrix"] = gt;
@@ -181,7 +185,8 @@ int runFlexi(const Args& args, std::ostream& out, std::ostream& err) {
         if (const auto m = loadSystem(v.reduction))
             for (int r = 0; r < m->rows(); ++r) kue.push_back(m->rowText(r));
     j["reductionMatrix"] = kue;
-    j["reductionColumns"] = v.reduction >= 0 ? nlohmann::ordered_json(b.reductionColumns) : nlohmann::ordered_json(nullptr);
+    j["reductionColumns"] =
+        v.reduction >= 0 ? nlohmann::ordered_json(b.reductionColumns) : nlohmann::ordered_json(nullptr);
     out << j.dump() << "\n";
     return 0;
 }

@@ -22,7 +22,8 @@ int refuse(std::ostream& err, const std::string& message) {
 }
 
 std::optional<int> digitsIn(const std::string& v, int low, int high) {
-    if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
     const int n = std::stoi(v);
     if (n < low || n > high) return std::nullopt;
     return n;
@@ -41,12 +42,15 @@ int runSameAs(const Args& args, std::ostream& out, std::ostream& err) {
     while (in.next()) {
         if (in.option() == "--rows") {
             rows = digitsIn(in.value(), 0, 99999);
-            if (!rows) in.fail("Die Reihenanzahl \"" + in.value() + "\" ist ungültig: erlaubt sind 0 bis 99.999.");
+            if (!rows)
+                in.fail("Die Reihenanzahl \"" + in.value() + "\" ist ungültig: erlaubt sind 0 bis 99.999.");
         } else if (in.option() == "--jede") {
             rules.everyOutcome = true;
         } else if (in.option() == "--mehr") {
             const auto l = digitsIn(in.value(), 1, rules.runLimitMax);
-            if (!l) in.fail("Die Länge \"" + in.value() + "\" ist ungültig: erlaubt sind 1 bis 12 gleiche Tippzeichen.");
+            if (!l)
+                in.fail("Die Länge \"" + in.value() +
+                        "\" ist ungültig: erlaubt sind 1 bis 12 gleiche Tippzeichen.");
             rules.limitRuns = true;
             rules.runLimit = l.value_or(3);
         } else if (in.option() == "--tips") {

@@ -25,8 +25,8 @@ bool inTable(int position) {
 
 // Every pattern of the round: the A games of each combination in lexicographic order, the other
 // games with b codes 2 and c codes 3 in an order drawn anew for each combination.
-void roundRows(AbcMix mix, const std::array<std::uint8_t, kElements>& folge, TErg bankGames, TErg bankElements,
-               std::mt19937_64& rng, TPufM& out) {
+void roundRows(AbcMix mix, const std::array<std::uint8_t, kElements>& folge, TErg bankGames,
+               TErg bankElements, std::mt19937_64& rng, TPufM& out) {
     std::vector<int> chosen(static_cast<std::size_t>(mix.a));
     for (int i = 0; i < mix.a; ++i) chosen[static_cast<std::size_t>(i)] = i + 1;
     std::vector<std::uint8_t> rest(static_cast<std::size_t>(13 - mix.a));
@@ -39,12 +39,14 @@ void roundRows(AbcMix mix, const std::array<std::uint8_t, kElements>& folge, TEr
             fisherYatesShuffle(std::span<std::uint8_t>(rest), rng);
             std::size_t r = 0;
             for (int g = 1; g <= kGames; ++g)
-                if (code[static_cast<std::size_t>(g - 1)] == 0) code[static_cast<std::size_t>(g - 1)] = rest[r++];
+                if (code[static_cast<std::size_t>(g - 1)] == 0)
+                    code[static_cast<std::size_t>(g - 1)] = rest[r++];
         }
         TErg row = bankElements;
         for (int g = 1; g <= kGames; ++g) {
             if (bankGames.contains(g)) continue;
-            const int position = folge[static_cast<std::size_t>(3 * (g - 1) + code[static_cast<std::size_t>(g - 1)] - 1)];
+            const int position =
+                folge[static_cast<std::size_t>(3 * (g - 1) + code[static_cast<std::size_t>(g - 1)] - 1)];
             row.insert(elementOf(g, position));
         }
         out.push_back(row);
@@ -53,7 +55,8 @@ void roundRows(AbcMix mix, const std::array<std::uint8_t, kElements>& folge, TEr
         while (i >= 0 && chosen[static_cast<std::size_t>(i)] == 13 - (mix.a - 1 - i)) --i;
         if (i < 0) break;
         ++chosen[static_cast<std::size_t>(i)];
-        for (int k = i + 1; k < mix.a; ++k) chosen[static_cast<std::size_t>(k)] = chosen[static_cast<std::size_t>(k - 1)] + 1;
+        for (int k = i + 1; k < mix.a; ++k)
+            chosen[static_cast<std::size_t>(k)] = chosen[static_cast<std::size_t>(k - 1)] + 1;
     }
 }
 
@@ -199,11 +202,13 @@ std::string wrongSum() {
     return "Die Summe der Werte für die Tendenzwerte A, B und C muss 13 sein.\r\rIch breche erst einmal ab.";
 }
 std::string noOrder() {
-    return "Für den ABC-Grundtipp braucht es einen Spieltag mit Tendenz-Wahrscheinlichkeiten.\r\rIch breche erst "
+    return "Für den ABC-Grundtipp braucht es einen Spieltag mit Tendenz-Wahrscheinlichkeiten.\r\rIch breche "
+           "erst "
            "einmal ab.";
 }
 std::string tooFew() {
-    return "Die gewünschte Anzahl an Tippreihen war mir zu hoch. Die Reihen, die ich zusammengebracht habe, sind "
+    return "Die gewünschte Anzahl an Tippreihen war mir zu hoch. Die Reihen, die ich zusammengebracht habe, "
+           "sind "
            "in der Tabelle.";
 }
 }  // namespace abc_message

@@ -70,9 +70,9 @@ AbcResult buildAbcTipByLoop(const std::array<std::uint8_t, kElements>& folge, co
                             std::mt19937_64& rng);
 
 namespace abc_message {
-std::string wrongSum();   // "Die Summe der Werte für die Tendenzwerte A, B und C muss 13 sein. …"
-std::string noOrder();    // a matchday without tendencies
-std::string tooFew();     // "Die gewünschte Anzahl an Tippreihen war mir zu hoch. …"
+std::string wrongSum();  // "Die Summe der Werte für die Tendenzwerte A, B und C muss 13 sein. …"
+std::string noOrder();   // a matchday without tendencies
+std::string tooFew();    // "Die gewünschte Anzahl an Tippreihen war mir zu hoch. …"
 }  // namespace abc_message
 
 }  // namespace velmora

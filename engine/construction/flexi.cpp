@@ -18,12 +18,8 @@ std::size_t at(int game) {
 }
 
 // The fixed box positions of up1's six steps for the boxes `1`, `0`, `2`.
-constexpr std::array<std::array<int, 3>, 6> kOrderTable{{{0, 36, 72},
-                                                         {0, 72, 36},
-                                                         {36, 0, 72},
-                                                         {72, 0, 36},
-                                                         {36, 72, 0},
-                                                         {72, 36, 0}}};
+constexpr std::array<std::array<int, 3>, 6> kOrderTable{
+    {{0, 36, 72}, {0, 72, 36}, {36, 0, 72}, {72, 0, 36}, {36, 72, 0}, {72, 36, 0}}};
 
 std::string waysCaption(const char* kind, int twoWays, int threeWays) {
     std::string s = kind;
@@ -78,13 +74,15 @@ FlexiColumns assignColumns(const std::vector<int>& twoWayGames, const std::vecto
 }
 
 // Writes matrix row `row` into `target` for the games the columns name.
-void writeMatrixRow(const FlexiConfig& c, const FlexiMatrix& m, int row, const FlexiColumns& columns, TErg& target) {
+void writeMatrixRow(const FlexiConfig& c, const FlexiMatrix& m, int row, const FlexiColumns& columns,
+                    TErg& target) {
     for (int g = 1; g <= kGames; ++g) {
         const int column = columns[at(g)];
         if (column == 0) continue;
         const std::vector<int> order = frameOrder(c.games[at(g)]);
         const int v = m.at(row, column - 1);
-        if (v >= 1 && v <= static_cast<int>(order.size())) target.insert(elementOf(g, order[static_cast<std::size_t>(v - 1)]));
+        if (v >= 1 && v <= static_cast<int>(order.size()))
+            target.insert(elementOf(g, order[static_cast<std::size_t>(v - 1)]));
     }
 }
 
@@ -124,7 +122,8 @@ std::vector<int> frameOrder(const FlexiGame& game) {
     for (int k = 0; k < 3; ++k)
         if (game.ticked[static_cast<std::size_t>(k)]) order.push_back(k + 1);
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        return game.position[static_cast<std::size_t>(x - 1)] < game.position[static_cast<std::size_t>(y - 1)];
+        return game.position[static_cast<std::size_t>(x - 1)] <
+               game.position[static_cast<std::size_t>(y - 1)];
     });
     return order;
 }
@@ -142,7 +141,8 @@ std::vector<FlexiSystem> reductionSystemsFor(int twoWays, int threeWays) {
         if (e.fitsABoard() && e.twoWays == twoWays && e.threeWays == threeWays) add(e);
     for (const SystemEntry& e : reductionSeries()) {
         if (e.twoWays != twoWays || e.threeWays != threeWays) continue;
-        if (std::find(listedRows.begin(), listedRows.end(), storedRowCount(e.number)) != listedRows.end()) continue;
+        if (std::find(listedRows.begin(), listedRows.end(), storedRowCount(e.number)) != listedRows.end())
+            continue;
         add(e);
     }
     return list;
@@ -154,7 +154,8 @@ std::optional<FlexiMatrix> reductionMatrix(int number) {
     FlexiMatrix f{m->twoWays, m->threeWays, m->values};
     for (int r = 0; r < m->rows(); ++r)
         for (int c = 0; c < m->twoWays; ++c) {
-            auto& v = f.values[static_cast<std::size_t>(r) * static_cast<std::size_t>(f.width()) + static_cast<std::size_t>(c)];
+            auto& v = f.values[static_cast<std::size_t>(r) * static_cast<std::size_t>(f.width()) +
+                               static_cast<std::size_t>(c)];
             v = static_cast<std::uint8_t>(v - 3);  // 4, 5 → 1, 2
         }
     return f;
@@ -169,21 +170,24 @@ std::array<int, 3> sameAsSpread(const TSpieltag& matchday, int game, int rows) {
     int sum = 0;
     for (int k = 1; k <= 3; ++k) {
         const double p = matchday.Proz[static_cast<std::size_t>(idx3(game, k))];
-        c[static_cast<std::size_t>(k - 1)] = std::max(0, static_cast<int>(roundHalfEven(rows * p / 100.0, 0)));
+        c[static_cast<std::size_t>(k - 1)] =
+            std::max(0, static_cast<int>(roundHalfEven(rows * p / 100.0, 0)));
         sum += c[static_cast<std::size_t>(k - 1)];
     }
     int favourite = matchday.Folge[static_cast<std::size_t>(idx3(game, 1))];
     if (favourite < 1 || favourite > 3) {
         favourite = 1;
         for (int k = 2; k <= 3; ++k)
-            if (c[static_cast<std::size_t>(k - 1)] > c[static_cast<std::size_t>(favourite - 1)]) favourite = k;
+            if (c[static_cast<std::size_t>(k - 1)] > c[static_cast<std::size_t>(favourite - 1)])
+                favourite = k;
     }
     int& fav = c[static_cast<std::size_t>(favourite - 1)];
     fav += rows - sum;
     while (fav < 0) {
         int largest = -1;
         for (int k = 0; k < 3; ++k)
-            if (k != favourite - 1 && (largest < 0 || c[static_cast<std::size_t>(k)] > c[static_cast<std::size_t>(largest)]))
+            if (k != favourite - 1 &&
+                (largest < 0 || c[static_cast<std::size_t>(k)] > c[static_cast<std::size_t>(largest)]))
                 largest = k;
         const int take = std::min(-fav, c[static_cast<std::size_t>(largest)]);
         if (take == 0) break;
@@ -191,6 +195,48 @@ std::array<int, 3> sameAsSpread(const TSpieltag& matchday, int game, int rows) {
         fav += take;
     }
     return c;
+}
+
+std::vector<FlexiVariant> flexiVariants(const std::vector<FlexiListItem>& baseTips,
+                                        const std::vector<FlexiListItem>& reductions, FlexiRange range,
+                                        bool withBaseTip, bool withReduction) {
+    std::vector<FlexiVariant> variants;
+    auto isNew = [&](long long n) {
+        return std::none_of(variants.begin(), variants.end(),
+                            [&](const FlexiVariant& v) { return v.rows == n; });
+    };
+    auto add = [&](long long n, int gt, int kue, int code, long long factor, long long rest) {
+        variants.push_back(FlexiVariant{static_cast<int>(n), gt, kue, code, static_cast<int>(factor),
+                                        static_cast<int>(rest)});
+    };
+    if (withBaseTip && withReduction) {
+        for (const FlexiListItem& g : baseTips)
+            for (const FlexiListItem& k : reductions) {
+                const long long x = g.rows, c = k.rows, product = x * c;
+                if (x <= 0 || c <= 0) continue;
+                if (range.contains(product) && isNew(product)) {
+                    add(product, g.id, k.id, kFlexiProduct, 1, 0);
+                    continue;
+                }
+                const long long l = std::lcm(x, c);
+                if (x >= c) {
+                    if (range.contains(x) && x % c <= 1) add(x, g.id, k.id, kFlexiBaseTipLeads, 1, x % c);
+                    if (l < product && range.contains(l) && isNew(l))
+                        add(l, g.id, k.id, kFlexiBaseTipLeads, l / x, 0);
+                } else {
+                    if (range.contains(c) && c % x <= 1) add(c, g.id, k.id, kFlexiReductionLeads, 1, c % x);
+                    if (l < product && range.contains(l) && isNew(l))
+                        add(l, g.id, k.id, kFlexiReductionLeads, l / c, 0);
+                }
+            }
+    } else if (withBaseTip) {
+        for (const FlexiListItem& g : baseTips)
+            if (range.contains(g.rows) && isNew(g.rows)) add(g.rows, g.id, -1, kFlexiProduct, 1, 0);
+    } else if (withReduction) {
+        for (const FlexiListItem& k : reductions)
+            if (range.contains(k.rows) && isNew(k.rows)) add(k.rows, -1, k.id, kFlexiProduct, 1, 0);
+    }
+    return variants;
 }
 
 FlexiAnalysis analyseFlexi(const FlexiConfig& config, const TSpieltag* matchday, FlexiRange range,
@@ -210,7 +256,8 @@ FlexiAnalysis analyseFlexi(const FlexiConfig& config, const TSpieltag* matchday,
     for (int g = 1; g <= kGames; ++g) {
         const FlexiGame& game = config.games[at(g)];
         const bool systemKind = game.kind == kFlexiBaseTip || game.kind == kFlexiReduction;
-        if ((systemKind && game.tickedCount() < 2) || (game.kind == kFlexiBanker && game.tickedCount() != 1)) {
+        if ((systemKind && game.tickedCount() < 2) ||
+            (game.kind == kFlexiBanker && game.tickedCount() != 1)) {
             a.message = flexi_message::correct(g);
             return a;
         }
@@ -247,38 +294,7 @@ FlexiAnalysis analyseFlexi(const FlexiConfig& config, const TSpieltag* matchday,
             a.reductions.push_back(std::move(item));
         }
 
-    auto isNew = [&](long long n) {
-        return std::none_of(a.variants.begin(), a.variants.end(), [&](const FlexiVariant& v) { return v.rows == n; });
-    };
-    auto add = [&](long long n, int gt, int kue, int code, long long factor, long long rest) {
-        a.variants.push_back(FlexiVariant{static_cast<int>(n), gt, kue, code, static_cast<int>(factor), static_cast<int>(rest)});
-    };
-    if (withBaseTip && withReduction) {
-        for (const FlexiListItem& g : a.baseTips)
-            for (const FlexiListItem& k : a.reductions) {
-                const long long x = g.rows, c = k.rows, product = x * c;
-                if (x <= 0 || c <= 0) continue;
-                if (range.contains(product) && isNew(product)) {
-                    add(product, g.id, k.id, kFlexiProduct, 1, 0);
-                    continue;
-                }
-                const long long l = std::lcm(x, c);
-                if (x >= c) {
-                    if (range.contains(x) && x % c <= 1) add(x, g.id, k.id, kFlexiBaseTipLeads, 1, x % c);
-                    if (l < product && range.contains(l) && isNew(l)) add(l, g.id, k.id, kFlexiBaseTipLeads, l / x, 0);
-                } else {
-                    if (range.contains(c) && c % x <= 1) add(c, g.id, k.id, kFlexiReductionLeads, 1, c % x);
-                    if (l < product && range.contains(l) && isNew(l))
-                        add(l, g.id, k.id, kFlexiReductionLeads, l / c, 0);
-                }
-            }
-    } else if (withBaseTip) {
-        for (const FlexiListItem& g : a.baseTips)
-            if (range.contains(g.rows) && isNew(g.rows)) add(g.rows, g.id, -1, kFlexiProduct, 1, 0);
-    } else if (withReduction) {
-        for (const FlexiListItem& k : a.reductions)
-            if (range.contains(k.rows) && isNew(k.rows)) add(k.rows, -1, k.id, kFlexiProduct, 1, 0);
-    }
+    a.variants = flexiVariants(a.baseTips, a.reductions, range, withBaseTip, withReduction);
     return a;
 }
 
@@ -300,7 +316,8 @@ FlexiBuild buildFlexi(const FlexiConfig& config, const FlexiAnalysis& analysis, 
 
     if (v.baseTip >= 0) {
         const auto m = baseTips.matrix(v.baseTip);
-        const std::vector<int> two = gamesOf(config, kFlexiBaseTip, 2), three = gamesOf(config, kFlexiBaseTip, 3);
+        const std::vector<int> two = gamesOf(config, kFlexiBaseTip, 2),
+                               three = gamesOf(config, kFlexiBaseTip, 3);
         if (!m || m->rows() == 0 || m->twoWays != static_cast<int>(two.size()) ||
             m->threeWays != static_cast<int>(three.size())) {
             b.message = flexi_message::noSystem();
@@ -312,7 +329,8 @@ FlexiBuild buildFlexi(const FlexiConfig& config, const FlexiAnalysis& analysis, 
         for (int c = 0; c < repetitions; ++c) {
             b.baseTipColumns.push_back(assignColumns(two, three, rng));
             for (int r = 0; r < g && c * g + r < t; ++r)
-                writeMatrixRow(config, *m, r, b.baseTipColumns.back(), b.rows[static_cast<std::size_t>(c * g + r)]);
+                writeMatrixRow(config, *m, r, b.baseTipColumns.back(),
+                               b.rows[static_cast<std::size_t>(c * g + r)]);
         }
     }
     for (int g = 1; g <= kGames; ++g) {
@@ -348,7 +366,9 @@ FlexiBuild buildFlexi(const FlexiConfig& config, const FlexiAnalysis& analysis, 
         if (config.games[at(g)].kind != kFlexiSameAs || !matchday) continue;
         const std::array<int, 3> counts = sameAsSpread(*matchday, g, t);
         std::vector<int> outcomes;
-        for (int k = 1; k <= 3; ++k) outcomes.insert(outcomes.end(), static_cast<std::size_t>(counts[static_cast<std::size_t>(k - 1)]), k);
+        for (int k = 1; k <= 3; ++k)
+            outcomes.insert(outcomes.end(), static_cast<std::size_t>(counts[static_cast<std::size_t>(k - 1)]),
+                            k);
         fisherYatesShuffle(std::span<int>(outcomes), rng);
         for (int i = 0; i < t && i < static_cast<int>(outcomes.size()); ++i)
             b.rows[static_cast<std::size_t>(i)].insert(elementOf(g, outcomes[static_cast<std::size_t>(i)]));
@@ -358,9 +378,9 @@ FlexiBuild buildFlexi(const FlexiConfig& config, const FlexiAnalysis& analysis, 
 }
 
 std::string gameOrdinal(int game) {
-    static const std::array<const char*, kGames> names{"erste",  "zweite", "dritte",  "vierte", "fünfte",
-                                                       "sechste", "siebte", "achte", "neunte", "zehnte",
-                                                       "elfte",  "vorletzte", "letzte"};
+    static const std::array<const char*, kGames> names{"erste",   "zweite",    "dritte", "vierte", "fünfte",
+                                                       "sechste", "siebte",    "achte",  "neunte", "zehnte",
+                                                       "elfte",   "vorletzte", "letzte"};
     return game >= 1 && game <= kGames ? names[at(game)] : "";
 }
 
@@ -371,11 +391,13 @@ std::string correct(int game) {
 }
 std::string onlyOneBaseTip(int game) {
     return "Sie haben nur die " + gameOrdinal(game) +
-           " Begegnung für einen Grundtipp vorgesehen, es braucht aber mindestens zwei Paarungen.\r\rIch breche "
+           " Begegnung für einen Grundtipp vorgesehen, es braucht aber mindestens zwei Paarungen.\r\rIch "
+           "breche "
            "erst einmal ab.";
 }
 std::string sameAsNeedsMatchday() {
-    return "Wenn auch nur für eine Begegnung ein Genauso-Tipp erstellt werden soll, ist der betreffende Spieltag "
+    return "Wenn auch nur für eine Begegnung ein Genauso-Tipp erstellt werden soll, ist der betreffende "
+           "Spieltag "
            "einzulesen.\r\rIch breche erst einmal ab.";
 }
 std::string chooseVariant() {

@@ -80,7 +80,8 @@ struct FlexiMatrix {
     int width() const { return twoWays + threeWays; }
     int rows() const { return width() == 0 ? 0 : static_cast<int>(values.size()) / width(); }
     std::uint8_t at(int row, int column) const {
-        return values[static_cast<std::size_t>(row) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(column)];
+        return values[static_cast<std::size_t>(row) * static_cast<std::size_t>(width()) +
+                      static_cast<std::size_t>(column)];
     }
 };
 
@@ -106,15 +107,15 @@ struct FlexiRange {
     bool contains(long long n) const { return n >= low && n <= high; }
 };
 inline constexpr std::array<FlexiRange, 10> kFlexiRanges{{{12, 7800},
-                                                           {12, 60},
-                                                           {60, 120},
-                                                           {120, 180},
-                                                           {180, 300},
-                                                           {300, 480},
-                                                           {480, 720},
-                                                           {720, 1200},
-                                                           {1200, 2400},
-                                                           {2400, 7800}}};
+                                                          {12, 60},
+                                                          {60, 120},
+                                                          {120, 180},
+                                                          {180, 300},
+                                                          {300, 480},
+                                                          {480, 720},
+                                                          {720, 1200},
+                                                          {1200, 2400},
+                                                          {2400, 7800}}};
 std::string flexiRangeText(FlexiRange range);  // "12 - 7800"
 
 // ---- Analysis -----------------------------------------------------------------------------------
@@ -139,17 +140,24 @@ struct FlexiVariant {
 };
 
 struct [[nodiscard]] FlexiAnalysis {
-    std::array<int, 4> kinds{};                   // games per kind
-    std::array<std::array<int, 2>, 4> ways{};     // per kind: two-way and three-way games
-    std::vector<int> bankerGames;                 // games of kind "Bankzahl"
-    std::string bankerText;                       // "3-7", "- - -" when none
-    std::string message;                          // the information that stopped the analysis
-    std::string baseTipCaption = "Grundtipp";     // "Grundtipp für 2 ZW und 3 DW"
+    std::array<int, 4> kinds{};                // games per kind
+    std::array<std::array<int, 2>, 4> ways{};  // per kind: two-way and three-way games
+    std::vector<int> bankerGames;              // games of kind "Bankzahl"
+    std::string bankerText;                    // "3-7", "- - -" when none
+    std::string message;                       // the information that stopped the analysis
+    std::string baseTipCaption = "Grundtipp";  // "Grundtipp für 2 ZW und 3 DW"
     std::string reductionCaption = "Kürzung";
     std::vector<FlexiListItem> baseTips, reductions;
     std::vector<FlexiVariant> variants;
     bool ok() const { return message.empty(); }
 };
+
+// The variants, in list order: with base-tip and reduction games every pair of systems (its
+// product, else the count of the leading system and the lcm), with one kind only each system's
+// count; a new count is one no variant has yet.
+std::vector<FlexiVariant> flexiVariants(const std::vector<FlexiListItem>& baseTips,
+                                        const std::vector<FlexiListItem>& reductions, FlexiRange range,
+                                        bool withBaseTip = true, bool withReduction = true);
 
 // `matchday` is the window's own matchday (none: not read yet).
 FlexiAnalysis analyseFlexi(const FlexiConfig& config, const TSpieltag* matchday, FlexiRange range,
@@ -183,11 +191,11 @@ FlexiBuild buildFlexi(const FlexiConfig& config, const FlexiAnalysis& analysis, 
                       const TSpieltag* matchday, const BaseTipSource& baseTips, std::mt19937_64& rng);
 
 namespace flexi_message {
-std::string correct(int game);        // "Bitte korrigieren Sie die Einstellungen für die …"
+std::string correct(int game);  // "Bitte korrigieren Sie die Einstellungen für die …"
 std::string onlyOneBaseTip(int game);
 std::string sameAsNeedsMatchday();
-std::string chooseVariant();          // "Bitte wählen Sie mittels Checkbox eine Reihenanzahl. …"
-std::string noSystem();               // "Für diese Tipp-Konfiguration steht kein System zur Verfügung."
+std::string chooseVariant();  // "Bitte wählen Sie mittels Checkbox eine Reihenanzahl. …"
+std::string noSystem();       // "Für diese Tipp-Konfiguration steht kein System zur Verfügung."
 }  // namespace flexi_message
 
 // "erste" … "letzte" for games 1..13.

@@ -60,7 +60,8 @@ class Arrangement {
             std::size_t at = c * n_;
             // digits 0, 1, 2 in that order: positions 2, 1, 3
             for (const int p : {1, 0, 2})
-                for (int k = 0; k < cg[static_cast<std::size_t>(p)]; ++k) cols_[at++] = static_cast<std::uint8_t>(p);
+                for (int k = 0; k < cg[static_cast<std::size_t>(p)]; ++k)
+                    cols_[at++] = static_cast<std::uint8_t>(p);
         }
         pow3_.resize(m_ + 1, 1);
         for (std::size_t c = 1; c <= m_; ++c) pow3_[c] = pow3_[c - 1] * 3;
@@ -156,8 +157,8 @@ class Arrangement {
         SameAsTip rows(n_);
         for (std::size_t i = 0; i < n_; ++i) {
             for (int g = 1; g <= kGames; ++g)
-                rows[i][static_cast<std::size_t>(g - 1)] =
-                    static_cast<std::uint8_t>(digitOfPosition(bankerPosition[static_cast<std::size_t>(g - 1)]));
+                rows[i][static_cast<std::size_t>(g - 1)] = static_cast<std::uint8_t>(
+                    digitOfPosition(bankerPosition[static_cast<std::size_t>(g - 1)]));
             for (std::size_t c = 0; c < m_; ++c)
                 rows[i][static_cast<std::size_t>(freeGames[c] - 1)] =
                     static_cast<std::uint8_t>(digitOfPosition(cols_[c * n_ + i] + 1));
@@ -266,7 +267,8 @@ SameAsResult runSearch(const SameAsCounts& counts, const SameAsRules& rules, Pro
         }
         progress.report(res.failures, failureLimit);
         const std::uint64_t f = res.failures;
-        if (rules.limitRuns && relaxations >= found && f > 0 && f % failStep == 0 && rules.runLimitMax > limit) {
+        if (rules.limitRuns && relaxations >= found && f > 0 && f % failStep == 0 &&
+            rules.runLimitMax > limit) {
             failStep = static_cast<std::uint64_t>(relaxations + 1) * failStep * 2;
             ++relaxations;
             ++limit;
@@ -280,7 +282,8 @@ SameAsResult runSearch(const SameAsCounts& counts, const SameAsRules& rules, Pro
     res.runLimit = limit;
     res.rowTolerance = tolerance;
     if (res.tips.empty() && !res.stopped) res.messages.push_back(same_as_message::noTip());
-    if (!res.tips.empty() && limit > rules.runLimit) res.messages.push_back(same_as_message::runLimitRaised(limit));
+    if (!res.tips.empty() && limit > rules.runLimit)
+        res.messages.push_back(same_as_message::runLimitRaised(limit));
     if (tolerance > 0) res.messages.push_back(same_as_message::rowToleranceRaised(tolerance));
     return res;
 }
@@ -315,7 +318,8 @@ std::vector<int> sameAsFreeGames(const SameAsCounts& counts, int rows) {
 
 std::uint64_t sameAsFullSystem(const SameAsCounts& counts, int rows) {
     std::uint64_t f = 1;
-    for (const int g : sameAsFreeGames(counts, rows)) f *= usedOutcomes(counts[static_cast<std::size_t>(g - 1)]) == 3 ? 3 : 2;
+    for (const int g : sameAsFreeGames(counts, rows))
+        f *= usedOutcomes(counts[static_cast<std::size_t>(g - 1)]) == 3 ? 3 : 2;
     return f;
 }
 
@@ -362,7 +366,8 @@ bool sameAsBoundsAllow(const SameAsCounts& counts, const SameAsRules& rules) {
         if (freeGames.size() < 3) return false;
         for (int k = 0; k < 3; ++k) {
             long long total = 0;
-            for (const int g : freeGames) total += counts[static_cast<std::size_t>(g - 1)][static_cast<std::size_t>(k)];
+            for (const int g : freeGames)
+                total += counts[static_cast<std::size_t>(g - 1)][static_cast<std::size_t>(k)];
             if (total < n) return false;
         }
     }
@@ -456,7 +461,8 @@ std::string noRowsTaken() {
 }
 std::string fullSystem() {
     return "Die Tippstruktur lässt sich mit der gewünschten Reihenanzahl als Vollsystem entwickeln.\r\r"
-           "Eine abweichende Tippzeichen-Verteilung ist mit der Reihenanzahl nicht möglich. Ich breche daher ab.";
+           "Eine abweichende Tippzeichen-Verteilung ist mit der Reihenanzahl nicht möglich. Ich breche daher "
+           "ab.";
 }
 std::string noTip() {
     return "Mir ist es nicht gelungen, einen Tipp zu erstellen. Vermutlich lässt die Tippstruktur keine "
@@ -467,7 +473,8 @@ std::string runLimitRaised(int limit) {
            " erhöht werden.";
 }
 std::string rowToleranceRaised(int tolerance) {
-    return "Das Toleranzlimit für Tippreihen, die nicht alle Tippzeichen enthalten, musste stellenweise auf " +
+    return "Das Toleranzlimit für Tippreihen, die nicht alle Tippzeichen enthalten, musste stellenweise "
+           "auf " +
            std::to_string(tolerance) + " hochgesetzt werden.";
 }
 }  // namespace same_as_message

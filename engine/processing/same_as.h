@@ -41,22 +41,22 @@ std::vector<int> sameAsFreeGames(const SameAsCounts& counts, int rows);
 std::uint64_t sameAsFullSystem(const SameAsCounts& counts, int rows);
 
 struct SameAsRules {
-    int rows = 0;               // N
-    bool everyOutcome = true;   // cbJede: every row with `1`, `0` and `2` over the free games
-    bool limitRuns = true;      // cbMehr: runs of equal outcomes at most runLimit long
-    int runLimit = 3;           // espMehr
-    int runLimitMax = 12;       // the spin edit's maximum
+    int rows = 0;              // N
+    bool everyOutcome = true;  // cbJede: every row with `1`, `0` and `2` over the free games
+    bool limitRuns = true;     // cbMehr: runs of equal outcomes at most runLimit long
+    int runLimit = 3;          // espMehr
+    int runLimitMax = 12;      // the spin edit's maximum
     int maxTips = 10;
 };
 
 // The search's own figures, from N.
 struct SameAsParameters {
-    std::uint64_t attempts = 0;        // A per pass
-    std::uint64_t passes = 0;          // P
-    std::uint64_t failureStep = 0;     // S
-    std::uint64_t rowRuleStep = 0;     // E
-    int toleranceStep = 0;             // T
-    int runTolerance = 0;              // R
+    std::uint64_t attempts = 0;     // A per pass
+    std::uint64_t passes = 0;       // P
+    std::uint64_t failureStep = 0;  // S
+    std::uint64_t rowRuleStep = 0;  // E
+    int toleranceStep = 0;          // T
+    int runTolerance = 0;           // R
     std::uint64_t failureLimit() const { return 100 * passes; }
 };
 SameAsParameters sameAsParameters(const SameAsRules& rules);

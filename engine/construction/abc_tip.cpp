@@ -11,14 +11,6 @@ namespace velmora {
 
 namespace {
 
-std::array<AbcMix, kAbcMixCount> makeMixTable() {
-    std::array<AbcMix, kAbcMixCount> table{};
-    std::size_t at = 0;
-    for (int a = 0; a <= 13; ++a)
-        for (int b = 0; b <= 13 - a; ++b) table[at++] = AbcMix{a, b, 13 - a - b};
-    return table;
-}
-
 bool inTable(int position) {
     return position >= 1 && position <= kAbcMixCount;
 }
@@ -125,7 +117,7 @@ AbcResult build(const std::array<std::uint8_t, kElements>& folge, const AbcSetti
             if (!inTable(chosen + offset)) offset = -2 * offset - 1;
             if (!inTable(chosen + offset)) break;  // outside on both sides: no further mix
         }
-        const AbcMix mix = abcMixTable()[static_cast<std::size_t>(chosen + offset - 1)];
+        const AbcMix mix = mixTable()[static_cast<std::size_t>(chosen + offset - 1)];
         res.mixes.push_back(mix);
         roundRows(mix, folge, bankGames, bankElements, rng, rows);
         fisherYatesShuffle(std::span<TErg>(rows), rng);
@@ -145,14 +137,9 @@ AbcResult build(const std::array<std::uint8_t, kElements>& folge, const AbcSetti
 
 }  // namespace
 
-const std::array<AbcMix, kAbcMixCount>& abcMixTable() {
-    static const std::array<AbcMix, kAbcMixCount> table = makeMixTable();
-    return table;
-}
-
 int abcMixPosition(AbcMix mix) {
     if (mix.a < 0 || mix.b < 0 || mix.c < 0 || mix.a + mix.b + mix.c != 13) return 0;
-    const auto& t = abcMixTable();
+    const auto& t = mixTable();
     for (std::size_t i = 0; i < t.size(); ++i)
         if (t[i] == mix) return static_cast<int>(i) + 1;
     return 0;

@@ -14,19 +14,15 @@
 #include "engine/construction/workbench.h"  // PrivilegedPair
 #include "engine/model/coding.h"
 #include "engine/model/row.h"
+#include "engine/output/tip_picture.h"  // mixTable
 
 namespace velmora {
 
-struct AbcMix {
-    int a = 0, b = 0, c = 0;
-    friend bool operator==(const AbcMix&, const AbcMix&) = default;
-};
-
+// A mix of A, B and C games; the table of all 105 is the one the tip picture reads (mixTable()),
+// position p (1..105) its entry p − 1.
+using AbcMix = GameMix;
 inline constexpr int kAbcMixCount = 105;
 
-// The 105 mixes with a + b + c = 13: a from 0 to 13 and, for each a, b from 0 to 13 − a; the
-// ABC page and the tip picture both read this table. Position p (1..105) is entry p − 1.
-const std::array<AbcMix, kAbcMixCount>& abcMixTable();
 // Position 1..105 of a mix, 0 when a + b + c is not 13 or a value is negative.
 int abcMixPosition(AbcMix mix);
 // "8/3/2"

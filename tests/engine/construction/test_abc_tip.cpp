@@ -59,8 +59,8 @@ TEST(AbcTip, MixTableAndTheRoundsAfterTheFirst) {
     EXPECT_EQ(abcMixPosition({0, 0, 13}), 1);
     EXPECT_EQ(abcMixPosition({5, 5, 4}), 0);
     EXPECT_EQ(abcRoundPositions(88, 6), (std::vector<int>{89, 87, 90, 86, 91, 85}));
-    EXPECT_EQ(abcMixTable()[88], (AbcMix{8, 4, 1}));
-    EXPECT_EQ(abcMixTable()[90], (AbcMix{9, 0, 4}));
+    EXPECT_EQ(mixTable()[88], (AbcMix{8, 4, 1}));
+    EXPECT_EQ(mixTable()[90], (AbcMix{9, 0, 4}));
     EXPECT_EQ(abcRoundPositions(102, 10), (std::vector<int>{103, 101, 104, 100, 105, 99, 93, 81, 57, 9}));
     // The next offset leaves the table on both sides: no further round.
     EXPECT_EQ(abcRoundPositions(102, 20).size(), 10u);

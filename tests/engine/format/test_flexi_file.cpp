@@ -18,7 +18,7 @@ void putI32(Bytes& b, std::size_t at, std::int32_t v) {
 
 // All games three ticked outcomes at 0, 36, 72 and kind "Grundtipp", written byte by byte.
 Bytes defaultRecord(std::size_t size = kFlexiFileSize) {
-    Bytes b(size, 0);
+    Bytes b(kFlexiFileSize, 0);
     for (std::size_t g = 0; g < 13; ++g) {
         putI32(b, 4 * g, 3);
         for (std::size_t k = 0; k < 3; ++k) {
@@ -26,6 +26,7 @@ Bytes defaultRecord(std::size_t size = kFlexiFileSize) {
             putI32(b, 92 + 4 * (3 * g + k), static_cast<std::int32_t>(36 * k));
         }
     }
+    b.resize(size);
     return b;
 }
 

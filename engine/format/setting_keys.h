@@ -139,6 +139,17 @@ inline const Setting<bool> kBenchFromSystem{"Optimierung", "OptiVersuch", false}
 inline const Setting<bool> kBenchToWanted{"Optimierung", "Wunsch", false};
 inline const Setting<bool> kBenchPrivileged{"Optimierung", "Priv", false};
 inline const Setting<bool> kBenchAsBanker{"Optimierung", "AlsBank", false};
+// The ABC base tip: "Alle Tippzeichen vertreten".
+inline const Setting<bool> kBenchAllOutcomes{"Optimierung", "TZalle", true};
+
+// ---- Same-as tip ------------------------------------------------------------------------------
+
+inline const Setting<bool> kSameAsShowDistribution{"Genauso", "TZVertAnzeige", true};
+inline const Setting<bool> kSameAsEveryOutcome{"Genauso", "AlleTZ", true};
+inline const Setting<bool> kSameAsRunRule{"Genauso", "KombiKontrolle", true};
+inline const Setting<bool> kSameAsSound{"Genauso", "Ton", true};
+inline const Setting<int> kSameAsRunLimit{"Genauso", "KombiLimit", 3};
+inline const Setting<std::string> kSameAsRows{"Genauso", "Reihen", ""};
 inline const Setting<bool> kBenchForce{"Optimierung", "Force", false};
 inline const Setting<bool> kBenchAllCounts{"Optimierung", "TZalle", true};
 inline const Setting<int> kBenchForceStrength{"Optimierung", "ForceGrad", 1};

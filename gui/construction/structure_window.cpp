@@ -22,6 +22,7 @@
 #include "engine/model/dates.h"
 #include "engine/model/grid_layouts.h"
 #include "engine/model/numbers.h"
+#include "gui/construction/flexi_window.h"
 #include "gui/construction/game_frame.h"
 #include "gui/construction/pool_window.h"
 #include "gui/construction/workbench_window.h"
@@ -37,6 +38,7 @@
 #include "gui/platform/text_fit.h"
 #include "gui/platform/window_registry.h"
 #include "gui/processing/basic_filter_window.h"
+#include "gui/processing/same_as_window.h"
 
 namespace velmora::gui {
 
@@ -53,10 +55,10 @@ struct HandOverTarget {
 };
 constexpr HandOverTarget kTargets[] = {
     {"BGT", TFGT::kName},
-    {"BGenauso", planned::TFGuru},
+    {"BGenauso", TFGuru::kName},
     {"BZurOptimierung", TFOptimier::kName},
     {"BOptimier", TFFilter1::kName},
-    {"bsSkinSpeedButton1", planned::TFFlexi},
+    {"bsSkinSpeedButton1", TFFlexi::kName},
     {"bsSkinSpeedButton3", TFspTagVerw::kName},
     {"BPool", TFPool::kName},
 };
@@ -730,7 +732,8 @@ void TFBaukasten::BPoolClick() {
 
 void TFBaukasten::BGenausoClick() {
     if (!prepareCountsForHandOver()) return;
-    ctx_.windows.open(planned::TFGuru);
+    if (auto* guru = ctx_.windows.get<TFGuru>()) guru->takeStructure(readCounts(), wantedRows());
+    ctx_.windows.open<TFGuru>();
 }
 
 void TFBaukasten::BGTClick() {
@@ -738,7 +741,8 @@ void TFBaukasten::BGTClick() {
 }
 
 void TFBaukasten::flexibleTipClick() {
-    ctx_.windows.open(planned::TFFlexi);
+    if (auto* flexi = ctx_.windows.get<TFFlexi>()) flexi->takeStructure(structureInUse());
+    ctx_.windows.open<TFFlexi>();
 }
 
 }  // namespace velmora::gui

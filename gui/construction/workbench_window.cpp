@@ -1,4 +1,5 @@
 #include "gui/construction/workbench_window.h"
+#include "gui/construction/abc_page.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -528,6 +529,8 @@ QWidget* TFOptimier::buildAbcPage() {
     abcPanel_->setObjectName(QStringLiteral("PABC"));
     auto* abcLayout = new QVBoxLayout(abcPanel_);
     abcLayout->setContentsMargins(0, 0, 0, 0);
+    abc_ = new TFfrABC(ctx_, *this, abcPanel_);
+    abcLayout->addWidget(abc_);
     v->addWidget(abcPanel_);
     v->addWidget(gridBlock(page, QStringLiteral("G1"), QStringLiteral("LReihen3"), QStringLiteral("LDatei2c"),
                            out.grid, out.rows, out.file),
@@ -571,6 +574,7 @@ void TFOptimier::readSettings() {
     eMax_[0]->setText(toQString(st.read(kBenchGoalLimit1)));
     eMax_[1]->setText(toQString(st.read(kBenchGoalLimit2)));
     cbNur_->setChecked(st.read(kBenchSlipSystemsOnly));
+    abc_->readSettings();
     ComboSysFuellen();
     comboSys_->setCurrentIndex(0);
 }
@@ -602,6 +606,7 @@ void TFOptimier::writeSettings() {
     then(st.write(kBenchGoalLimit1, toStdString(eMax_[0]->text())));
     then(st.write(kBenchGoalLimit2, toStdString(eMax_[1]->text())));
     then(st.write(kBenchSlipSystemsOnly, cbNur_->isChecked()));
+    then(abc_->writeSettings());
     reportFailure(r);
 }
 
@@ -873,6 +878,12 @@ void TFOptimier::toAdjustmentClick(Page from) {
     const TPufM rows = pageRows(from);
     if (refuseEmptyRows(ctx_, rows, row_output_message::kNothingToAdjust)) return;
     takeRowsForAdjustment(rows);
+}
+
+std::vector<PrivilegedPair> TFOptimier::privilegedPairs() const {
+    std::vector<PrivilegedPair> pairs;
+    for (std::size_t k = 0; k < spin_.size(); ++k) pairs.push_back({spin_[k]->value(), up_[k]->value()});
+    return pairs;
 }
 
 void TFOptimier::showAbcRows(TPufM rows) {

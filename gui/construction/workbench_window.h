@@ -31,6 +31,7 @@ class QTimer;
 namespace velmora::gui {
 
 class CrossBoard;
+class TFfrABC;
 class RowListGrid;
 
 class TFOptimier : public ToolWindow {
@@ -68,6 +69,8 @@ class TFOptimier : public ToolWindow {
     // The ABC base tip's page: its controls go into abcPanel(), its rows into G1.
     QWidget* abcPanel() const { return abcPanel_; }
     void showAbcRows(TPufM rows);
+    // The four privileged pairs as they stand (game 0: unused).
+    std::vector<PrivilegedPair> privilegedPairs() const;
     const TPufM& pageRows(Page page) const;
     bool running() const { return running_; }
 
@@ -167,6 +170,7 @@ class TFOptimier : public ToolWindow {
     std::array<QButtonGroup*, 2> rgWas_{};
     std::array<QLabel*, 2> pZeit_{};
     QWidget* abcPanel_ = nullptr;
+    TFfrABC* abc_ = nullptr;
     std::array<std::unique_ptr<PageOutputs>, 3> outputs_;
     QTimer* clockTimer_ = nullptr;
 };

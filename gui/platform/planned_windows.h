@@ -6,8 +6,6 @@
 
 namespace velmora::gui::planned {
 
-inline constexpr const char* TFGuru = "TFGuru";    // the same-as tip
-inline constexpr const char* TFFlexi = "TFFlexi";  // the flexible tip
 inline constexpr const char* TFStruktur = "TFStruktur";
 
 }  // namespace velmora::gui::planned

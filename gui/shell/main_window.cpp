@@ -1,8 +1,10 @@
 #include "gui/shell/main_window.h"
 
+#include "gui/construction/flexi_window.h"
 #include "gui/construction/workbench_window.h"
 #include "gui/processing/gt_import_window.h"
 #include "gui/processing/gt_window.h"
+#include "gui/processing/same_as_window.h"
 #include "gui/shell/update_window.h"
 
 #include <QApplication>
@@ -120,9 +122,9 @@ void TFAuswertung::buildMenu() {
     addEntry(konstruktion, QStringLiteral("&Teil- und Vollsysteme"), TFOptimier::kName, 0);
     addEntry(konstruktion, QStringLiteral("&Rang-Kürzungen"), TFOptimier::kName, 1);
     addEntry(konstruktion, QStringLiteral("&ABC-Grundtipp"), TFOptimier::kName, 2);
-    addEntry(konstruktion, QStringLiteral("Genaus&o-Tipp"), planned::TFGuru);
+    addEntry(konstruktion, QStringLiteral("Genaus&o-Tipp"), TFGuru::kName);
     addEntry(konstruktion, QStringLiteral("&Grundtipp-Systeme"), TFGT::kName);
-    addEntry(konstruktion, QStringLiteral("Flexi-Tipp"), planned::TFFlexi);
+    addEntry(konstruktion, QStringLiteral("Flexi-Tipp"), TFFlexi::kName);
 
     QMenu* bearbeitung = menu_->addMenu(QStringLiteral("Tipp-Bearbeitung"));
     addEntry(bearbeitung, QStringLiteral("&Grund-Filter"), TFFilter1::kName);
@@ -270,14 +272,14 @@ void TFAuswertung::buildPage(QWidget* page) {
          blue},
         {QStringLiteral("Werten Sie Gewinn- \nreihen sta- tistisch aus."), TFStatistik::kName,
          QStringLiteral("SX"), blue},
-        {QStringLiteral("Der Tipp kann exakt nach Buchmacher- Quoten erstellt werden."), planned::TFGuru,
+        {QStringLiteral("Der Tipp kann exakt nach Buchmacher- Quoten erstellt werden."), TFGuru::kName,
          QStringLiteral("GT"), orange},
         {QStringLiteral("Grundtippsysteme - mit Fehlern zum Gewinn\nGTS"), TFGT::kName, QStringLiteral("GTS"),
          orange, -1, QStringLiteral("Ab Version 1.4.1.0")},
         {QStringLiteral("Tippreihen in ein System wandeln"), TFGTImport::kName, QStringLiteral("IM"), orange,
          -1, QStringLiteral("Ab Version 1.7.2.0")},
         {QStringLiteral("Konstruieren Sie Ihren Tipp flexibel mit verschiedenen Instrumenten.\nFlexi-Tipp"),
-         planned::TFFlexi, QStringLiteral("FX"), orange, -1, QStringLiteral("Ab Version 1.6.0.0")},
+         TFFlexi::kName, QStringLiteral("FX"), orange, -1, QStringLiteral("Ab Version 1.6.0.0")},
         {QStringLiteral("VEW-Systeme-Abwicklung und Gewinnprüfung"), TFGewonnen::kName, QStringLiteral("GP"),
          orange},
     };

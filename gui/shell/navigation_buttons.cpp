@@ -1,5 +1,6 @@
 // The navigation frame's buttons and the windows they open: the shell knows the program's windows.
 
+#include "gui/construction/flexi_window.h"
 #include "gui/construction/structure_window.h"
 #include "gui/construction/workbench_window.h"
 #include "gui/evaluation/garantie_xl_window.h"
@@ -21,6 +22,7 @@
 #include "gui/processing/gt_window.h"
 #include "gui/processing/permutation_window.h"
 #include "gui/processing/qcheck_window.h"
+#include "gui/processing/same_as_window.h"
 #include "gui/processing/special_filter_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/update_window.h"
@@ -35,8 +37,8 @@ const std::vector<NavigationButton>& navigationButtons() {
         {"BFGewonnen", "", TFGewonnen::kName, "GP"},
         {"BFBaukasten", "Zum Bereich für die Tippgrunddaten", TFBaukasten::kName, "TS"},
         {"BFGT", "Tipp entsprechend Buchmacher-Quoten erstellen", TFGT::kName, "GTS"},
-        {"BFGuru", "Tipp entsprechend Buchmacher-Quoten erstellen", planned::TFGuru, "GT"},
-        {"BFFlexi", "Tipp entsprechend Buchmacher-Quoten erstellen", planned::TFFlexi, "FX"},
+        {"BFGuru", "Tipp entsprechend Buchmacher-Quoten erstellen", TFGuru::kName, "GT"},
+        {"BFFlexi", "Tipp entsprechend Buchmacher-Quoten erstellen", TFFlexi::kName, "FX"},
         {"BFgtImport", "", TFGTImport::kName, "IM"},
         {"BFFilter1", "", TFFilter1::kName, "F1"},
         {"BFFilter2", "", TFFilter2::kName, "F2", &openSpecialFilterWindow},

@@ -1,7 +1,9 @@
 #include "gui/shell/shell.h"
+#include "gui/construction/flexi_window.h"
 #include "gui/construction/workbench_window.h"
 #include "gui/processing/gt_import_window.h"
 #include "gui/processing/gt_window.h"
+#include "gui/processing/same_as_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,7 +52,7 @@ const QStringList& startWindowOrder() {
     static const QStringList order{TFAuswertung::kName,    TFOptimier::kName,   TFAnalyse::kName,
                                    TFFilter2::kName,       TFFilter1::kName,    TFspTagVerw::kName,
                                    TFTool2::kName,         planned::TFStruktur, TFMenuleiste::kName,
-                                   planned::TFGuru,        planned::TFFlexi,    TFBaukasten::kName,
+                                   TFGuru::kName,          TFFlexi::kName,      TFBaukasten::kName,
                                    TFToolQuoZuProz::kName, TFTippverw::kName,   TFZeigen::kName,
                                    TFGarantie::kName,      TFGTImport::kName,   TFgarantieXL::kName};
     return order;
@@ -58,7 +60,7 @@ const QStringList& startWindowOrder() {
 
 const QStringList& closeCommandOrder() {
     static const QStringList order{TFFilter1::kName, TFBaukasten::kName, TFLive::kName, TFOptimier::kName,
-                                   planned::TFGuru};
+                                   TFGuru::kName};
     return order;
 }
 
@@ -137,6 +139,8 @@ void Shell::registerWindows() {
     registerWindow<TFgewtabelle>(windows_, ctx_);
     registerWindow<TFGewonnen>(windows_, ctx_);
     registerWindow<TFZeigen>(windows_, ctx_);
+    registerWindow<TFGuru>(windows_, ctx_);
+    registerWindow<TFFlexi>(windows_, ctx_);
     registerWindow<TFEingabe>(windows_, ctx_);
     registerWindow<TFTippverw>(windows_, ctx_);
     registerWindow<TFStatistik>(windows_, ctx_);

@@ -10,6 +10,7 @@
 #include "engine/construction/systems_matrix.h"
 #include "engine/format/flexi_file.h"
 #include "engine/format/matchday_file.h"
+#include "engine/io/data_folder.h"
 
 namespace velmora::cli {
 
@@ -18,6 +19,13 @@ namespace {
 constexpr const char* kFlexiUsage =
     "Aufruf: velmora-cli flexi save --games SPEC AUS.fltpp | flexi analyse DATEI.fltpp [--matchday S.sptag] "
     "[--range 0..9] | flexi build DATEI.fltpp [--variant K] [--matchday S.sptag] [--range 0..9] [--seed S]";
+
+// The imported base-tip systems of the data folder, when it has them.
+std::filesystem::path importFolder() {
+    std::error_code ec;
+    const std::filesystem::path folder = resolveNoCase(defaultDataFolder(), "Systeme");
+    return std::filesystem::is_directory(folder, ec) ? folder : std::filesystem::path();
+}
 
 int refuse(std::ostream& err, const std::string& message) {
     printErrorLine(err, message);
@@ -139,7 +147,8 @@ int runFlexi(const Args& args, std::ostream& out, std::ostream& err) {
         day.emplace();
         if (const IoResult r = readMatchdayFile(*matchdayFile, *day); !r) return refuse(err, r.error);
     }
-    const BaseTipSource& baseTips = flexiBaseTips();
+    const auto catalogue = catalogueBaseTips(importFolder());
+    const BaseTipSource& baseTips = *catalogue;
     const FlexiAnalysis a = analyseFlexi(config, day ? &*day : nullptr, range, baseTips);
     if (!a.ok()) return refuse(err, a.message);
     if (analyse) {

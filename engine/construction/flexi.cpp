@@ -315,7 +315,7 @@ FlexiBuild buildFlexi(const FlexiConfig& config, const FlexiAnalysis& analysis, 
     b.rows.assign(static_cast<std::size_t>(t), TErg{});
 
     if (v.baseTip >= 0) {
-        const auto m = baseTips.matrix(v.baseTip);
+        const auto m = baseTips.matrix(v.baseTip, rng);
         const std::vector<int> two = gamesOf(config, kFlexiBaseTip, 2),
                                three = gamesOf(config, kFlexiBaseTip, 3);
         if (!m || m->rows() == 0 || m->twoWays != static_cast<int>(two.size()) ||

@@ -91,7 +91,8 @@ class BaseTipSource {
     virtual ~BaseTipSource() = default;
     // Every system in id order.
     virtual std::vector<FlexiSystem> systems() const = 0;
-    virtual std::optional<FlexiMatrix> matrix(int id) const = 0;
+    // Constructed systems of a random row order draw it from `rng`.
+    virtual std::optional<FlexiMatrix> matrix(int id, std::mt19937_64& rng) const = 0;
 };
 
 // The reduction systems of (z, d): the directory's in number order ("N Reihen"), then those of

@@ -258,8 +258,9 @@ void TFFlexi::BSave2Click() {
 
 void TFFlexi::BAnalyseClick() {
     config_ = configuration();
+    baseTips_ = catalogueBaseTips(ctx_.state.paths.systeme);
     const std::size_t range = static_cast<std::size_t>(std::max(0, comboAnz_->currentIndex()));
-    analysis_ = analyseFlexi(config_, day_ ? &*day_ : nullptr, kFlexiRanges[range], flexiBaseTips());
+    analysis_ = analyseFlexi(config_, day_ ? &*day_ : nullptr, kFlexiRanges[range], *baseTips_);
     changed_ = false;
     showAnalysis();
     if (!analysis_.ok()) ctx_.dialogs.info(toQString(analysis_.message));
@@ -331,8 +332,8 @@ void TFFlexi::BErstellenClick() {
     }
     std::mt19937_64 rng{std::random_device{}()};
     const FlexiBuild b = whileBusy([&] {
-        return buildFlexi(config_, analysis_, checkedIndex(liReihen_), day_ ? &*day_ : nullptr,
-                          flexiBaseTips(), rng);
+        return buildFlexi(config_, analysis_, checkedIndex(liReihen_), day_ ? &*day_ : nullptr, *baseTips_,
+                          rng);
     });
     if (!b.ok()) {
         ctx_.dialogs.info(toQString(b.message));

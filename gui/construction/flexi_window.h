@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "engine/construction/flexi.h"
@@ -70,6 +71,7 @@ class TFFlexi : public ToolWindow, public TippreihenHost {
     void setFileLabel(const QString& text, bool changed);
 
     FlexiConfig config_;
+    std::unique_ptr<BaseTipSource> baseTips_;  // the catalogue as the last analysis read it
     FlexiAnalysis analysis_;
     std::optional<TSpieltag> day_;
     bool changed_ = true;

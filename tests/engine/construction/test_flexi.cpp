@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/construction/flexi.h"
+#include "engine/construction/flexi_base_tips.h"
 
 using namespace velmora;
 
@@ -17,7 +18,7 @@ class TestBaseTips : public BaseTipSource {
   public:
     explicit TestBaseTips(std::vector<FlexiSystem> list) : list_(std::move(list)) {}
     std::vector<FlexiSystem> systems() const override { return list_; }
-    std::optional<FlexiMatrix> matrix(int id) const override {
+    std::optional<FlexiMatrix> matrix(int id, std::mt19937_64&) const override {
         for (const FlexiSystem& s : list_) {
             if (s.id != id) continue;
             FlexiMatrix m{s.twoWays, s.threeWays, {}};
@@ -244,4 +245,48 @@ TEST(Flexi, SameAsSpreadAbsorbsTheDifference) {
     // A favourite of 0 % pushed below 0 takes the rest from the largest other count.
     const TSpieltag odd = matchdayWith({60, 60, 0}, {3, 1, 2});
     EXPECT_EQ(sameAsSpread(odd, 1, 1), (std::array<int, 3>{0, 1, 0}));
+}
+
+TEST(Flexi, TheCatalogueGivesItsSystemsUnderTheFlexibleTipsIds) {
+    const auto source = catalogueBaseTips({});
+    const std::vector<FlexiSystem> all = source->systems();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0].id, 0);
+    EXPECT_EQ(all[0].threeWays, 13);
+    EXPECT_EQ(all[0].rows, 52);
+    int blocks = 0;
+    std::mt19937_64 rng(1);
+    for (const FlexiSystem& s : all) {
+        if (s.id >= kFlexiBlockIdBase && s.id < kFlexiImportIdBase) ++blocks;
+        if (s.id != 0 && s.id != 200 && s.id != kFlexiBlockIdBase) continue;
+        const auto m = source->matrix(s.id, rng);
+        ASSERT_TRUE(m) << s.id;
+        EXPECT_EQ(m->rows(), s.rows) << s.id;
+        EXPECT_EQ(m->twoWays, s.twoWays);
+        EXPECT_EQ(m->threeWays, s.threeWays);
+    }
+    EXPECT_EQ(blocks, 29);
+    // Block 1 (8 bankers, 5 two-ways, 10 rows) is id 1000.
+    const auto block =
+        std::find_if(all.begin(), all.end(), [](const FlexiSystem& s) { return s.id == kFlexiBlockIdBase; });
+    ASSERT_NE(block, all.end());
+    EXPECT_EQ(block->twoWays, 5);
+    EXPECT_EQ(block->rows, 10);
+    EXPECT_FALSE(source->matrix(kFlexiBlockIdBase + 29, rng));
+}
+
+TEST(Flexi, ThirteenThreeWayBaseTipGamesListOnlyTheirSystems) {
+    const auto source = catalogueBaseTips({});
+    FlexiConfig c = allOf(kFlexiBaseTip);
+    const FlexiAnalysis a = analyseFlexi(c, nullptr, kFlexiRanges[0], *source);
+    ASSERT_TRUE(a.ok());
+    ASSERT_FALSE(a.baseTips.empty());
+    std::set<int> ids;
+    for (const FlexiListItem& i : a.baseTips) ids.insert(i.id);
+    for (const int builtIn : {0, 1, 41, 48, 57, 81}) EXPECT_TRUE(ids.count(builtIn)) << builtIn;
+    for (const FlexiSystem& s : source->systems())
+        if (ids.count(s.id)) {
+            EXPECT_EQ(s.twoWays, 0);
+            EXPECT_EQ(s.threeWays, 13);
+        }
 }

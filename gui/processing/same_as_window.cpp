@@ -240,8 +240,6 @@ QWidget* TFGuru::buildGameFrames() {
                         Qt::AlignCenter);
     for (int g = 1; g <= kGames; ++g) {
         const std::size_t i = static_cast<std::size_t>(g - 1);
-        auto* frame = new QFrame(box);
-        frame->setObjectName(QStringLiteral("frSpiel%1").arg(g));
         auto* nr = new QLabel(QString::number(g), box);
         nr->setFixedWidth(22);
         grid->addWidget(nr, g, 0);
@@ -263,7 +261,6 @@ QWidget* TFGuru::buildGameFrames() {
             countLabels_[i][static_cast<std::size_t>(k)] = c;
             grid->addWidget(c, g, 3 + k);
         }
-        delete frame;
     }
     showPairings();
     return box;

@@ -99,7 +99,7 @@ TEST_F(ShellFixture, OpeningTwiceGivesTheSameInstanceRestoredFromMinimised) {
     EXPECT_EQ(first, second);
     EXPECT_FALSE(second->isMinimized());
     EXPECT_TRUE(second->isVisible());
-    EXPECT_EQ(shell->windows().open("TFDruck"), nullptr) << "a window the program does not have yet";
+    EXPECT_EQ(shell->windows().open("TFStruktur"), nullptr) << "a window the program does not have yet";
 }
 
 TEST_F(ShellFixture, WindowsAreFoundByTheirType) {
@@ -201,16 +201,14 @@ TEST_F(ShellFixture, EveryEndingLeavesTheEventLoopOnceAfterTheCloseCommands) {
 TEST_F(ShellFixture, MenuAndButtonsOfMissingWindowsAreDisabled) {
     ASSERT_TRUE(start());
     TFAuswertung* main = shell->mainWindow();
-    for (const char* text : {"&Druck in Tippscheine"}) {
-        ASSERT_NE(menuAction(main, text), nullptr) << text;
-        EXPECT_FALSE(menuAction(main, text)->isEnabled()) << text;
-    }
-    for (const char* text : {"&Beenden", "In&fo...", "&Inhalt", "&Suchen...", "Taschenrechner von Windows",
-                             "Spieltag &anlegen und verwalten", "Gewinntabelle XL", "&Gewinntabelle",
-                             "Gewinnprüfung", "Spieltag &live verfolgen"})
+    // Every window the menu and the navigation lead to is built now: all of them are enabled.
+    for (const char* text :
+         {"&Druck in Tippscheine", "&Beenden", "In&fo...", "&Inhalt", "&Suchen...",
+          "Taschenrechner von Windows", "Spieltag &anlegen und verwalten", "Gewinntabelle XL",
+          "&Gewinntabelle", "Gewinnprüfung", "Spieltag &live verfolgen"})
         EXPECT_TRUE(menuAction(main, text)->isEnabled()) << text;
     NavigationFrame* nav = main->navigation();
-    EXPECT_FALSE(child<QToolButton>(nav, "BFDruck")->isEnabled());
+    EXPECT_TRUE(child<QToolButton>(nav, "BFDruck")->isEnabled());
     EXPECT_TRUE(child<QToolButton>(nav, "BFLive")->isEnabled());
     EXPECT_TRUE(child<QToolButton>(nav, "BFSpTagVerw")->isEnabled());
     EXPECT_TRUE(child<QToolButton>(nav, "BPosition")->isEnabled());

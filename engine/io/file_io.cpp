@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "engine/io/system_messages.h"
@@ -223,6 +224,21 @@ IoResult readRecordFile(const std::filesystem::path& path, std::size_t recordSiz
         return IoResult::failure(recordTooShortMessage(path, bytes.size(), recordSize, what));
     out = std::move(bytes);
     return {};
+}
+
+TempFile::TempFile(const std::filesystem::path& folder, std::string_view prefix) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string pattern = (folder / (std::string(prefix) + "XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return;
+    ::close(fd);
+    path_ = pattern;
+}
+
+TempFile::~TempFile() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove(path_, ec);
 }
 
 }  // namespace velmora

@@ -66,4 +66,19 @@ std::string displayName(const std::filesystem::path& path);
 // An existing regular file; an empty path, a folder or a path that cannot be examined is none.
 bool isExistingFile(const std::filesystem::path& path);
 
+// A file of its own name in `folder` (created when missing), named `prefix` + six random
+// characters; removed when this goes unless released. path() is empty when none could be made.
+class TempFile {
+  public:
+    TempFile(const std::filesystem::path& folder, std::string_view prefix);
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    void release() { path_.clear(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
 }  // namespace velmora

@@ -49,30 +49,6 @@ std::string resultsProblem(const Bytes& content) {
     return fine ? "" : "Die Datei vom Server ist keine lesbare Ergebnis-Datei.";
 }
 
-// A file of its own name in the temporary folder, removed when this goes.
-class TempFile {
-  public:
-    explicit TempFile(const fs::path& folder) {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        std::string pattern = (folder / "download-XXXXXX").string();
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0) return;
-        ::close(fd);
-        path_ = pattern;
-    }
-    ~TempFile() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove(path_, ec);
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
 bool fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -88,7 +64,7 @@ DownloadCheck resultsFileCheck() {
 
 bool downloadFile(HttpClient& http, const std::string& url, const fs::path& tempFolder,
                   const fs::path& target, const DownloadCheck& check, std::string* error) {
-    const TempFile temp(tempFolder);
+    const TempFile temp(tempFolder, "download-");
     if (temp.path().empty())
         return fail(error, "Im Ordner \"" + displayName(tempFolder) +
                                "\" kann keine temporäre Datei angelegt werden.");

@@ -59,31 +59,6 @@ UpdateVerdict refused(UpdateVerdict v, UpdateRefusal why) {
     return v;
 }
 
-// A file of its own name in `folder`, removed when this goes unless it was kept.
-class TempFile {
-  public:
-    explicit TempFile(const fs::path& folder) {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        std::string pattern = (folder / "update-XXXXXX").string();
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0) return;
-        ::close(fd);
-        path_ = pattern;
-    }
-    ~TempFile() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove(path_, ec);
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const fs::path& path() const { return path_; }
-    void release() { path_.clear(); }
-
-  private:
-    fs::path path_;
-};
-
 }  // namespace
 
 // ---- Version file -------------------------------------------------------------------------------
@@ -348,7 +323,7 @@ UpdateDownload downloadUpdate(HttpClient& http, const MakerServer& server, const
     }
     const std::uint64_t announced = first.manifest->size;
 
-    TempFile temp(paths.temp);
+    TempFile temp(paths.temp, "update-");
     if (temp.path().empty())
         return fail(UpdateRefusal::Download, "Im Ordner \"" + displayName(paths.temp) +
                                                  "\" kann keine temporäre Datei angelegt werden.");
